@@ -1,0 +1,109 @@
+#include "GlyphicApp.h"
+
+#include "app/TForm1en.h"
+#include "document/TextArea.h"
+#include "document/TextAreaCommands.h"
+#include "input/CharacterInput.h"
+#include "platform/Cp1252.h"
+#include "platform/HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
+    : window_(std::make_unique<TForm1en>(services, environment))
+    , textArea_(std::make_unique<TextAreaCommands>(*window_))
+    , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
+{
+    connectControls();
+}
+
+GlyphicApp::~GlyphicApp() = default;
+
+void GlyphicApp::connectControls()
+{
+    TForm1en &w = *window_;
+    QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
+    QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
+    QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
+
+    // Every key of the three pages inserts its character.
+    for (QPushButton *button : w.pushButtons()) {
+        const QString name = button->objectName();
+        const bool isKey = name.startsWith(QLatin1String("tch")) || name.startsWith(QLatin1String("Button"))
+                           || name.startsWith(QLatin1String("bG"))
+                           || (name.size() == 4 && name.startsWith(QLatin1Char('t')) && name[1].isDigit());
+        if (isKey)
+            QObject::connect(button, &QPushButton::clicked, &w, [this, button] { input_->tchAClick(button); });
+    }
+    QObject::connect(w.btespace, &QPushButton::clicked, &w, [this] { input_->btespaceClick(); });
+    QObject::connect(w.entree, &QPushButton::clicked, &w, [this] { input_->entreeClick(); });
+    QObject::connect(w.sup, &QPushButton::clicked, &w, [this] { input_->supClick(); });
+    QObject::connect(w.ListBox1, &QListWidget::itemDoubleClicked, &w, [this] { input_->ListBox1DblClick(); });
+    QObject::connect(w.ListBox2, &QListWidget::itemDoubleClicked, &w, [this] { input_->ListBox2DblClick(); });
+    QObject::connect(w.texte, &TextArea::keyReleased, &w,
+                     [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
+    QObject::connect(w.texte, &TextArea::textChanged, &w, [this] { textArea_->texteChange(); });
+}
+
+void GlyphicApp::fillCharacterLists()
+{
+    TForm1en &w = *window_;
+    QStringList characters;
+    characters.reserve(224);
+    for (int code = 32; code <= 255; ++code)
+        characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
+    for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
+        list->clear();
+        list->addItems(characters);
+    }
+}
+
+void GlyphicApp::centreOnScreen()
+{
+    TForm1en &w = *window_;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    const QSize size = w.frameGeometry().size();
+    w.move(std::max(0, (available.width() - size.width()) / 2), std::max(0, (available.height() - size.height()) / 2));
+}
+
+void GlyphicApp::FormShow()
+{
+    TForm1en &w = *window_;
+    w.baseTitle = QApplication::applicationDisplayName();
+    if (w.baseTitle.isEmpty())
+        w.baseTitle = QString::fromLatin1(kTitle);
+    w.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
+    w.minimumHeight = w.height();
+    w.minimumWidth = w.width();
+    w.setMinimumSize(w.minimumWidth, w.minimumHeight);
+    w.texte->setFocus();
+    w.setCaptionSuffix(QStringLiteral(" -- No File"));
+    fillCharacterLists();
+    centreOnScreen();
+    w.tables->update();
+    w.keyboardModified = false;
+}
+
+void GlyphicApp::FormResize()
+{
+    TForm1en &w = *window_;
+    if (w.height() < w.minimumHeight)
+        w.resize(w.width(), w.minimumHeight);
+    if (w.width() < w.minimumWidth)
+        w.resize(w.minimumWidth, w.height());
+}
+
+void GlyphicApp::AidClick()
+{
+    TForm1en &w = *window_;
+    w.services().help.showTopic(w.helpFile, 1);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <memory>
+
+class CharacterInput;
+class TForm1en;
+class TextAreaCommands;
+
+// Makes the main window and the behaviour of each subsystem, connects the
+// controls to their handlers, and runs the start-up sequence when the
+// window is first shown.
+class GlyphicApp
+{
+public:
+    static constexpr const char *kTitle = "Glyphic v1.0";
+
+    GlyphicApp(const PlatformServices &services, const AppEnvironment &environment);
+    ~GlyphicApp();
+
+    TForm1en &window() { return *window_; }
+    CharacterInput &input() { return *input_; }
+    TextAreaCommands &textArea() { return *textArea_; }
+
+    // The start-up sequence, run once, before the window is first mapped.
+    void FormShow();
+    // Keeps the window at least at the size it was first shown with.
+    void FormResize();
+    // "[ Help ]": topic 1 of the help file.
+    void AidClick();
+
+private:
+    void connectControls();
+    void fillCharacterLists();
+    void centreOnScreen();
+
+    std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<TextAreaCommands> textArea_;
+    std::unique_ptr<CharacterInput> input_;
+};

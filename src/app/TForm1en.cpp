@@ -1,0 +1,461 @@
+#include "TForm1en.h"
+
+#include "app/KeyTables.h"
+#include "document/TextArea.h"
+#include "document/UndoCopy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kClientSize(577, 368);
+constexpr int kBottomRegionHeight = 194;
+const QColor kWindowColour(240, 202, 166);
+const QColor kSwatchPen(240, 251, 255);
+
+QFont arial(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"), points);
+    font.setBold(bold);
+    return font;
+}
+
+// The "System" font of the window: the desktop's default face at 10 points.
+QFont systemFont(int points)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    return font;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoint at, const QFont &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// The pictures of the tool row's speed buttons, drawn rather than shipped.
+QIcon quitIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 30, 30), 2));
+    p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
+    return QIcon(pixmap);
+}
+
+QIcon copyIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(40, 40, 90));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 9, 11);
+    p.drawRect(5, 4, 9, 11);
+    for (int y = 7; y <= 12; y += 2)
+        p.drawLine(7, y, 12, y);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &environment, QWidget *parent)
+    : QMainWindow(parent)
+    , services_(services)
+    , environment_(environment)
+{
+    setObjectName(QStringLiteral("Form1en"));
+    QPalette windowPalette = this->palette();
+    windowPalette.setColor(QPalette::Window, kWindowColour);
+    setPalette(windowPalette);
+    setFont(systemFont(10));
+
+    recup = new UndoCopy(this);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildTextRegion(central);
+    buildBottomRegion(central);
+    layout->addWidget(Panel_saisie, 1);
+    layout->addWidget(Panel1, 0);
+    setCentralWidget(central);
+
+    buildMenu();
+    resize(designSize());
+}
+
+TForm1en::~TForm1en() = default;
+
+QSize TForm1en::designSize() const
+{
+    return {kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height()};
+}
+
+void TForm1en::buildTextRegion(QWidget *central)
+{
+    Panel_saisie = new QWidget(central);
+    Panel_saisie->setObjectName(QStringLiteral("Panel_saisie"));
+    auto *outer = new QVBoxLayout(Panel_saisie);
+    outer->setContentsMargins(1, 1, 1, 1);
+
+    Panel3 = new QWidget(Panel_saisie);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    outer->addWidget(Panel3);
+    auto *inner = new QVBoxLayout(Panel3);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+
+    Panel2 = new QWidget(Panel3);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(18);
+    inner->addWidget(Panel2);
+
+    texte = new TextArea(Panel3);
+    texte->setObjectName(QStringLiteral("texte"));
+    texte->setFont(systemFont(12));
+    inner->addWidget(texte, 1);
+
+    // The keyboard layout reader's line buffer: never shown.
+    Claviertemp = new QListWidget(Panel3);
+    Claviertemp->setObjectName(QStringLiteral("Claviertemp"));
+    Claviertemp->setGeometry(3, 53, 116, 36);
+    Claviertemp->hide();
+
+    LBCoulFond = addLabel(Panel2, "LBCoulFond", tr("Backgrd colour"), {2, 1}, arial(8));
+    Couleurfond = new ColourSwatch(kSwatchPen, Qt::white, Panel2);
+    Couleurfond->setObjectName(QStringLiteral("Couleurfond"));
+    Couleurfond->setGeometry(77, 2, 47, 13);
+    LBCoulCarac = addLabel(Panel2, "LBCoulCarac", tr("Text colour"), {127, 2}, arial(8));
+    Couleurtexte = new ColourSwatch(kSwatchPen, Qt::black, Panel2);
+    Couleurtexte->setObjectName(QStringLiteral("Couleurtexte"));
+    Couleurtexte->setGeometry(186, 1, 47, 13);
+    LBAscenseurs = addLabel(Panel2, "LBAscenseurs", tr("Scrollbars"), {237, 2}, arial(8));
+    Ascenceurs = new QComboBox(Panel2);
+    Ascenceurs->setObjectName(QStringLiteral("Ascenceurs"));
+    Ascenceurs->setEditable(true);
+    Ascenceurs->setInsertPolicy(QComboBox::NoInsert);
+    Ascenceurs->setMaxVisibleItems(4);
+    Ascenceurs->setFont(arial(8));
+    Ascenceurs->addItems({tr("Both"), tr("Horizontal"), tr("Vertical"), tr("None")});
+    Ascenceurs->setCurrentIndex(0);
+    // The strip is 18 pixels high; the combo box sits in it, its top edge
+    // just above the strip as designed.
+    Ascenceurs->setGeometry(291, -3, 100, 22);
+}
+
+QPushButton *TForm1en::addPushButton(QWidget *parent, const QString &name, const QString &caption,
+                                     const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    pushButtons_.append(button);
+    buttonsByName_.insert(name, button);
+    return button;
+}
+
+void TForm1en::buildBottomRegion(QWidget *central)
+{
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kBottomRegionHeight);
+
+    LBPolice = addLabel(Panel1, "LBPolice", tr("Font"), {96, 4}, arial(10));
+
+    Quitte = new QToolButton(Panel1);
+    Quitte->setObjectName(QStringLiteral("Quitte"));
+    Quitte->setText(tr("QUIT"));
+    Quitte->setToolTip(tr("Quitter"));
+    Quitte->setIcon(quitIcon());
+    Quitte->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Quitte->setGeometry(488, 1, 79, 43);
+    Quitte->setFocusPolicy(Qt::NoFocus);
+
+    LBListe = addLabel(Panel1, "LBListe", tr("List"), {13, 43}, arial(10));
+
+    copie = new QToolButton(Panel1);
+    copie->setObjectName(QStringLiteral("copie"));
+    copie->setText(tr("COPY"));
+    copie->setToolTip(tr("Copier le texte dans le presse-papier..."));
+    copie->setIcon(copyIcon());
+    copie->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    copie->setGeometry(404, 1, 79, 43);
+    copie->setFocusPolicy(Qt::NoFocus);
+
+    Initialiser = addPushButton(Panel1, QStringLiteral("Initialiser"), tr("Initialize"), {320, 1, 80, 21});
+    Initialiser->setFont(arial(9));
+    supprimer = addPushButton(Panel1, QStringLiteral("supprimer"), tr("Undo"), {320, 23, 80, 21});
+    supprimer->setFont(arial(9));
+
+    tables = new QTabWidget(Panel1);
+    tables->setObjectName(QStringLiteral("tables"));
+    tables->setGeometry(52, 44, 522, 149);
+    tables->setFont(arial(12));
+    tables->tabBar()->setFont(arial(9));
+    const QPalette palette = this->palette();
+    QPalette keysPalette = tables->palette();
+    keysPalette.setColor(QPalette::ButtonText, Qt::black);
+    keysPalette.setColor(QPalette::WindowText, Qt::black);
+    tables->setPalette(keysPalette);
+    const QStringList pageCaptions = {tr("Keyboard"), tr("All characters"), tr("BIG SIZE")};
+    const char *pageNames[] = {"Keyboard", "AllCharacters", "BigSize"};
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QLatin1String(pageNames[i]));
+        // The pages show the window's colour, like every panel.
+        page->setAutoFillBackground(true);
+        page->setPalette(palette);
+        tables->addTab(page, pageCaptions[i]);
+    }
+    buildKeyboardPage(tables->widget(0));
+    buildAllCharactersPage(tables->widget(1));
+    buildBigSizePage(tables->widget(2));
+
+    ListBox1 = new QListWidget(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(3, 58, 48, 131);
+    ListBox1->setFont(systemFont(12));
+    ListBox1->setItemDelegate(new FixedRowHeightDelegate(16, ListBox1));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Alignement = new RadioGroup(tr(" Direction "), {tr(">> to right"), tr("<< to left")}, Panel1);
+    Alignement->setObjectName(QStringLiteral("Alignement"));
+    Alignement->setFont(arial(8));
+    Alignement->setGeometry(3, -3, 79, 47);
+    Alignement->setItemIndex(0);
+
+    Taillst = new SpinEdit(6, 72, Panel1);
+    Taillst->setObjectName(QStringLiteral("Taillst"));
+    Taillst->setFont(arial(9));
+    Taillst->setGeometry(270, 1, 46, 24);
+    Taillst->setText(QStringLiteral("10"));
+
+    polices = new QFontComboBox(Panel1);
+    polices->setObjectName(QStringLiteral("polices"));
+    polices->setEditable(false);
+    polices->setFont(arial(10));
+    polices->setGeometry(125, 0, 144, 23);
+
+    entree = addPushButton(Panel1, QStringLiteral("entree"), tr("< Enter >"), {254, 25, 61, 21});
+    entree->setFont(arial(8, true));
+    btespace = addPushButton(Panel1, QStringLiteral("btespace"), tr("<SPACE>"), {130, 25, 124, 21});
+    btespace->setFont(arial(8, true));
+    sup = addPushButton(Panel1, QStringLiteral("sup"), tr("<DEL>"), {89, 25, 41, 21});
+    sup->setFont(arial(8, true));
+
+    CheckBox1 = new QCheckBox(Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(82, 5, 15, 17);
+    CheckBox1->setToolTip(tr("Show each font name in its own font"));
+}
+
+void TForm1en::buildKeyboardPage(QWidget *page)
+{
+    Bevel1 = new QFrame(page);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Panel);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(11, 91, 228, 25);
+    LBClavier = addLabel(page, "LBClavier", tr("Keyboard"), {17, 96}, arial(9, true));
+
+    auto addKey = [&](const keytables::KeySpec &spec) {
+        QPushButton *key = addPushButton(page, QLatin1String(spec.name), QString::fromUtf16(spec.caption),
+                                         {spec.left, spec.top, spec.width, spec.height});
+        if (spec.bold) {
+            QFont font = key->font();
+            font.setBold(true);
+            key->setFont(font);
+        }
+        key->setFocusPolicy(Qt::NoFocus);
+        layoutKeys_.append(key);
+    };
+
+    for (int i = 0; i < keytables::kLetterKeyCount; ++i)
+        addKey(keytables::kLayoutKeys[i]);
+
+    maju = new QRadioButton(tr("UPPER"), page);
+    maju->setObjectName(QStringLiteral("maju"));
+    maju->setFont(arial(10, true));
+    maju->setLayoutDirection(Qt::RightToLeft); // caption left of the button
+    maju->setGeometry(68, 1, 63, 17);
+    maju->setChecked(true);
+    Mini = new QRadioButton(tr("lower"), page);
+    Mini->setObjectName(QStringLiteral("Mini"));
+    Mini->setFont(arial(10, true));
+    Mini->setGeometry(136, 1, 59, 17);
+
+    for (std::size_t i = keytables::kLetterKeyCount; i < keytables::kLayoutKeys.size(); ++i)
+        addKey(keytables::kLayoutKeys[i]);
+
+    ChargeClavier = addPushButton(page, QStringLiteral("ChargeClavier"), tr("Load..."), {80, 93, 74, 20});
+    ChargeClavier->setFont(arial(8, true));
+    SauveClavier = addPushButton(page, QStringLiteral("SauveClavier"), tr("Save..."), {158, 93, 74, 20});
+    SauveClavier->setFont(arial(8, true));
+}
+
+void TForm1en::buildAllCharactersPage(QWidget *page)
+{
+    ScrollBox1 = new QScrollArea(page);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(ScrollBox1);
+
+    auto *grid = new QWidget;
+    grid->setObjectName(QStringLiteral("ScrollBox1Contents"));
+    int bottom = 0;
+    for (int code = keytables::kFirstCode; code <= keytables::kLastCode; ++code) {
+        const keytables::Rect r = keytables::allCharactersKeyRect(code);
+        QPushButton *key = addPushButton(grid, QStringLiteral("t%1").arg(code, 3, 10, QLatin1Char('0')),
+                                         QString(), {r.left, r.top, r.width, r.height});
+        key->setFocusPolicy(Qt::NoFocus);
+        bottom = std::max(bottom, r.top + r.height);
+    }
+    grid->setFixedSize(keytables::kColumnLefts.back() + keytables::kAllCharactersKeyWidth + 18, bottom + 12);
+    grid->setAutoFillBackground(false);
+    ScrollBox1->setWidget(grid);
+    ScrollBox1->viewport()->setAutoFillBackground(false);
+}
+
+void TForm1en::buildBigSizePage(QWidget *page)
+{
+    const QFont bigFont = arial(40);
+    auto addBigKey = [&](const keytables::BigKeySpec &spec) {
+        QPushButton *key = addPushButton(page, QLatin1String(spec.name), QString(QChar(spec.caption)),
+                                         {spec.left, spec.top, keytables::kBigKeyWidth, keytables::kBigKeyHeight});
+        key->setFont(bigFont);
+        key->setFocusPolicy(Qt::NoFocus);
+    };
+    for (int i = 0; i < 8; ++i)
+        addBigKey(keytables::kBigKeys[i]);
+
+    ListBox2 = new QListWidget(page);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(99, 0, 77, 118);
+    ListBox2->setFont(arial(30, true));
+    ListBox2->setItemDelegate(new FixedRowHeightDelegate(46, ListBox2));
+    ListBox2->setUniformItemSizes(true);
+    ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Memo2 = new QPlainTextEdit(page);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(-2, 1, 100, 118);
+    Memo2->setFont(arial(11, true));
+    Memo2->setFrameShape(QFrame::NoFrame);
+    Memo2->setReadOnly(true);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setFocusPolicy(Qt::NoFocus);
+    Memo2->viewport()->setAutoFillBackground(false);
+    Memo2->setStyleSheet(QStringLiteral("background: transparent"));
+    QTextOption centred = Memo2->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo2->document()->setDefaultTextOption(centred);
+    Memo2->setPlainText(QStringList{tr("LIST >>"), tr("1 click: adjust"), tr("keybord"), QString(),
+                                    tr("2 clicks: use"), tr("character")}
+                            .join(QLatin1Char('\n')));
+
+    addBigKey(keytables::kBigKeys[8]);
+    addBigKey(keytables::kBigKeys[9]);
+
+    UpDown1 = new UpDown(page);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(483, 24, 28, 74);
+    UpDown1->setRange(-32767, 32767);
+    UpDown1->setIncrement(5);
+    UpDown1->setPosition(1);
+}
+
+void TForm1en::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    auto named = [](QAction *action, const char *name, const QKeySequence &shortcut, bool enabled) {
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setEnabled(enabled);
+        return action;
+    };
+
+    quit = named(bar->addAction(tr("[ Quit ]")), "quit", QKeySequence(Qt::Key_F4), true);
+
+    Fichier1 = bar->addMenu(tr("[ File ]"));
+    Fichier1->setObjectName(QStringLiteral("Fichier1"));
+    Charger1 = named(Fichier1->addAction(tr("Load...")), "Charger1", QKeySequence(Qt::CTRL | Qt::Key_L), true);
+    SauverSous1 = named(Fichier1->addAction(tr("Save as...")), "SauverSous1", QKeySequence(Qt::CTRL | Qt::Key_A), false);
+    Sauver2 = named(Fichier1->addAction(tr("Save")), "Sauver2", QKeySequence(Qt::CTRL | Qt::Key_S), false);
+
+    Edition1 = bar->addMenu(tr("[ Edit ]"));
+    Edition1->setObjectName(QStringLiteral("Edition1"));
+    CopierTout1 = named(Edition1->addAction(tr("Copy all")), "CopierTout1",
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), true);
+    Coller1 = named(Edition1->addAction(tr("Paste")), "Coller1", QKeySequence(Qt::CTRL | Qt::Key_V), true);
+
+    Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
+    Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
+
+    // Shortcuts act wherever the focus is in the window.
+    for (QAction *action : {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1})
+        action->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TForm1en::setCaptionSuffix(const QString &suffix)
+{
+    setWindowTitle(baseTitle + suffix);
+}
+
+void TForm1en::selectRow(QListWidget *list, int row)
+{
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(row);
+}
+
+void TForm1en::showEvent(QShowEvent *event)
+{
+    if (!shown_ && !event->spontaneous()) {
+        shown_ = true;
+        emit firstShown();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1en::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    emit resized();
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "platform/FileDialogs.h"
+#include "platform/Services.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class TextArea;
+class UndoCopy;
+
+// The main window: every control under its own name, and the state the
+// commands share. It is the view; the behaviour lives in one class per
+// subsystem, wired up by GlyphicApp.
+class TForm1en : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TForm1en(const PlatformServices &services, const AppEnvironment &environment,
+             QWidget *parent = nullptr);
+    ~TForm1en() override;
+
+    // The push buttons in the window's fixed order: every walk over the keys
+    // and every look-up by name goes through this list.
+    const QList<QPushButton *> &pushButtons() const { return pushButtons_; }
+    QPushButton *findButton(const QString &name) const { return buttonsByName_.value(name); }
+    // The 81 layout keys, in layout-file order.
+    const QList<QPushButton *> &layoutKeys() const { return layoutKeys_; }
+
+    // The window's caption is always the base title plus a suffix.
+    void setCaptionSuffix(const QString &suffix);
+
+    // Selects a list row from the program: runs no handler.
+    static void selectRow(QListWidget *list, int row);
+
+    const PlatformServices &services() const { return services_; }
+    const AppEnvironment &environment() const { return environment_; }
+
+    // The size the window is designed at, menu bar included.
+    QSize designSize() const;
+
+    // -- Shared state ------------------------------------------------------
+    QString baseTitle;
+    QString helpFile = QStringLiteral("GLYPHIC.HLP");
+    QString currentDocumentPath;
+    QString currentKeyboardPath;
+    bool keyboardModified = false;
+    bool commandLineConsumed = false;
+    int minimumHeight = 0;
+    int minimumWidth = 0;
+    QString draggedCharacter;
+    QString startupFontName;
+    int startupFontSize = 12;
+
+    // -- Dialogs: their file names carry over between commands ------------
+    FileDialogState OpenDialog1;
+    FileDialogState SaveDialog1;
+    QColor ColorDialog1 = Qt::black; // the colour last chosen
+
+    // -- Controls ------------------------------------------------------------
+    UndoCopy *recup = nullptr;
+    QWidget *Panel_saisie = nullptr;
+    QWidget *Panel3 = nullptr;
+    TextArea *texte = nullptr;
+    QListWidget *Claviertemp = nullptr;
+    QWidget *Panel2 = nullptr;
+    QLabel *LBCoulFond = nullptr;
+    ColourSwatch *Couleurfond = nullptr;
+    QLabel *LBCoulCarac = nullptr;
+    ColourSwatch *Couleurtexte = nullptr;
+    QLabel *LBAscenseurs = nullptr;
+    QComboBox *Ascenceurs = nullptr;
+
+    QWidget *Panel1 = nullptr;
+    QLabel *LBPolice = nullptr;
+    QToolButton *Quitte = nullptr;
+    QLabel *LBListe = nullptr;
+    QToolButton *copie = nullptr;
+    QPushButton *Initialiser = nullptr;
+    QPushButton *supprimer = nullptr;
+    QTabWidget *tables = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    RadioGroup *Alignement = nullptr;
+    SpinEdit *Taillst = nullptr;
+    QFontComboBox *polices = nullptr;
+    QPushButton *entree = nullptr;
+    QPushButton *btespace = nullptr;
+    QPushButton *sup = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+
+    // "Keyboard" page
+    QFrame *Bevel1 = nullptr;
+    QLabel *LBClavier = nullptr;
+    QRadioButton *maju = nullptr;
+    QRadioButton *Mini = nullptr;
+    QPushButton *ChargeClavier = nullptr;
+    QPushButton *SauveClavier = nullptr;
+
+    // "All characters" page
+    QScrollArea *ScrollBox1 = nullptr;
+
+    // "BIG SIZE" page
+    QListWidget *ListBox2 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    UpDown *UpDown1 = nullptr;
+
+    // Menu bar
+    QAction *quit = nullptr;
+    QMenu *Fichier1 = nullptr;
+    QAction *Charger1 = nullptr;
+    QAction *SauverSous1 = nullptr;
+    QAction *Sauver2 = nullptr;
+    QMenu *Edition1 = nullptr;
+    QAction *CopierTout1 = nullptr;
+    QAction *Coller1 = nullptr;
+    QAction *Donationdesoutien1 = nullptr;
+    QAction *Aide1 = nullptr;
+
+signals:
+    // Emitted once, when the window is first shown and before it is mapped.
+    void firstShown();
+    void resized();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildTextRegion(QWidget *central);
+    void buildBottomRegion(QWidget *central);
+    void buildKeyboardPage(QWidget *page);
+    void buildAllCharactersPage(QWidget *page);
+    void buildBigSizePage(QWidget *page);
+    void buildMenu();
+    QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
+                               const QRect &geometry);
+
+    const PlatformServices services_;
+    const AppEnvironment environment_;
+    QList<QPushButton *> pushButtons_;
+    QList<QPushButton *> layoutKeys_;
+    QHash<QString, QPushButton *> buttonsByName_;
+    bool shown_ = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The text area the user composes in. A plain-text editor (fast on large
+// documents) that also reports key releases in the 16-bit key codes the
+// writing-direction rules use.
+class TextArea : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+    explicit TextArea(QWidget *parent);
+
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment alignment);
+
+    ScrollBars scrollBars() const { return scrollBars_; }
+    void setScrollBars(ScrollBars mode);
+
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Selection start and length; with length 0 the start is the caret.
+    int selStart() const;
+    int selLength() const;
+    void setSelection(int start, int length);
+    // Replaces the selection (or inserts at the caret) with `text`; the
+    // caret ends after it.
+    void replaceSelection(const QString &text);
+
+signals:
+    // A key was released (auto-repeat releases are not releases).
+    void keyReleased(quint16 virtualKey, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    ScrollBars scrollBars_ = ScrollBars::Both;
+};

@@ -1,0 +1,35 @@
+#include "app/GlyphicApp.h"
+#include "app/TForm1en.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("glyphic"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QtMessageService messages;
+    QtFileDialogService files;
+    QtColorDialogService colours;
+    QtHelpViewer help;
+    QtShell shell;
+    const PlatformServices services{messages, files, colours, help, shell};
+
+    AppEnvironment environment;
+    environment.programDir = QApplication::applicationDirPath();
+    environment.settingsPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                   .filePath(QStringLiteral("glyphic.ini"));
+    environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                              .filePath(QStringLiteral("glyphic"));
+    environment.arguments = app.arguments().mid(1);
+
+    GlyphicApp glyphic(services, environment);
+    glyphic.window().show();
+    return app.exec();
+}

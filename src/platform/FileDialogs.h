@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFlags>
+#include <QString>
+
+#include <optional>
+
+// State of an open or save dialog. The window owns one of each and keeps
+// the file name between uses; each command sets the rest before showing it.
+struct FileDialogState {
+    enum Option {
+        FileMustExist = 0x1,
+        NoChangeDir = 0x2,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    QString fileName;
+    // Filter in the form "Description|*.ext|Description|*.ext".
+    QString filter;
+    QString initialDir;
+    Options options;
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogState::Options)
+
+class FileDialogService
+{
+public:
+    virtual ~FileDialogService() = default;
+    // Shows the dialog described by `state`. On acceptance, stores the chosen
+    // path in state.fileName and returns true; on cancel returns false and
+    // leaves the state alone.
+    virtual bool runOpen(FileDialogState &state) = 0;
+    virtual bool runSave(FileDialogState &state) = 0;
+};
+
+class ColorDialogService
+{
+public:
+    virtual ~ColorDialogService() = default;
+    // Shows the colour dialog opened on `initial`; the chosen colour, or
+    // nothing when the user cancels.
+    virtual std::optional<QColor> choose(const QColor &initial) = 0;
+};
+
+// Converts a "Description|*.ext|..." filter to the form Qt's dialogs take.
+QString qtFilterFrom(const QString &pairs);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// Shows the program's help file, one topic per context number. The file is
+// HTML with an anchor named "context-N" at the start of each topic.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+    void showTopic(const QString &helpFile, int context);
+
+    QString shownFile() const { return file_; }
+
+private:
+    QTextBrowser *browser_;
+    QString file_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes, reached through this interface so that tests can
+// answer them from a script.
+enum class MessageKind { Warning, Question, Information, Plain };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    // Shows `text` ("\r" starts a new line) and returns the button pressed;
+    // closing the box without a button counts as the last button of the set
+    // (No, Cancel or OK).
+    virtual MessageAnswer ask(MessageKind kind, const QString &text, MessageButtons buttons) = 0;
+
+    // The plain box with the application title and one OK button, used for
+    // errors and notices.
+    void notify(const QString &text) { ask(MessageKind::Plain, text, MessageButtons::Ok); }
+};

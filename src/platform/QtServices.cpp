@@ -1,0 +1,155 @@
+#include "QtServices.h"
+
+#include "HelpWindow.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, MessageButtons buttons)
+{
+    QMessageBox box(dialogParent());
+    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    switch (kind) {
+    case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QApplication::translate("Messages", "Warning"));
+        break;
+    case MessageKind::Question:
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QApplication::translate("Messages", "Confirm"));
+        break;
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QApplication::translate("Messages", "Information"));
+        break;
+    case MessageKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(QApplication::applicationDisplayName());
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    default:
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        break;
+    }
+    return MessageAnswer::Cancel;
+}
+
+namespace {
+
+bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(dialogParent());
+    dialog.setAcceptMode(mode);
+    dialog.setNameFilter(QString()); // reset
+    dialog.setNameFilters(qtFilterFrom(state.filter).split(QStringLiteral(";;")));
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(state.options.testFlag(FileDialogState::FileMustExist)
+                               ? QFileDialog::ExistingFile
+                               : QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The commands ask about replacing files themselves, where they ask.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    QString dir = state.initialDir;
+    if (dir.isEmpty() && !state.fileName.isEmpty())
+        dir = QFileInfo(state.fileName).absolutePath();
+    if (!dir.isEmpty())
+        dialog.setDirectory(dir);
+    if (!state.fileName.isEmpty())
+        dialog.selectFile(QFileInfo(state.fileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return true;
+}
+
+} // namespace
+
+bool QtFileDialogService::runOpen(FileDialogState &state)
+{
+    return runFileDialog(state, QFileDialog::AcceptOpen);
+}
+
+bool QtFileDialogService::runSave(FileDialogState &state)
+{
+    return runFileDialog(state, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> QtColorDialogService::choose(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, dialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+QtHelpViewer::~QtHelpViewer()
+{
+    delete window_;
+}
+
+void QtHelpViewer::showTopic(const QString &helpFile, int context)
+{
+    if (!window_)
+        window_ = new HelpWindow;
+    window_->showTopic(helpFile, context);
+}
+
+bool QtShell::startProgram(const QString &program, const QString &argument)
+{
+    // Found by bare name on the search path, started without a shell, so the
+    // address can never be read as a command.
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return false;
+    return QProcess::startDetached(program, {argument});
+}
+
+bool QtShell::openAddress(const QString &address)
+{
+    return QDesktopServices::openUrl(QUrl(address));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FileDialogs.h"
+#include "HelpViewer.h"
+#include "Messages.h"
+#include "Shell.h"
+
+#include <QPointer>
+
+class HelpWindow;
+
+// The desktop's own dialogs, help window and program launcher.
+
+class QtMessageService : public MessageService
+{
+public:
+    MessageAnswer ask(MessageKind kind, const QString &text, MessageButtons buttons) override;
+};
+
+class QtFileDialogService : public FileDialogService
+{
+public:
+    bool runOpen(FileDialogState &state) override;
+    bool runSave(FileDialogState &state) override;
+};
+
+class QtColorDialogService : public ColorDialogService
+{
+public:
+    std::optional<QColor> choose(const QColor &initial) override;
+};
+
+class QtHelpViewer : public HelpViewer
+{
+public:
+    ~QtHelpViewer() override;
+    void showTopic(const QString &helpFile, int context) override;
+
+private:
+    QPointer<HelpWindow> window_;
+};
+
+class QtShell : public Shell
+{
+public:
+    bool startProgram(const QString &program, const QString &argument) override;
+    bool openAddress(const QString &address) override;
+};

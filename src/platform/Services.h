@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MessageService;
+class FileDialogService;
+class ColorDialogService;
+class HelpViewer;
+class Shell;
+
+// What a person answers or the desktop provides, handed to the window when
+// it is made: the real ones by the program, scripted ones by the tests.
+struct PlatformServices {
+    MessageService &messages;
+    FileDialogService &files;
+    ColorDialogService &colours;
+    HelpViewer &help;
+    Shell &shell;
+};
+
+// Where the program lives: handed in so that tests run in temporary folders.
+struct AppEnvironment {
+    QString programDir;   // folder of the running executable
+    QString settingsPath; // full path of glyphic.ini
+    QString dataDir;      // per-user data folder for keyboard layouts
+    QStringList arguments; // command-line arguments after the program name
+};

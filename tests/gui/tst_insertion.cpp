@@ -1,0 +1,279 @@
+// Key clicks, list double-clicks, the tool-row keys and typing, in both
+// writing directions, on the real window.
+#include "WindowFixture.h"
+#include "document/TextArea.h"
+#include "document/UndoCopy.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+// Runs one step of a script: "key NAME", "space", "enter", "del",
+// "list1 C" / "list2 C" (double-click the item C), "type TEXT", "text TEXT"
+// (replace the whole text, caret at its end), "select START LENGTH",
+// "press home|end" (press and release).
+void runStep(WindowFixture &f, const QString &step)
+{
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    const QString rest = step.section(QLatin1Char(' '), 1);
+    TForm1en &w = f.w();
+    if (verb == QLatin1String("key")) {
+        QPushButton *key = f.key(rest);
+        QVERIFY2(key, qPrintable(rest));
+        QTest::mouseClick(key, Qt::LeftButton);
+    } else if (verb == QLatin1String("space")) {
+        QTest::mouseClick(w.btespace, Qt::LeftButton);
+    } else if (verb == QLatin1String("enter")) {
+        QTest::mouseClick(w.entree, Qt::LeftButton);
+    } else if (verb == QLatin1String("del")) {
+        QTest::mouseClick(w.sup, Qt::LeftButton);
+    } else if (verb == QLatin1String("list1") || verb == QLatin1String("list2")) {
+        QListWidget *list = verb == QLatin1String("list1") ? w.ListBox1 : w.ListBox2;
+        const QList<QListWidgetItem *> items = list->findItems(rest, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(rest));
+        list->scrollToItem(items.first());
+        const QRect r = list->visualItemRect(items.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    } else if (verb == QLatin1String("type")) {
+        QTest::keyClicks(&f.texte(), rest);
+    } else if (verb == QLatin1String("text")) {
+        f.texte().setPlainText(rest);
+        f.texte().moveCursor(QTextCursor::End);
+    } else if (verb == QLatin1String("select")) {
+        f.texte().setSelection(rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                               rest.section(QLatin1Char(' '), 1, 1).toInt());
+    } else if (verb == QLatin1String("press")) {
+        QTest::keyClick(&f.texte(), rest == QLatin1String("home") ? Qt::Key_Home : Qt::Key_End);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+} // namespace
+
+class TestInsertion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void edits_data();
+    void edits();
+    void focusReturnsToTheTextArea();
+    void undoCopyRules();
+    void keyWithoutCaptionInsertsNothing();
+    void saveCommandsFollowEdits();
+    void autoRepeatStepsBackOnce();
+    void enterInLargeText();
+    void enterInWrappedParagraph();
+};
+
+void TestInsertion::edits_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+
+    // Left to right: the caret follows each new character.
+    QTest::newRow("ltr keys") << false << QStringList{"key tchQ", "key tchS", "key Button11"} << "ASé" << 3;
+    QTest::newRow("ltr ampersand key") << false << QStringList{"key Button10"} << "&" << 1;
+    QTest::newRow("ltr euro key") << false << QStringList{"key Button25"} << "€" << 1;
+    QTest::newRow("ltr big key") << false << QStringList{"key bG1"} << "A" << 1;
+    QTest::newRow("ltr space") << false << QStringList{"key tchQ", "space", "key tchS"} << "A S" << 3;
+    QTest::newRow("ltr side list") << false << QStringList{"list1 a", "list1 b"} << "ab" << 2;
+    QTest::newRow("ltr big list") << false << QStringList{"list2 ö"} << "ö" << 1;
+    QTest::newRow("ltr typing") << false << QStringList{"type abc"} << "abc" << 3;
+    QTest::newRow("ltr key replaces selection") << false << QStringList{"text abcd", "select 1 2", "key tchQ"} << "aAd" << 2;
+
+    // Right to left: key clicks and typing keep the caret in front.
+    QTest::newRow("rtl keys") << true << QStringList{"key Button11", "key Button1", "key Button10"} << "&èé" << 0;
+    QTest::newRow("rtl space") << true << QStringList{"key Button11", "space"} << " é" << 0;
+    QTest::newRow("rtl side list leaves caret after") << true << QStringList{"list1 a", "list1 b", "list1 c"} << "abc" << 3;
+    QTest::newRow("rtl big list leaves caret after") << true << QStringList{"list2 a", "list2 b"} << "ab" << 2;
+    QTest::newRow("rtl typing") << true << QStringList{"type abc"} << "cba" << 0;
+    QTest::newRow("rtl step at start stays") << true << QStringList{"text xy", "select 0 0", "key tchQ"} << "Axy" << 0;
+    QTest::newRow("rtl key replaces selection") << true << QStringList{"text abcd", "select 1 2", "key tchQ"} << "aAd" << 1;
+    QTest::newRow("rtl Home steps back past the line start") << true << QStringList{"text ab\ncd", "press home"} << "ab\ncd" << 2;
+    QTest::newRow("rtl End stays at the end") << true << QStringList{"text ab\ncd", "select 3 0", "press end"} << "ab\ncd" << 5;
+
+    // The tool-row keys.
+    QTest::newRow("del deletes selection") << false << QStringList{"text abcd", "select 1 2", "del"} << "ad" << 1;
+    QTest::newRow("del without selection deletes nothing") << false << QStringList{"text abcd", "select 1 0", "del"} << "abcd" << 1;
+    QTest::newRow("enter on empty text") << false << QStringList{"enter"} << "" << 0;
+    QTest::newRow("enter appends a line wherever the caret") << false << QStringList{"text abc", "select 1 0", "enter"} << "abc\n" << 4;
+    QTest::newRow("enter twice adds one line") << false << QStringList{"text abc", "enter", "enter"} << "abc\n" << 4;
+    QTest::newRow("enter ignores direction") << true << QStringList{"text abc", "enter"} << "abc\n" << 4;
+    QTest::newRow("enter after line break") << false << QStringList{"text ab\n", "enter"} << "ab\n" << 3;
+}
+
+void TestInsertion::edits()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.w().Alignement->setItemIndex(rightToLeft ? 1 : 0);
+    for (const QString &step : steps) {
+        runStep(f, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(f.texte().toPlainText(), text);
+    QCOMPARE(f.texte().selStart(), caret);
+    QCOMPARE(f.texte().selLength(), 0);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QVERIFY(f.fakes.messages.shown.isEmpty());
+}
+
+void TestInsertion::focusReturnsToTheTextArea()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    for (QWidget *control : std::initializer_list<QWidget *>{f.key("tchA"), f.w().btespace, f.w().entree, f.w().sup}) {
+        f.w().ListBox1->setFocus();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTRY_VERIFY2(f.texte().hasFocus(), qPrintable(control->objectName()));
+    }
+    f.w().ListBox1->setFocus();
+    runStep(f, QStringLiteral("list1 x"));
+    QTRY_VERIFY(f.texte().hasFocus());
+}
+
+void TestInsertion::undoCopyRules()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    UndoCopy &recup = *f.w().recup;
+    QVERIFY(recup.isEmpty());
+
+    runStep(f, QStringLiteral("key tchQ")); // empty text: no copy
+    QVERIFY(recup.isEmpty());
+    runStep(f, QStringLiteral("key tchS"));
+    QCOMPARE(recup.text(), QStringLiteral("A"));
+    runStep(f, QStringLiteral("space"));
+    QCOMPARE(recup.text(), QStringLiteral("AS"));
+    runStep(f, QStringLiteral("list1 z"));
+    QCOMPARE(recup.text(), QStringLiteral("AS "));
+
+    // Typing, <Enter> and <DEL> take no copy.
+    runStep(f, QStringLiteral("type q"));
+    runStep(f, QStringLiteral("enter"));
+    runStep(f, QStringLiteral("select 0 1"));
+    runStep(f, QStringLiteral("del"));
+    QCOMPARE(f.texte().toPlainText(), QStringLiteral("S zq\n"));
+    QCOMPARE(recup.text(), QStringLiteral("AS "));
+
+    // Emptied text: the next click leaves the copy as it was.
+    f.texte().clear();
+    runStep(f, QStringLiteral("key tchE"));
+    QCOMPARE(recup.text(), QStringLiteral("AS "));
+}
+
+void TestInsertion::keyWithoutCaptionInsertsNothing()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    runStep(f, QStringLiteral("text abc"));
+    f.w().recup->setText(QStringLiteral("old"));
+    f.w().SauverSous1->setEnabled(false);
+    f.key(QStringLiteral("tchA"))->setText(QString());
+    runStep(f, QStringLiteral("key tchA"));
+    QCOMPARE(f.texte().toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(f.w().recup->text(), QStringLiteral("old"));
+    QVERIFY(!f.w().SauverSous1->isEnabled());
+
+    // A longer caption inserts its first character only.
+    f.key(QStringLiteral("tchA"))->setText(QStringLiteral("xyz"));
+    runStep(f, QStringLiteral("key tchA"));
+    QCOMPARE(f.texte().toPlainText(), QStringLiteral("abcx"));
+}
+
+void TestInsertion::saveCommandsFollowEdits()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.SauverSous1->setEnabled(false);
+    w.Sauver2->setEnabled(false);
+
+    // <DEL> with nothing selected changes nothing, yet marks the text edited.
+    runStep(f, QStringLiteral("del"));
+    QVERIFY(w.SauverSous1->isEnabled());
+    QVERIFY(!w.Sauver2->isEnabled()); // no document yet
+
+    w.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
+    runStep(f, QStringLiteral("enter"));
+    QVERIFY(w.Sauver2->isEnabled());
+
+    // Edits never disable.
+    runStep(f, QStringLiteral("key tchQ"));
+    QVERIFY(w.SauverSous1->isEnabled());
+    QVERIFY(w.Sauver2->isEnabled());
+}
+
+void TestInsertion::autoRepeatStepsBackOnce()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.w().Alignement->setItemIndex(1);
+    TextArea *texte = &f.texte();
+    auto send = [texte](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), autoRepeat);
+        QApplication::sendEvent(texte, &event);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(texte->toPlainText(), QStringLiteral("aaa"));
+    QCOMPARE(texte->selStart(), 2);
+}
+
+void TestInsertion::enterInLargeText()
+{
+    // 70 lines of 999 characters: counting each line break as two
+    // characters, character 65,535 lies on line 65, so the empty line goes
+    // in before line 66, far from the end.
+    WindowFixture f;
+    QVERIFY(f.show());
+    QStringList lines;
+    for (int i = 0; i < 70; ++i)
+        lines << QString(999, QLatin1Char('a' + i % 26));
+    f.texte().setPlainText(lines.join(QLatin1Char('\n')));
+    runStep(f, QStringLiteral("enter"));
+    QTextDocument *doc = f.texte().document();
+    QCOMPARE(doc->blockCount(), 71);
+    QCOMPARE(doc->findBlockByNumber(66).text(), QString());
+    QCOMPARE(doc->findBlockByNumber(67).text(), lines[66]);
+    QCOMPARE(f.texte().selStart(), doc->findBlockByNumber(67).position());
+}
+
+void TestInsertion::enterInWrappedParagraph()
+{
+    // With wrapping on, each displayed piece of a paragraph is a line: the
+    // line break goes in at the start of the piece after the one holding
+    // character 65,535.
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.texte().setScrollBars(TextArea::ScrollBars::Vertical);
+    const QString word = QStringLiteral("word ");
+    f.texte().setPlainText(word.repeated(16000)); // 80,000 characters, one paragraph
+    runStep(f, QStringLiteral("enter"));
+    QTextDocument *doc = f.texte().document();
+    QCOMPARE(doc->blockCount(), 2);
+    const int split = doc->firstBlock().length() - 1;
+    QVERIFY2(split > 65535 && split < 65535 + 300, qPrintable(QString::number(split)));
+    QCOMPARE(f.texte().selStart(), split + 1);
+    QCOMPARE(doc->toPlainText().remove(QLatin1Char('\n')), word.repeated(16000));
+}
+
+QTEST_MAIN(TestInsertion)
+#include "tst_insertion.moc"

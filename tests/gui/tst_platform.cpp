@@ -1,0 +1,119 @@
+// The real desktop seams: a real message box, the help window, filters.
+#include "platform/FileDialogs.h"
+#include "platform/HelpWindow.h"
+#include "platform/QtServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void realMessageBoxIsAnswered_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(MessageAnswer::Yes);
+        QTest::newRow("No") << int(QMessageBox::No) << int(MessageAnswer::No);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << int(MessageAnswer::Cancel);
+    }
+    void realMessageBoxIsAnswered()
+    {
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        QString shownText;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shownText = box->text();
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            box->button(QMessageBox::StandardButton(button))->click();
+        });
+        QtMessageService messages;
+        const MessageAnswer result =
+            messages.ask(MessageKind::Question, QStringLiteral("Save these data ?\rReally?"), MessageButtons::YesNoCancel);
+        QCOMPARE(int(result), answer);
+        QCOMPARE(shownText, QStringLiteral("Save these data ?\nReally?"));
+        QCOMPARE(buttons.size(), 3);
+    }
+
+    void plainBoxCarriesTheApplicationTitle()
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Glyphic v1.0"));
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtMessageService messages;
+        messages.notify(QStringLiteral("Can't find keyboard file."));
+        QVERIFY(title.startsWith(QStringLiteral("Glyphic v1.0")));
+    }
+
+    void filterPairs_data()
+    {
+        QTest::addColumn<QString>("pairs");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("one") << "GLYPHIC keyboards|*.kbgtx" << "GLYPHIC keyboards (*.kbgtx)";
+        QTest::newRow("four")
+            << "GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*"
+            << "GLYPHIC files (*.gtx);;Text files (*.txt);;INI Files (*.ini);;All Files (*.*)";
+        QTest::newRow("several patterns") << "Docs|*.gtx;*.txt" << "Docs (*.gtx *.txt)";
+    }
+    void filterPairs()
+    {
+        QFETCH(QString, pairs);
+        QFETCH(QString, qt);
+        QCOMPARE(qtFilterFrom(pairs), qt);
+    }
+
+    void helpWindowShowsTheTopic()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("glyphic.hlp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><h1><a name=\"context-1\"></a>Start</h1><p>Keys</p>"
+                   "<h1><a name=\"context-10\"></a>Keys</h1></body></html>");
+        file.close();
+        HelpWindow help;
+        help.showTopic(path, 10);
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.shownFile(), path);
+        QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Keys")));
+    }
+
+    void helpWindowReportsAMissingFile()
+    {
+        HelpWindow help;
+        help.showTopic(QStringLiteral("/nonexistent/glyphic.hlp"), 1);
+        QVERIFY(help.isVisible());
+        QVERIFY(help.shownFile().isEmpty());
+        QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("/nonexistent/glyphic.hlp")));
+    }
+
+    void installedHelpFileHasEveryTopic()
+    {
+        // The help file shipped with the program answers both context
+        // numbers the program uses.
+        QFile file(QStringLiteral(GLYPHIC_HELP_FILE));
+        QVERIFY2(file.open(QIODevice::ReadOnly), GLYPHIC_HELP_FILE);
+        const QByteArray html = file.readAll();
+        QVERIFY(html.contains("name=\"context-1\""));
+        QVERIFY(html.contains("name=\"context-10\""));
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

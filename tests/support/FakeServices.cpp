@@ -1,0 +1,82 @@
+#include "FakeServices.h"
+
+MessageAnswer ScriptedMessages::ask(MessageKind kind, const QString &text, MessageButtons buttons)
+{
+    shown.append({kind, text, buttons});
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    if (answers.isEmpty()) {
+        unexpected << text;
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+    return answers.dequeue();
+}
+
+bool ScriptedFileDialogs::run(bool save, FileDialogState &state)
+{
+    runs.append({save, state});
+    if (answers.isEmpty()) {
+        unexpected << (save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"));
+        return false;
+    }
+    const std::optional<QString> answer = answers.dequeue();
+    if (!answer)
+        return false;
+    state.fileName = *answer;
+    return true;
+}
+
+bool ScriptedFileDialogs::runOpen(FileDialogState &state)
+{
+    return run(false, state);
+}
+
+bool ScriptedFileDialogs::runSave(FileDialogState &state)
+{
+    return run(true, state);
+}
+
+std::optional<QColor> ScriptedColours::choose(const QColor &initial)
+{
+    openedOn.append(initial);
+    if (answers.isEmpty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    return answers.dequeue();
+}
+
+bool ScriptedShell::startProgram(const QString &program, const QString &argument)
+{
+    calls << program + QLatin1Char(' ') + argument;
+    return installedPrograms.contains(program);
+}
+
+bool ScriptedShell::openAddress(const QString &address)
+{
+    calls << QStringLiteral("open ") + address;
+    return addressOpens;
+}
+
+bool FakeServices::allAnswered() const
+{
+    return unanswered().isEmpty();
+}
+
+QString FakeServices::unanswered() const
+{
+    QStringList problems;
+    for (const QString &q : messages.unexpected)
+        problems << QStringLiteral("unexpected question: ") + q;
+    if (!messages.answers.isEmpty())
+        problems << QStringLiteral("%1 scripted answer(s) unused").arg(messages.answers.size());
+    for (const QString &d : files.unexpected)
+        problems << QStringLiteral("unexpected ") + d;
+    if (!files.answers.isEmpty())
+        problems << QStringLiteral("%1 scripted file choice(s) unused").arg(files.answers.size());
+    if (colours.unexpected)
+        problems << QStringLiteral("unexpected colour dialog");
+    if (!colours.answers.isEmpty())
+        problems << QStringLiteral("scripted colour(s) unused");
+    return problems.join(QStringLiteral("; "));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+#include <QColor>
+#include <QList>
+#include <QQueue>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Scripted stand-ins for everything a person answers. Each answers from a
+// queue and records what it was asked, so a test can check both.
+
+struct ShownMessage {
+    MessageKind kind;
+    QString text;
+    MessageButtons buttons;
+    bool operator==(const ShownMessage &) const = default;
+};
+
+class ScriptedMessages : public MessageService
+{
+public:
+    MessageAnswer ask(MessageKind kind, const QString &text, MessageButtons buttons) override;
+
+    // Answers for the boxes that ask a question, in order. Boxes with only
+    // OK need no answer.
+    QQueue<MessageAnswer> answers;
+    QList<ShownMessage> shown;
+    // Questions that found no scripted answer: a test fails on them.
+    QStringList unexpected;
+};
+
+class ScriptedFileDialogs : public FileDialogService
+{
+public:
+    bool runOpen(FileDialogState &state) override;
+    bool runSave(FileDialogState &state) override;
+
+    struct Run {
+        bool save;
+        FileDialogState state; // as the command set it up, before the answer
+    };
+    // A path to choose, or nothing to cancel.
+    QQueue<std::optional<QString>> answers;
+    QList<Run> runs;
+    QStringList unexpected;
+
+private:
+    bool run(bool save, FileDialogState &state);
+};
+
+class ScriptedColours : public ColorDialogService
+{
+public:
+    std::optional<QColor> choose(const QColor &initial) override;
+
+    QQueue<std::optional<QColor>> answers;
+    QList<QColor> openedOn;
+    int unexpected = 0;
+};
+
+class RecordingHelp : public HelpViewer
+{
+public:
+    void showTopic(const QString &helpFile, int context) override { topics.append({helpFile, context}); }
+
+    struct Topic {
+        QString file;
+        int context;
+    };
+    QList<Topic> topics;
+};
+
+class ScriptedShell : public Shell
+{
+public:
+    bool startProgram(const QString &program, const QString &argument) override;
+    bool openAddress(const QString &address) override;
+
+    QSet<QString> installedPrograms;
+    bool addressOpens = true;
+    QStringList calls; // "program argument" or "open address"
+};
+
+struct FakeServices {
+    ScriptedMessages messages;
+    ScriptedFileDialogs files;
+    ScriptedColours colours;
+    RecordingHelp help;
+    ScriptedShell shell;
+
+    PlatformServices services() { return {messages, files, colours, help, shell}; }
+    // Everything scripted was used and nothing unexpected was asked.
+    bool allAnswered() const;
+    QString unanswered() const;
+};
