@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
@@ -60,11 +61,32 @@ TextArea::TextArea(QWidget *parent)
     // so every line starts inside it and the scroll bar reaches it.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { fitLayoutWidthToLines(); });
+    // The scroll bars keep the desktop's colours when the text's change.
+    for (QScrollBar *scrollBar : {horizontalScrollBar(), verticalScrollBar()}) {
+        QPalette own = scrollBar->palette();
+        own.setColor(QPalette::Base, own.color(QPalette::Base));
+        own.setColor(QPalette::Text, own.color(QPalette::Text));
+        scrollBar->setPalette(own);
+    }
+    QScrollBar *bar = horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (!fitting_)
+            anchoredRight_ = value == bar->maximum();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (rightAlignedUnwrapped() && anchoredRight_)
+            bar->setValue(maximum);
+    });
+}
+
+bool TextArea::rightAlignedUnwrapped() const
+{
+    return lineWrapMode() == NoWrap && (alignment() & Qt::AlignRight);
 }
 
 void TextArea::fitLayoutWidthToLines()
 {
-    if (fitting_ || lineWrapMode() != NoWrap || !(alignment() & Qt::AlignRight))
+    if (fitting_ || !rightAlignedUnwrapped())
         return;
     auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
     if (!layout)
@@ -125,7 +147,10 @@ void TextArea::setAlignment(Qt::Alignment alignment)
     // text widens it to its longest line as lines get laid out.
     if (auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout()))
         setLayoutWidth(layout, lineWrapMode() == NoWrap ? viewport()->width() : layoutWidth(layout));
+    anchoredRight_ = true;
     fitLayoutWidthToLines();
+    if (rightAlignedUnwrapped())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
     viewport()->update();
 }
 

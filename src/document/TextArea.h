@@ -47,6 +47,11 @@ protected:
 private:
     void fitLayoutWidthToLines();
 
+    bool rightAlignedUnwrapped() const;
+
     ScrollBars scrollBars_ = ScrollBars::Both;
     bool fitting_ = false;
+    // Right-aligned, unwrapped text is read from its right edge: the view
+    // stays scrolled to the right end while the user hasn't moved away.
+    bool anchoredRight_ = true;
 };
