@@ -11,7 +11,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
 DISPLAY=$display XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp} "$root/build/bin/glyphic-showcase" "$@" &
 app=$!
-sleep 3
+sleep 5
 DISPLAY=$display import -window root "$out.full.png"
 kill $app 2>/dev/null || true
 # Crop to the window (centred on the screen).
