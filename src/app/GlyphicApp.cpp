@@ -4,6 +4,7 @@
 #include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -19,6 +21,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     : window_(std::make_unique<TForm1en>(services, environment))
     , textArea_(std::make_unique<TextAreaCommands>(*window_))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
+    , pages_(std::make_unique<KeyboardPages>(*window_))
 {
     connectControls();
 }
@@ -49,6 +52,20 @@ void GlyphicApp::connectControls()
     QObject::connect(w.texte, &TextArea::keyReleased, &w,
                      [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
     QObject::connect(w.texte, &TextArea::textChanged, &w, [this] { textArea_->texteChange(); });
+
+    // Keyboard pages. The big keys follow every move of the list's selection,
+    // by mouse or keyboard, and a click on the selected item refreshes them.
+    QObject::connect(w.ListBox2, &QListWidget::currentRowChanged, &w, [this] { pages_->ListBox2Click(); });
+    QObject::connect(w.ListBox2, &QListWidget::itemClicked, &w, [this] { pages_->ListBox2Click(); });
+    QObject::connect(w.UpDown1, &UpDown::clicked, &w,
+                     [this](UpDown::Direction direction) { pages_->UpDown1Click(direction); });
+    // Runs once per change of the UPPER/lower choice; choosing the checked
+    // one again changes nothing.
+    for (QRadioButton *radio : {w.maju, w.Mini})
+        QObject::connect(radio, &QRadioButton::toggled, &w, [this](bool checked) {
+            if (checked)
+                pages_->MiniClick();
+        });
 }
 
 void GlyphicApp::fillCharacterLists()
@@ -88,8 +105,11 @@ void GlyphicApp::FormShow()
     w.texte->setFocus();
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
+    pages_->FillAllCharactersPage();
     centreOnScreen();
     w.tables->update();
+    pages_->selectBigSizeItem(65); // "a"
+    pages_->ListBox2Click();
     w.keyboardModified = false;
 }
 
