@@ -27,7 +27,7 @@ bool CharacterInput::rightToLeft() const
 void CharacterInput::takeUndoCopy()
 {
     if (!w.texte->document()->isEmpty())
-        w.recup->setText(w.texte->toPlainText());
+        w.recup->setText(w.texte->text());
 }
 
 void CharacterInput::stepCaretBack()
