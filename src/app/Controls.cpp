@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,12 +196,38 @@ QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &option, const
     return size;
 }
 
+namespace {
+
+// Draws each family name in its own face.
+class OwnFontDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font.setFamily(index.data().toString());
+    }
+};
+
+} // namespace
+
 FontList::FontList(QWidget *parent)
-    : QFontComboBox(parent)
-    , ownFontDelegate_(view()->itemDelegate())
+    : QComboBox(parent)
+    , ownFontDelegate_(new OwnFontDelegate(this))
     , plainDelegate_(new QStyledItemDelegate(this))
 {
     setEditable(false);
+    QStringList families;
+    for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            families << family;
+    }
+    families.sort(Qt::CaseInsensitive);
+    addItems(families);
+    view()->setItemDelegate(namesInOwnFont_ ? ownFontDelegate_ : plainDelegate_);
 }
 
 QString FontList::fontName() const

@@ -4,7 +4,7 @@
 // behave differently from what the window needs.
 
 #include <QAbstractSpinBox>
-#include <QFontComboBox>
+#include <QComboBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QPushButton>
@@ -130,7 +130,7 @@ private:
 // The font list: the installed families, sorted, without free text. A name
 // set from the program selects the family equal to it without regard to
 // case, or nothing at all (the name then reads as empty).
-class FontList : public QFontComboBox
+class FontList : public QComboBox
 {
     Q_OBJECT
 public:

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -391,8 +390,8 @@ void TForm1en::buildBigSizePage(QWidget *page)
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setFocusPolicy(Qt::NoFocus);
+    // The note sits on the page: no background of its own.
     Memo2->viewport()->setAutoFillBackground(false);
-    Memo2->setStyleSheet(QStringLiteral("background: transparent"));
     // The note's six lines fit its width only without the document's
     // default margin; with it, "1 click: adjust" wraps and "character"
     // falls below the bottom edge.

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
