@@ -84,6 +84,22 @@ QIcon copyIcon()
     return QIcon(pixmap);
 }
 
+// A tool-row button with its picture above the caption; it takes no focus,
+// so the text area keeps it.
+QToolButton *addSpeedButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
+                            const QIcon &icon, const QRect &geometry)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolTip(tip);
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 } // namespace
 
 TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &environment, QWidget *parent)
@@ -203,25 +219,12 @@ void TForm1en::buildBottomRegion(QWidget *central)
 
     LBPolice = addLabel(Panel1, "LBPolice", tr("Font"), {96, 4}, arial(10));
 
-    Quitte = new QToolButton(Panel1);
-    Quitte->setObjectName(QStringLiteral("Quitte"));
-    Quitte->setText(tr("QUIT"));
-    Quitte->setToolTip(tr("Quitter"));
-    Quitte->setIcon(quitIcon());
-    Quitte->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Quitte->setGeometry(488, 1, 79, 43);
-    Quitte->setFocusPolicy(Qt::NoFocus);
+    Quitte = addSpeedButton(Panel1, "Quitte", tr("QUIT"), tr("Quitter"), quitIcon(), {488, 1, 79, 43});
 
     LBListe = addLabel(Panel1, "LBListe", tr("List"), {13, 43}, arial(10));
 
-    copie = new QToolButton(Panel1);
-    copie->setObjectName(QStringLiteral("copie"));
-    copie->setText(tr("COPY"));
-    copie->setToolTip(tr("Copier le texte dans le presse-papier..."));
-    copie->setIcon(copyIcon());
-    copie->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    copie->setGeometry(404, 1, 79, 43);
-    copie->setFocusPolicy(Qt::NoFocus);
+    copie = addSpeedButton(Panel1, "copie", tr("COPY"), tr("Copier le texte dans le presse-papier..."), copyIcon(),
+                           {404, 1, 79, 43});
 
     Initialiser = addPushButton(Panel1, QStringLiteral("Initialiser"), tr("Initialize"), {320, 1, 80, 21});
     Initialiser->setFont(arial(9));
@@ -300,10 +303,10 @@ void TForm1en::buildKeyboardPage(QWidget *page)
     Bevel1->setGeometry(11, 91, 228, 25);
     LBClavier = addLabel(page, "LBClavier", tr("Keyboard"), {17, 96}, arial(9, true));
 
-    auto addKey = [&](const keytables::KeySpec &spec) {
-        QPushButton *key = addKeyButton(page, QLatin1String(spec.name), QString::fromUtf16(spec.caption),
-                                        {spec.left, spec.top, spec.width, spec.height});
-        if (spec.bold) {
+    auto addKey = [&](const keytables::KeySpec &entry) {
+        QPushButton *key = addKeyButton(page, QLatin1String(entry.name), QString::fromUtf16(entry.caption),
+                                        {entry.left, entry.top, entry.width, entry.height});
+        if (entry.bold) {
             QFont font = key->font();
             font.setBold(true);
             key->setFont(font);
@@ -364,9 +367,9 @@ void TForm1en::buildAllCharactersPage(QWidget *page)
 void TForm1en::buildBigSizePage(QWidget *page)
 {
     const QFont bigFont = arial(40);
-    auto addBigKey = [&](const keytables::BigKeySpec &spec) {
-        QPushButton *key = addKeyButton(page, QLatin1String(spec.name), QString(QChar(spec.caption)),
-                                        {spec.left, spec.top, keytables::kBigKeyWidth, keytables::kBigKeyHeight});
+    auto addBigKey = [&](const keytables::BigKeySpec &entry) {
+        QPushButton *key = addKeyButton(page, QLatin1String(entry.name), QString(QChar(entry.caption)),
+                                        {entry.left, entry.top, keytables::kBigKeyWidth, keytables::kBigKeyHeight});
         key->setFont(bigFont);
         key->setFocusPolicy(Qt::NoFocus);
     };

@@ -138,24 +138,29 @@ void TextAreaCommands::AscenceursChange()
     }
 }
 
+std::optional<QColor> TextAreaCommands::chooseColour()
+{
+    // One dialog for both swatches: it opens on the colour chosen last.
+    const std::optional<QColor> chosen = w.services().colours.choose(w.ColorDialog1);
+    if (chosen)
+        w.ColorDialog1 = *chosen;
+    return chosen;
+}
+
 void TextAreaCommands::CouleurfondMouseUp()
 {
-    const auto chosen = w.services().colours.choose(w.ColorDialog1);
-    if (!chosen)
-        return;
-    w.ColorDialog1 = *chosen;
-    w.texte->setBackgroundColour(*chosen);
-    w.Couleurfond->setFillColor(w.texte->backgroundColour());
+    if (const auto chosen = chooseColour()) {
+        w.texte->setBackgroundColour(*chosen);
+        w.Couleurfond->setFillColor(w.texte->backgroundColour());
+    }
 }
 
 void TextAreaCommands::CouleurtexteMouseUp()
 {
-    const auto chosen = w.services().colours.choose(w.ColorDialog1);
-    if (!chosen)
-        return;
-    w.ColorDialog1 = *chosen;
-    w.texte->setTextColour(*chosen);
-    w.Couleurtexte->setFillColor(w.texte->textColour());
+    if (const auto chosen = chooseColour()) {
+        w.texte->setTextColour(*chosen);
+        w.Couleurtexte->setFillColor(w.texte->textColour());
+    }
 }
 
 void TextAreaCommands::InitialiserClick()

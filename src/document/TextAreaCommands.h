@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QColor>
+
+#include <optional>
+
 class TForm1en;
 
 // The text area as a whole: its font, size, colours, alignment and scroll
@@ -39,5 +43,7 @@ public:
     void selectArial();
 
 private:
+    std::optional<QColor> chooseColour();
+
     TForm1en &w;
 };
