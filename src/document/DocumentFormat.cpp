@@ -1,0 +1,227 @@
+#include "DocumentFormat.h"
+
+#include "document/FileKind.h"
+#include "platform/Cp1252.h"
+
+#include <limits>
+
+namespace documentformat {
+namespace {
+
+// Offset just past the line break that ends the line holding `from`, or the
+// text's end when that line is the last.
+qsizetype nextLineStart(QStringView text, qsizetype from)
+{
+    const QChar *data = text.data();
+    for (qsizetype i = from, n = text.size(); i < n; ++i) {
+        if (isLineBreak(data[i]))
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Offset of the line break that ends the line holding `from`, or the
+// text's end when that line is the last.
+qsizetype lineEnd(QStringView text, qsizetype from)
+{
+    const qsizetype next = nextLineStart(text, from);
+    return next > from && isLineBreak(text[next - 1]) ? next - 1 : next;
+}
+
+// Number of lines containing `key`, stopping once `count` passes `stopAbove`.
+void countLinesContaining(QStringView text, QLatin1StringView key, int &count, int stopAbove)
+{
+    qsizetype from = 0;
+    while (count <= stopAbove) {
+        const qsizetype hit = text.indexOf(key, from);
+        if (hit < 0)
+            return;
+        ++count;
+        // One count per line, however often the key appears on it.
+        from = nextLineStart(text, hit + key.size());
+    }
+}
+
+bool isTextMarkerAt(QStringView text, qsizetype hit)
+{
+    const qsizetype end = hit + kTextMarker.size();
+    return (hit == 0 || isLineBreak(text[hit - 1])) && (end == text.size() || isLineBreak(text[end]));
+}
+
+// Calls `visit(line, end)` for each line from the first, `end` being the
+// offset of the line's break (or of the text's end); stops when it returns
+// false. A text that is empty or ends with a line break has an empty last
+// line.
+template <typename Visit>
+void forEachLine(QStringView text, Visit visit)
+{
+    for (qsizetype start = 0;;) {
+        const qsizetype end = lineEnd(text, start);
+        if (!visit(text.sliced(start, end - start), end) || end == text.size())
+            return;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+QString headerLines(const QString &fontName, const QString &sizeText, int directionIndex)
+{
+    const QChar nl = u'\n';
+    return kDocumentMarker + nl + kFontKey + fontName + nl + kSizeKey + sizeText + nl + kDirectionKey
+           + QString::number(directionIndex) + nl + kTextMarker + nl;
+}
+
+int headerLineCount(QStringView text, int stopAbove)
+{
+    int count = 0;
+    qsizetype from = 0;
+    while (count <= stopAbove) {
+        const qsizetype hit = text.indexOf(kTextMarker, from);
+        if (hit < 0)
+            break;
+        if (isTextMarkerAt(text, hit))
+            ++count;
+        from = hit + 1;
+    }
+    countLinesContaining(text, kFontKey, count, stopAbove);
+    countLinesContaining(text, kSizeKey, count, stopAbove);
+    countLinesContaining(text, kDirectionKey, count, stopAbove);
+    return count;
+}
+
+HeaderValues readHeader(QStringView text)
+{
+    HeaderValues values;
+    forEachLine(text, [&values](QStringView line, qsizetype) {
+        if (line == kTextMarker)
+            return false;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            return true;
+        const QStringView value = line.sliced(equals + 1);
+        if (line.contains(kFontKey))
+            values.font = value.toString();
+        if (line.contains(kSizeKey))
+            values.size = value.toString();
+        if (line.contains(kDirectionKey))
+            values.direction = value.toString();
+        return true;
+    });
+    return values;
+}
+
+qsizetype strippedLength(QStringView text)
+{
+    const qsizetype firstEnd = lineEnd(text, 0);
+    if (text.first(firstEnd) != kDocumentMarker)
+        return 0;
+    qsizetype stripped = 0;
+    forEachLine(text, [&stripped, &text](QStringView line, qsizetype end) {
+        if (line != kTextMarker)
+            return true;
+        stripped = std::min(end + 1, text.size());
+        return false;
+    });
+    return stripped;
+}
+
+std::optional<qint64> parseDecimal(QStringView text)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<int> usablePointSize(QStringView sizeText)
+{
+    const std::optional<qint64> size = parseDecimal(sizeText);
+    if (!size || *size < 1 || *size > kMaxPointSize)
+        return std::nullopt;
+    return int(*size);
+}
+
+int directionEntry(QStringView directionText)
+{
+    const std::optional<qint64> d = parseDecimal(directionText);
+    if (!d)
+        return 0;
+    return int(std::clamp<qint64>(*d, -1, 1));
+}
+
+QString repairedFileName(const QString &name)
+{
+    const QString ext = filekind::extension(name);
+    if (ext.isEmpty())
+        return name + QLatin1String(".gtx");
+    if (ext == QLatin1String("."))
+        return name + QLatin1String("gtx");
+    return name;
+}
+
+bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
+{
+    const qsizetype oldSize = out.size();
+    const QChar *src = text.data();
+    const qsizetype n = text.size();
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        breaks += isLineBreak(src[i]);
+    out.resize(oldSize + n + breaks);
+    char *dst = out.data() + oldSize;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i].unicode();
+        // Fast path: ASCII and the Latin-1 letters stand for themselves.
+        if ((u < 0x80 && u != u'\n') || (u >= 0xA0 && u <= 0xFF)) {
+            *dst++ = char(u);
+        } else if (isLineBreak(src[i])) {
+            *dst++ = '\r';
+            *dst++ = '\n';
+        } else if (const auto byte = cp1252::fromUnicode(src[i])) {
+            *dst++ = char(*byte);
+        } else {
+            if (failure) {
+                char32_t cp = u;
+                if (src[i].isHighSurrogate() && i + 1 < n && src[i + 1].isLowSurrogate())
+                    cp = QChar::surrogateToUcs4(src[i], src[i + 1]);
+                *failure = {i, cp};
+            }
+            out.truncate(oldSize);
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype lineNumberAt(QStringView text, qsizetype index)
+{
+    qsizetype line = 1;
+    const QChar *data = text.data();
+    for (qsizetype i = 0, end = std::min(index, text.size()); i < end; ++i)
+        line += isLineBreak(data[i]);
+    return line;
+}
+
+QString describeCharacter(char32_t codePoint)
+{
+    const QString code = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    if (!QChar::isPrint(codePoint))
+        return code;
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&codePoint, 1), code);
+}
+
+} // namespace documentformat
