@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -190,4 +191,29 @@ QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &option, const
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(height_);
     return size;
+}
+
+FontList::FontList(QWidget *parent)
+    : QFontComboBox(parent)
+    , ownFontDelegate_(view()->itemDelegate())
+    , plainDelegate_(new QStyledItemDelegate(this))
+{
+    setEditable(false);
+}
+
+QString FontList::fontName() const
+{
+    return currentIndex() < 0 ? QString() : currentText();
+}
+
+void FontList::setFontName(const QString &name)
+{
+    const int index = name.isEmpty() ? -1 : findText(name, Qt::MatchFixedString);
+    setCurrentIndex(index);
+}
+
+void FontList::setNamesInOwnFont(bool own)
+{
+    namesInOwnFont_ = own;
+    view()->setItemDelegate(own ? ownFontDelegate_ : plainDelegate_);
 }

@@ -4,6 +4,7 @@
 // behave differently from what the window needs.
 
 #include <QAbstractSpinBox>
+#include <QFontComboBox>
 #include <QColor>
 #include <QGroupBox>
 #include <QStyledItemDelegate>
@@ -123,4 +124,26 @@ public:
 
 private:
     int height_;
+};
+
+// The font list: the installed families, sorted, without free text. A name
+// set from the program selects the family equal to it without regard to
+// case, or nothing at all (the name then reads as empty).
+class FontList : public QFontComboBox
+{
+    Q_OBJECT
+public:
+    explicit FontList(QWidget *parent);
+
+    QString fontName() const;
+    void setFontName(const QString &name);
+
+    // Draw each name in its own font, or all in the list's font.
+    void setNamesInOwnFont(bool own);
+    bool namesInOwnFont() const { return namesInOwnFont_; }
+
+private:
+    QAbstractItemDelegate *ownFontDelegate_;
+    QAbstractItemDelegate *plainDelegate_;
+    bool namesInOwnFont_ = true;
 };

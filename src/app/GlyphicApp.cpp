@@ -1,5 +1,6 @@
 #include "GlyphicApp.h"
 
+#include "app/MenuShortcutGuard.h"
 #include "app/TForm1en.h"
 #include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
@@ -8,6 +9,10 @@
 #include "platform/HelpViewer.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -49,6 +54,25 @@ void GlyphicApp::connectControls()
     QObject::connect(w.texte, &TextArea::keyReleased, &w,
                      [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
     QObject::connect(w.texte, &TextArea::textChanged, &w, [this] { textArea_->texteChange(); });
+
+    // The text area's appearance and the whole-text commands.
+    TextAreaCommands *text = textArea_.get();
+    QObject::connect(w.polices, &QComboBox::activated, &w, [text] { text->policesChange(); });
+    QObject::connect(w.CheckBox1, &QCheckBox::clicked, &w, [text] { text->CheckBox1Click(); });
+    QObject::connect(w.Taillst, &SpinEdit::textChanged, &w, [text] { text->taillstChange(); });
+    QObject::connect(w.Alignement, &RadioGroup::clicked, &w, [text] { text->AlignementClick(); });
+    QObject::connect(w.Ascenceurs, &QComboBox::activated, &w, [text] { text->AscenceursChange(); });
+    QObject::connect(w.Ascenceurs->lineEdit(), &QLineEdit::textEdited, &w, [text] { text->AscenceursChange(); });
+    QObject::connect(w.Couleurfond, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurfondMouseUp(); });
+    QObject::connect(w.Couleurtexte, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurtexteMouseUp(); });
+    QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
+    QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
+    QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
+    QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
+    QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
+
+    new MenuShortcutGuard(&w, {w.quit, w.Charger1, w.SauverSous1, w.Sauver2, w.CopierTout1, w.Coller1,
+                               w.Donationdesoutien1, w.Aide1});
 }
 
 void GlyphicApp::fillCharacterLists()
@@ -85,11 +109,26 @@ void GlyphicApp::FormShow()
     w.minimumHeight = w.height();
     w.minimumWidth = w.width();
     w.setMinimumSize(w.minimumWidth, w.minimumHeight);
+
+    // The start-up size, kept within what the size spinner offers.
+    w.startupFontSize = std::clamp(w.startupFontSize, 6, 72);
+    w.Taillst->setText(QString::number(w.startupFontSize));
+    QFont textFont = w.texte->font();
+    textFont.setPointSize(w.startupFontSize);
+    w.texte->setFont(textFont);
+
     w.texte->setFocus();
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
+
+    w.polices->setFontName(w.startupFontName);
+    if (w.polices->fontName().isEmpty())
+        textArea_->selectArial();
+    textArea_->policesChange();
+
     centreOnScreen();
     w.tables->update();
+    textArea_->AscenceursChange();
     w.keyboardModified = false;
 }
 

@@ -262,9 +262,9 @@ void TForm1en::buildBottomRegion(QWidget *central)
     Taillst->setGeometry(270, 1, 46, 24);
     Taillst->setText(QStringLiteral("10"));
 
-    polices = new QFontComboBox(Panel1);
+    polices = new FontList(Panel1);
     polices->setObjectName(QStringLiteral("polices"));
-    polices->setEditable(false);
+    polices->setNamesInOwnFont(false);
     polices->setFont(arial(10));
     polices->setGeometry(125, 0, 144, 23);
 

@@ -12,7 +12,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -66,7 +65,7 @@ public:
     int minimumHeight = 0;
     int minimumWidth = 0;
     QString draggedCharacter;
-    QString startupFontName;
+    QString startupFontName = QStringLiteral("Arial");
     int startupFontSize = 12;
 
     // -- Dialogs: their file names carry over between commands ------------
@@ -99,7 +98,7 @@ public:
     QListWidget *ListBox1 = nullptr;
     RadioGroup *Alignement = nullptr;
     SpinEdit *Taillst = nullptr;
-    QFontComboBox *polices = nullptr;
+    FontList *polices = nullptr;
     QPushButton *entree = nullptr;
     QPushButton *btespace = nullptr;
     QPushButton *sup = nullptr;

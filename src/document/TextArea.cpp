@@ -3,15 +3,134 @@
 #include "platform/VirtualKeys.h"
 
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
+
+namespace {
+
+// QPlainTextDocumentLayout keeps the width it lays lines out in for
+// QPlainTextEdit alone, which sets it to the view's width. To widen it for
+// right-aligned, unwrapped text we name the two private members through an
+// explicit template instantiation, the one place the language lets a
+// program name a private member.
+struct LayoutWidthSetter {
+    using type = void (QPlainTextDocumentLayout::*)(qreal);
+    friend type layoutWidthSetter(LayoutWidthSetter);
+};
+struct LayoutWidthGetter {
+    using type = qreal (QPlainTextDocumentLayout::*)() const;
+    friend type layoutWidthGetter(LayoutWidthGetter);
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-template-friend"
+template <typename Tag, typename Tag::type Member>
+struct NamePrivateSetter {
+    friend typename Tag::type layoutWidthSetter(Tag) { return Member; }
+};
+template <typename Tag, typename Tag::type Member>
+struct NamePrivateGetter {
+    friend typename Tag::type layoutWidthGetter(Tag) { return Member; }
+};
+#pragma GCC diagnostic pop
+template struct NamePrivateSetter<LayoutWidthSetter, &QPlainTextDocumentLayout::setTextWidth>;
+template struct NamePrivateGetter<LayoutWidthGetter, &QPlainTextDocumentLayout::textWidth>;
+
+void setLayoutWidth(QPlainTextDocumentLayout *layout, qreal width)
+{
+    (layout->*layoutWidthSetter(LayoutWidthSetter{}))(width);
+}
+
+qreal layoutWidth(const QPlainTextDocumentLayout *layout)
+{
+    return (layout->*layoutWidthGetter(LayoutWidthGetter{}))();
+}
+
+} // namespace
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setScrollBars(ScrollBars::Both);
+    // Without wrapping, a right-aligned line longer than the view would be
+    // laid out starting left of the view's edge, out of reach of the
+    // scroll bar. Widen the layout to the longest line seen so far instead,
+    // so every line starts inside it and the scroll bar reaches it.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { fitLayoutWidthToLines(); });
+    // The scroll bars keep the desktop's colours when the text's change.
+    for (QScrollBar *scrollBar : {horizontalScrollBar(), verticalScrollBar()}) {
+        QPalette own = scrollBar->palette();
+        own.setColor(QPalette::Base, own.color(QPalette::Base));
+        own.setColor(QPalette::Text, own.color(QPalette::Text));
+        scrollBar->setPalette(own);
+    }
+    QScrollBar *bar = horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (!fitting_)
+            anchoredRight_ = value == bar->maximum();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (rightAlignedUnwrapped() && anchoredRight_)
+            bar->setValue(maximum);
+    });
+}
+
+bool TextArea::rightAlignedUnwrapped() const
+{
+    return lineWrapMode() == NoWrap && (alignment() & Qt::AlignRight);
+}
+
+void TextArea::fitLayoutWidthToLines()
+{
+    if (fitting_ || !rightAlignedUnwrapped())
+        return;
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    if (!layout)
+        return;
+    // In this mode the layout's document width is its widest laid-out line
+    // (margins included).
+    const qreal widest = layout->documentSize().width();
+    const qreal wanted = std::max<qreal>(viewport()->width(), widest);
+    if (wanted <= layoutWidth(layout))
+        return;
+    fitting_ = true;
+    setLayoutWidth(layout, wanted);
+    fitting_ = false;
+    viewport()->update();
+}
+
+void TextArea::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitLayoutWidthToLines();
+}
+
+QColor TextArea::backgroundColour() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void TextArea::setBackgroundColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+QColor TextArea::textColour() const
+{
+    return palette().color(QPalette::Text);
+}
+
+void TextArea::setTextColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, colour);
+    setPalette(p);
 }
 
 Qt::Alignment TextArea::alignment() const
@@ -24,6 +143,14 @@ void TextArea::setAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
+    // The layout's width is the view's again; a right-aligned, unwrapped
+    // text widens it to its longest line as lines get laid out.
+    if (auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout()))
+        setLayoutWidth(layout, lineWrapMode() == NoWrap ? viewport()->width() : layoutWidth(layout));
+    anchoredRight_ = true;
+    fitLayoutWidthToLines();
+    if (rightAlignedUnwrapped())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
     viewport()->update();
 }
 
@@ -36,6 +163,7 @@ void TextArea::setScrollBars(ScrollBars mode)
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Long lines wrap at the width only while no horizontal bar is shown.
     setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    fitLayoutWidthToLines();
 }
 
 bool TextArea::isModified() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 
 // The text area the user composes in. A plain-text editor (fast on large
@@ -19,6 +20,11 @@ public:
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars mode);
 
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor &colour);
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
+
     bool isModified() const;
     void setModified(bool modified);
 
@@ -36,7 +42,16 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitLayoutWidthToLines();
+
+    bool rightAlignedUnwrapped() const;
+
     ScrollBars scrollBars_ = ScrollBars::Both;
+    bool fitting_ = false;
+    // Right-aligned, unwrapped text is read from its right edge: the view
+    // stays scrolled to the right end while the user hasn't moved away.
+    bool anchoredRight_ = true;
 };

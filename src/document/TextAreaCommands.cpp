@@ -2,8 +2,19 @@
 
 #include "app/TForm1en.h"
 #include "document/FileKind.h"
+#include "document/TextArea.h"
+#include "document/UndoCopy.h"
+#include "platform/Messages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
 
 TextAreaCommands::TextAreaCommands(TForm1en &window)
     : w(window)
@@ -34,4 +45,169 @@ void TextAreaCommands::enableSaveForFormattedName()
 void TextAreaCommands::texteChange()
 {
     MarkTextEdited();
+}
+
+void TextAreaCommands::selectArial()
+{
+    w.polices->setFontName(QStringLiteral("Arial"));
+    if (!w.polices->fontName().isEmpty())
+        return;
+    // Not installed under that name: take the family the font system
+    // substitutes for it (on most Linux desktops a metric twin).
+    w.polices->setFontName(QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    if (!w.polices->fontName().isEmpty())
+        return;
+    w.polices->setFontName(QFontInfo(QApplication::font()).family());
+    if (w.polices->fontName().isEmpty() && w.polices->count() > 0)
+        w.polices->setCurrentIndex(0);
+}
+
+void TextAreaCommands::policesChange()
+{
+    if (w.polices->fontName().isEmpty())
+        selectArial();
+    const QString name = w.polices->fontName();
+    if (!name.isEmpty()) {
+        auto giveFamily = [&name](QWidget *widget) {
+            QFont font = widget->font();
+            font.setFamily(name);
+            widget->setFont(font);
+        };
+        giveFamily(w.texte);
+        giveFamily(w.ListBox1);
+        giveFamily(w.ListBox2);
+        // Every key of the three pages takes the font's name, keeping its
+        // own size and style; the tool-row buttons keep theirs.
+        static const QLatin1String keyMarks[] = {QLatin1String("Button"), QLatin1String("tch"), QLatin1String("t0"),
+                                                 QLatin1String("t1"), QLatin1String("t2"), QLatin1String("bG")};
+        for (QPushButton *button : w.pushButtons()) {
+            const QString buttonName = button->objectName();
+            for (const QLatin1String &mark : keyMarks) {
+                if (buttonName.contains(mark)) {
+                    giveFamily(button);
+                    break;
+                }
+            }
+        }
+    }
+    MarkFormatEdited();
+}
+
+void TextAreaCommands::CheckBox1Click()
+{
+    w.polices->setNamesInOwnFont(w.CheckBox1->isChecked());
+}
+
+void TextAreaCommands::taillstChange()
+{
+    bool ok = false;
+    const int size = w.Taillst->text().toInt(&ok, 10);
+    if (ok && size >= w.Taillst->minimum() && size <= w.Taillst->maximum()) {
+        QFont font = w.texte->font();
+        font.setPointSize(size);
+        w.texte->setFont(font);
+        w.texte->setFocus();
+    }
+    MarkFormatEdited();
+}
+
+void TextAreaCommands::AlignementClick()
+{
+    w.texte->setAlignment(w.Alignement->itemIndex() == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    enableSaveForFormattedName();
+    w.texte->setFocus();
+}
+
+void TextAreaCommands::AscenceursChange()
+{
+    // The entry the box shows; text typed into it counts when it names one.
+    const int index = w.Ascenceurs->findText(w.Ascenceurs->currentText(), Qt::MatchFixedString);
+    switch (index) {
+    case 1:
+        w.texte->setScrollBars(TextArea::ScrollBars::Horizontal);
+        break;
+    case 2:
+        w.texte->setScrollBars(TextArea::ScrollBars::Vertical);
+        break;
+    case 3:
+        w.texte->setScrollBars(TextArea::ScrollBars::None);
+        break;
+    default:
+        w.texte->setScrollBars(TextArea::ScrollBars::Both);
+        break;
+    }
+}
+
+void TextAreaCommands::CouleurfondMouseUp()
+{
+    const auto chosen = w.services().colours.choose(w.ColorDialog1);
+    if (!chosen)
+        return;
+    w.ColorDialog1 = *chosen;
+    w.texte->setBackgroundColour(*chosen);
+    w.Couleurfond->setFillColor(w.texte->backgroundColour());
+}
+
+void TextAreaCommands::CouleurtexteMouseUp()
+{
+    const auto chosen = w.services().colours.choose(w.ColorDialog1);
+    if (!chosen)
+        return;
+    w.ColorDialog1 = *chosen;
+    w.texte->setTextColour(*chosen);
+    w.Couleurtexte->setFillColor(w.texte->textColour());
+}
+
+void TextAreaCommands::InitialiserClick()
+{
+    w.texte->setFocus();
+    if (!w.texte->document()->isEmpty())
+        w.recup->setText(w.texte->toPlainText());
+    if (w.texte->isModified() && !w.currentDocumentPath.isEmpty()) {
+        const QString question = QStringLiteral("Data from file ") + w.currentDocumentPath
+                                 + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"
+                                                  "Initialize anyway ?");
+        if (w.services().messages.ask(MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return;
+    }
+    w.texte->clear();
+    w.texte->setModified(false);
+    w.currentDocumentPath.clear();
+    w.setCaptionSuffix(QStringLiteral(" -- No File"));
+    w.SauverSous1->setEnabled(false);
+    w.Sauver2->setEnabled(false);
+}
+
+void TextAreaCommands::supprimerClick()
+{
+    if (w.texte->document()->isEmpty())
+        return;
+    QTextCursor cursor = w.texte->textCursor();
+    if (!cursor.hasSelection()) {
+        // Back to the undo copy, as one edit of the text area.
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(w.recup->text());
+    } else {
+        cursor.removeSelectedText();
+    }
+    w.texte->setTextCursor(cursor);
+    MarkTextEdited();
+    w.texte->setFocus();
+}
+
+void TextAreaCommands::copieClick()
+{
+    if (w.texte->document()->isEmpty())
+        return;
+    w.texte->setFocus();
+    w.texte->selectAll();
+    w.texte->copy();
+    w.services().messages.ask(MessageKind::Information, QStringLiteral("Text copied to clipboard. "),
+                              MessageButtons::Ok);
+}
+
+void TextAreaCommands::Coller1Click()
+{
+    // A clipboard without text inserts nothing.
+    w.texte->paste();
 }

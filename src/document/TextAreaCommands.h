@@ -2,8 +2,10 @@
 
 class TForm1en;
 
-// The text area as a whole, and the rules that enable the "[ File ]"
-// menu's "Save as..." and "Save".
+// The text area as a whole: its font, size, colours, alignment and scroll
+// bars, the whole-text commands ("Initialize", "Undo", "Copy all",
+// "Paste"), and the rules that enable the "[ File ]" menu's "Save as..."
+// and "Save".
 class TextAreaCommands
 {
 public:
@@ -19,6 +21,22 @@ public:
     void enableSaveForFormattedName();
 
     void texteChange();
+    void policesChange();
+    void CheckBox1Click();
+    void taillstChange();
+    void AlignementClick();
+    void AscenceursChange();
+    void CouleurfondMouseUp();
+    void CouleurtexteMouseUp();
+    void InitialiserClick();
+    void supprimerClick();
+    void copieClick();
+    void Coller1Click();
+
+    // Selects "Arial" in the font list; where no such family is installed,
+    // the family the font system puts in its place, and failing that the
+    // desktop's default font.
+    void selectArial();
 
 private:
     TForm1en &w;

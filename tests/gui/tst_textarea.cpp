@@ -1,0 +1,540 @@
+// The text area as a whole: font, size, direction, scroll bars, colours,
+// the whole-text commands and the enabled state of the save commands.
+#include "WindowFixture.h"
+#include "document/TextArea.h"
+#include "document/UndoCopy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace {
+
+// Picks a font family in the list as the user would.
+void chooseFont(TForm1en &w, const QString &family)
+{
+    w.polices->setFontName(family);
+    QVERIFY2(!w.polices->fontName().isEmpty(), qPrintable(family));
+    emit w.polices->activated(w.polices->currentIndex());
+}
+
+// An installed family other than the one in use.
+QString otherFamily(TForm1en &w)
+{
+    for (const QString &candidate : {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"),
+                                     QStringLiteral("DejaVu Sans Mono")}) {
+        w.polices->setFontName(candidate);
+        if (!w.polices->fontName().isEmpty() && w.polices->fontName() != w.texte->font().family())
+            return w.polices->fontName();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTextArea : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveCommandStates_data();
+    void saveCommandStates();
+    void sizeTexts_data();
+    void sizeTexts();
+    void fontReachesTheKeysOnly();
+    void fontFallsBackToArial();
+    void fontNamesInOwnFont();
+    void direction();
+    void rightAlignedLongLineStaysReachable();
+    void scrollBars_data();
+    void scrollBars();
+    void colours();
+    void undo();
+    void initialize_data();
+    void initialize();
+    void copyAllAndPaste();
+    void copyAllAndPasteWhenEmpty();
+    void shortcutsWinOverTheTextArea_data();
+    void shortcutsWinOverTheTextArea();
+};
+
+void TestTextArea::saveCommandStates_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("save");
+
+    // Every row but the first starts from "Initialize", which disables both.
+    QTest::newRow("start-up") << QStringList{} << true << false;
+    QTest::newRow("initialize") << QStringList{"init"} << false << false;
+    QTest::newRow("typing, no document") << QStringList{"init", "type x"} << true << false;
+    QTest::newRow("typing, document open") << QStringList{"init", "doc notes.txt", "type x"} << true << true;
+    QTest::newRow("font, plain name in open dialog") << QStringList{"init", "open notes.txt", "font"} << true << false;
+    QTest::newRow("font, document name in open dialog") << QStringList{"init", "open notes.gtx", "font"} << true << true;
+    QTest::newRow("size, layout name in open dialog") << QStringList{"init", "open KB_Arial12.kbgtx", "size 14"} << true << true;
+    QTest::newRow("bad size still marks the format") << QStringList{"init", "size abc"} << true << false;
+    QTest::newRow("direction, document name") << QStringList{"init", "open notes.GTX", "rtl"} << false << true;
+    QTest::newRow("direction, plain name") << QStringList{"init", "open notes.txt", "rtl"} << false << false;
+    QTest::newRow("font ignores the current document") << QStringList{"init", "doc notes.gtx", "font"} << true << false;
+}
+
+void TestTextArea::saveCommandStates()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, saveAs);
+    QFETCH(bool, save);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    for (const QString &step : steps) {
+        const QString arg = step.section(' ', 1);
+        if (step == "init")
+            QTest::mouseClick(w.Initialiser, Qt::LeftButton);
+        else if (step.startsWith("type"))
+            QTest::keyClicks(w.texte, arg);
+        else if (step.startsWith("doc"))
+            w.currentDocumentPath = f.path(arg);
+        else if (step.startsWith("open"))
+            w.OpenDialog1.fileName = f.path(arg);
+        else if (step == "font")
+            chooseFont(w, otherFamily(w));
+        else if (step.startsWith("size"))
+            w.Taillst->setText(arg);
+        else if (step == "rtl")
+            QTest::mouseClick(w.Alignement->button(1), Qt::LeftButton);
+    }
+    QCOMPARE(w.SauverSous1->isEnabled(), saveAs);
+    QCOMPARE(w.Sauver2->isEnabled(), save);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestTextArea::sizeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    QTest::newRow("5 is below the range") << "5" << 12;
+    QTest::newRow("6") << "6" << 6;
+    QTest::newRow("72") << "72" << 72;
+    QTest::newRow("73 is above the range") << "73" << 12;
+    QTest::newRow("abc") << "abc" << 12;
+    QTest::newRow("empty") << "" << 12;
+}
+
+void TestTextArea::sizeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QCOMPARE(w.texte->font().pointSize(), 12); // the start-up size
+    QTest::mouseClick(w.Initialiser, Qt::LeftButton);
+    const QFont keyFont = f.key("tchA")->font();
+    w.Taillst->setText(text);
+    QCOMPARE(w.texte->font().pointSize(), points);
+    QVERIFY(w.SauverSous1->isEnabled());
+    QCOMPARE(f.key("tchA")->font(), keyFont); // the size is the text area's alone
+    QVERIFY(f.fakes.messages.shown.isEmpty());
+}
+
+void TestTextArea::fontReachesTheKeysOnly()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString before = w.texte->font().family();
+    const QString family = otherFamily(w);
+    QVERIFY(!family.isEmpty());
+    chooseFont(w, family);
+
+    QCOMPARE(w.texte->font().family(), family);
+    QCOMPARE(w.ListBox1->font().family(), family);
+    QCOMPARE(w.ListBox2->font().family(), family);
+    QCOMPARE(w.texte->font().pointSize(), 12);
+    const QStringList keepTheirs = {"Initialiser", "supprimer", "entree", "btespace", "sup", "ChargeClavier", "SauveClavier"};
+    for (QPushButton *button : w.pushButtons()) {
+        const QString name = button->objectName();
+        if (keepTheirs.contains(name))
+            QVERIFY2(button->font().family() != family, qPrintable(name));
+        else
+            QVERIFY2(button->font().family() == family, qPrintable(name));
+    }
+    // Only the name changes: sizes and styles stay.
+    QCOMPARE(f.key("bG1")->font().pointSize(), 40);
+    QVERIFY(f.key("Button42")->font().bold());
+    QVERIFY(!f.key("Button41")->font().bold());
+    QCOMPARE(f.key("t065")->font().pointSize(), 12);
+    QCOMPARE(w.Initialiser->font().pointSize(), 9);
+    QVERIFY(before != family);
+}
+
+void TestTextArea::fontFallsBackToArial()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.polices->setFontName(QStringLiteral("No Such Font 12345"));
+    QVERIFY(w.polices->fontName().isEmpty());
+    emit w.polices->activated(-1);
+    // "Arial", or the family installed in its place.
+    const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    QVERIFY(!w.polices->fontName().isEmpty());
+    QCOMPARE(w.polices->fontName().toLower(), arial.toLower());
+    QCOMPARE(w.texte->font().family(), w.polices->fontName());
+
+    // A name in other letter case selects the listed family.
+    w.polices->setFontName(arial.toUpper());
+    QCOMPARE(w.polices->fontName(), arial);
+}
+
+void TestTextArea::fontNamesInOwnFont()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QVERIFY(!w.polices->namesInOwnFont());
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(w.polices->namesInOwnFont());
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(!w.polices->namesInOwnFont());
+}
+
+void TestTextArea::direction()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QCOMPARE(w.texte->alignment(), Qt::AlignLeft);
+    w.Alignement->setItemIndex(1); // from the program, as a document load does
+    QCOMPARE(w.texte->alignment(), Qt::AlignRight);
+    QTRY_VERIFY(w.texte->hasFocus());
+
+    // Wrapped lines are right-aligned too.
+    w.Ascenceurs->setCurrentIndex(2);
+    emit w.Ascenceurs->activated(2);
+    w.texte->setPlainText(QStringLiteral("word ").repeated(60) + QStringLiteral("\nshort"));
+    QTextBlock first = w.texte->document()->firstBlock();
+    QVERIFY(first.layout()->lineCount() > 1);
+    // Alignment shows in where the line's text starts and ends.
+    const QTextLine line = first.layout()->lineAt(0);
+    const qreal end = line.cursorToX(line.textStart() + line.textLength() - 1); // before the trailing space
+    QVERIFY2(end >= line.x() + line.width() - 2, qPrintable(QString::number(end)));
+
+    // Choosing the entry already selected runs nothing.
+    QTest::mouseClick(w.Initialiser, Qt::LeftButton);
+    w.OpenDialog1.fileName = f.path("doc.gtx");
+    w.Alignement->setItemIndex(1);
+    QVERIFY(!w.Sauver2->isEnabled());
+    w.Alignement->setItemIndex(0);
+    QCOMPARE(w.texte->alignment(), Qt::AlignLeft);
+    QVERIFY(w.Sauver2->isEnabled());
+}
+
+void TestTextArea::rightAlignedLongLineStaysReachable()
+{
+    // Without wrapping, a right-aligned line longer than the view must
+    // still start where the scroll bar can reach it.
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.Alignement->setItemIndex(1);
+    const QString longLine = QStringLiteral("begin ") + QString(400, QLatin1Char('x')) + QStringLiteral(" end");
+    w.texte->setPlainText(longLine + QStringLiteral("\nshort"));
+    QTRY_VERIFY(w.texte->horizontalScrollBar()->maximum() > 0);
+    QTextBlock first = w.texte->document()->firstBlock();
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(w.texte->document()->documentLayout());
+    layout->ensureBlockLayout(first);
+    const QTextLine line = first.layout()->lineAt(0);
+    const qreal start = line.cursorToX(0);
+    const qreal end = line.cursorToX(longLine.size());
+    QVERIFY2(start >= 0, qPrintable(QString::number(start)));
+    QVERIFY(w.texte->horizontalScrollBar()->maximum() + w.texte->viewport()->width() >= end);
+    // The short line ends where the long one ends: right-aligned.
+    QTextBlock second = first.next();
+    layout->ensureBlockLayout(second);
+    const QTextLine shortLine = second.layout()->lineAt(0);
+    QVERIFY(std::abs(shortLine.cursorToX(5) - end) < 2);
+
+    // Back to the left: lines start at the left edge again.
+    w.Alignement->setItemIndex(0);
+    layout->ensureBlockLayout(second);
+    QCOMPARE(second.layout()->lineAt(0).cursorToX(0), second.layout()->lineAt(0).x());
+}
+
+void TestTextArea::scrollBars_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("Both") << 0 << int(TextArea::ScrollBars::Both) << false;
+    QTest::newRow("Horizontal") << 1 << int(TextArea::ScrollBars::Horizontal) << false;
+    QTest::newRow("Vertical") << 2 << int(TextArea::ScrollBars::Vertical) << true;
+    QTest::newRow("None") << 3 << int(TextArea::ScrollBars::None) << true;
+    QTest::newRow("no entry") << -1 << int(TextArea::ScrollBars::Both) << false;
+}
+
+void TestTextArea::scrollBars()
+{
+    QFETCH(int, index);
+    QFETCH(int, mode);
+    QFETCH(bool, wraps);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.texte->setScrollBars(TextArea::ScrollBars::None);
+    w.Ascenceurs->setCurrentIndex(index);
+    emit w.Ascenceurs->activated(index);
+    QCOMPARE(int(w.texte->scrollBars()), mode);
+    QCOMPARE(w.texte->lineWrapMode() == QPlainTextEdit::WidgetWidth, wraps);
+    const bool horizontal = mode == int(TextArea::ScrollBars::Both) || mode == int(TextArea::ScrollBars::Horizontal);
+    const bool vertical = mode == int(TextArea::ScrollBars::Both) || mode == int(TextArea::ScrollBars::Vertical);
+    QCOMPARE(w.texte->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, horizontal);
+    QCOMPARE(w.texte->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, vertical);
+}
+
+void TestTextArea::colours()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QColor sand(250, 235, 200);
+    const QColor navy(0, 0, 128);
+    f.fakes.colours.answers << sand << navy << std::nullopt;
+
+    QTest::mouseClick(w.Couleurfond, Qt::LeftButton);
+    QCOMPARE(w.texte->backgroundColour(), sand);
+    QCOMPARE(w.Couleurfond->fillColor(), sand);
+
+    // The shared dialog opens on the colour chosen last.
+    QTest::mouseClick(w.Couleurtexte, Qt::RightButton);
+    QCOMPARE(w.texte->textColour(), navy);
+    QCOMPARE(w.Couleurtexte->fillColor(), navy);
+    QCOMPARE(w.texte->backgroundColour(), sand);
+
+    // Cancelled: nothing changes.
+    QTest::mouseClick(w.Couleurfond, Qt::LeftButton);
+    QCOMPARE(w.texte->backgroundColour(), sand);
+    QCOMPARE(f.fakes.colours.openedOn, QList<QColor>({QColor(Qt::black), sand, navy}));
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestTextArea::undo()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    auto undo = [&] { QTest::mouseClick(w.supprimer, Qt::LeftButton); };
+
+    // Before any copy was taken, "Undo" empties a typed text.
+    QTest::keyClicks(w.texte, QStringLiteral("typed"));
+    undo();
+    QCOMPARE(w.texte->toPlainText(), QString());
+
+    // On an empty text it does nothing, though the copy holds text.
+    w.recup->setText(QStringLiteral("kept"));
+    w.SauverSous1->setEnabled(false);
+    undo();
+    QCOMPARE(w.texte->toPlainText(), QString());
+    QVERIFY(!w.SauverSous1->isEnabled());
+
+    QTest::mouseClick(f.key("tchQ"), Qt::LeftButton); // "A", no copy
+    QTest::mouseClick(f.key("tchS"), Qt::LeftButton); // copy "A"
+    QTest::keyClicks(w.texte, QStringLiteral("xyz"));
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("ASxyz"));
+
+    // With a selection it deletes the selection only.
+    w.texte->setSelection(2, 2);
+    undo();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("ASz"));
+    QVERIFY(w.SauverSous1->isEnabled());
+    // Without one it gives back the copy, the same text each time.
+    undo();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("A"));
+    undo();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("A"));
+    QVERIFY(w.texte->isModified());
+}
+
+void TestTextArea::initialize_data()
+{
+    QTest::addColumn<bool>("withDocument");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("changed document, Yes") << true << true << int(MessageAnswer::Yes) << true;
+    QTest::newRow("changed document, No") << true << true << int(MessageAnswer::No) << false;
+    QTest::newRow("changed text, no document") << false << true << -1 << true;
+    QTest::newRow("unchanged document") << true << false << -1 << true;
+}
+
+void TestTextArea::initialize()
+{
+    QFETCH(bool, withDocument);
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString path = f.path(QStringLiteral("letter.gtx"));
+    w.texte->setPlainText(QStringLiteral("Dear friend"));
+    w.texte->setModified(modified);
+    if (withDocument) {
+        w.currentDocumentPath = path;
+        w.setCaptionSuffix(QStringLiteral(" -- ") + path);
+    }
+    w.Sauver2->setEnabled(true);
+    if (answer >= 0)
+        f.fakes.messages.answers << MessageAnswer(answer);
+
+    QTest::mouseClick(w.Initialiser, Qt::LeftButton);
+
+    QCOMPARE(w.recup->text(), QStringLiteral("Dear friend")); // refreshed either way
+    if (answer >= 0) {
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        QCOMPARE(f.fakes.messages.shown[0],
+                 (ShownMessage{MessageKind::Warning,
+                               QStringLiteral("Data from file ") + path
+                                   + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"
+                                                    "Initialize anyway ?"),
+                               MessageButtons::YesNo}));
+    } else {
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+    }
+    if (cleared) {
+        QCOMPARE(w.texte->toPlainText(), QString());
+        QVERIFY(w.currentDocumentPath.isEmpty());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Glyphic v1.0 -- No File"));
+        QVERIFY(!w.SauverSous1->isEnabled());
+        QVERIFY(!w.Sauver2->isEnabled());
+        QVERIFY(!w.texte->isModified());
+    } else {
+        QCOMPARE(w.texte->toPlainText(), QStringLiteral("Dear friend"));
+        QCOMPARE(w.currentDocumentPath, path);
+        QVERIFY(w.Sauver2->isEnabled());
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+
+    // "Undo" can't bring back the cleared text while the text is empty;
+    // the first key click keeps the copy, so "Undo" then can.
+    if (cleared) {
+        QTest::mouseClick(f.key("tchQ"), Qt::LeftButton);
+        QCOMPARE(w.recup->text(), QStringLiteral("Dear friend"));
+        QTest::mouseClick(w.supprimer, Qt::LeftButton);
+        QCOMPARE(w.texte->toPlainText(), QStringLiteral("Dear friend"));
+    }
+}
+
+void TestTextArea::copyAllAndPaste()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString text = QStringLiteral("Œuvre n° 1\nç'était l'été — €5");
+    w.texte->setPlainText(text);
+    QApplication::clipboard()->clear();
+
+    QTest::mouseClick(w.copie, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QCOMPARE(f.fakes.messages.shown,
+             QList<ShownMessage>({{MessageKind::Information, QStringLiteral("Text copied to clipboard. "),
+                                   MessageButtons::Ok}}));
+    // The whole text stays selected: the next key replaces it.
+    QCOMPARE(w.texte->selLength(), text.size());
+
+    // "Paste" takes what another program put there.
+    QApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+    w.texte->setSelection(0, 5); // "Œuvre"
+    w.SauverSous1->setEnabled(false);
+    w.Coller1->trigger();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("from elsewhere n° 1\nç'était l'été — €5"));
+    QVERIFY(w.SauverSous1->isEnabled());
+}
+
+void TestTextArea::copyAllAndPasteWhenEmpty()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    w.CopierTout1->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(f.fakes.messages.shown.isEmpty());
+
+    // A clipboard without text inserts nothing.
+    auto *image = new QMimeData;
+    image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QApplication::clipboard()->setMimeData(image);
+    w.texte->setPlainText(QStringLiteral("abc"));
+    w.Coller1->trigger();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("abc"));
+    QApplication::clipboard()->clear();
+    w.Coller1->trigger();
+    QCOMPARE(w.texte->toPlainText(), QStringLiteral("abc"));
+    QVERIFY(f.fakes.messages.shown.isEmpty());
+}
+
+void TestTextArea::shortcutsWinOverTheTextArea_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+V runs Paste") << "Coller1" << int(Qt::Key_V) << ctrl << true;
+    QTest::newRow("Ctrl+A runs Save as") << "SauverSous1" << int(Qt::Key_A) << ctrl << true;
+    QTest::newRow("Ctrl+A disabled does nothing") << "SauverSous1" << int(Qt::Key_A) << ctrl << false;
+    QTest::newRow("Ctrl+S disabled does nothing") << "Sauver2" << int(Qt::Key_S) << ctrl << false;
+    QTest::newRow("Ctrl+S runs Save") << "Sauver2" << int(Qt::Key_S) << ctrl << true;
+    QTest::newRow("Ctrl+L runs Load") << "Charger1" << int(Qt::Key_L) << ctrl << true;
+    QTest::newRow("Ctrl+Alt+C runs Copy all") << "CopierTout1" << int(Qt::Key_C) << (ctrl | int(Qt::AltModifier)) << true;
+    QTest::newRow("F1 runs Help") << "Aide1" << int(Qt::Key_F1) << 0 << true;
+}
+
+void TestTextArea::shortcutsWinOverTheTextArea()
+{
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, enabled);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    auto *command = f.find<QAction>(action);
+    QVERIFY(command);
+    QSignalSpy ran(command, &QAction::triggered);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    f.fakes.files.answers << std::nullopt; // in case the command shows a file dialog
+    if (action == QLatin1String("Sauver2"))
+        f.fakes.messages.answers << MessageAnswer::No; // "Save" asks first
+    w.texte->setPlainText(QStringLiteral("some text"));
+    w.texte->setSelection(2, 0);
+    command->setEnabled(enabled);
+    w.texte->setFocus();
+    QTRY_VERIFY(w.texte->hasFocus());
+
+    QTest::keyClick(w.texte, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(ran.count(), enabled ? 1 : 0);
+    if (action == QLatin1String("Coller1"))
+        QCOMPARE(w.texte->toPlainText(), QStringLiteral("soclipme text")); // pasted once, not twice
+    else if (action != QLatin1String("CopierTout1"))
+        QCOMPARE(w.texte->toPlainText(), QStringLiteral("some text"));
+    // Ctrl+A never selects all in the text area.
+    if (key == Qt::Key_A)
+        QCOMPARE(w.texte->selLength(), 0);
+}
+
+QTEST_MAIN(TestTextArea)
+#include "tst_textarea.moc"

@@ -1,0 +1,76 @@
+// Starts the real window in a given state, for screenshots of the program
+// as users see it (README, visual checks under Xvfb):
+//   glyphic-showcase [--rtl] [--font FAMILY] [--size N] [--background #rrggbb]
+//                    [--colour #rrggbb] [--page N] [--scrollbars N] [--text TEXT]
+#include "app/GlyphicApp.h"
+#include "app/TForm1en.h"
+#include "document/TextArea.h"
+#include "document/TextAreaCommands.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption rtl(QStringLiteral("rtl"));
+    const QCommandLineOption font(QStringLiteral("font"), {}, QStringLiteral("family"));
+    const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("points"));
+    const QCommandLineOption background(QStringLiteral("background"), {}, QStringLiteral("colour"));
+    const QCommandLineOption colour(QStringLiteral("colour"), {}, QStringLiteral("colour"));
+    const QCommandLineOption page(QStringLiteral("page"), {}, QStringLiteral("index"));
+    const QCommandLineOption scrollbars(QStringLiteral("scrollbars"), {}, QStringLiteral("index"));
+    const QCommandLineOption text(QStringLiteral("text"), {}, QStringLiteral("text"));
+    parser.addOptions({rtl, font, size, background, colour, page, scrollbars, text});
+    parser.process(app);
+
+    QtMessageService messages;
+    QtFileDialogService files;
+    QtColorDialogService colours;
+    QtHelpViewer help;
+    QtShell shell;
+    QTemporaryDir home;
+    AppEnvironment environment;
+    environment.programDir = QApplication::applicationDirPath();
+    environment.settingsPath = home.filePath(QStringLiteral("glyphic.ini"));
+    environment.dataDir = home.path();
+
+    GlyphicApp glyphic({messages, files, colours, help, shell}, environment);
+    TForm1en &w = glyphic.window();
+    w.show();
+
+    TextAreaCommands &commands = glyphic.textArea();
+    if (parser.isSet(font)) {
+        w.polices->setFontName(parser.value(font));
+        commands.policesChange();
+    }
+    if (parser.isSet(size))
+        w.Taillst->setText(parser.value(size));
+    if (parser.isSet(background)) {
+        w.texte->setBackgroundColour(QColor(parser.value(background)));
+        w.Couleurfond->setFillColor(w.texte->backgroundColour());
+    }
+    if (parser.isSet(colour)) {
+        w.texte->setTextColour(QColor(parser.value(colour)));
+        w.Couleurtexte->setFillColor(w.texte->textColour());
+    }
+    if (parser.isSet(scrollbars)) {
+        w.Ascenceurs->setCurrentIndex(parser.value(scrollbars).toInt());
+        commands.AscenceursChange();
+    }
+    if (parser.isSet(text))
+        w.texte->setPlainText(parser.value(text).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    if (parser.isSet(rtl))
+        w.Alignement->setItemIndex(1);
+    if (parser.isSet(page))
+        w.tables->setCurrentIndex(parser.value(page).toInt());
+    return app.exec();
+}
