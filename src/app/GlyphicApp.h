@@ -5,6 +5,7 @@
 #include <memory>
 
 class CharacterInput;
+class DocumentFiles;
 class TForm1en;
 class TextAreaCommands;
 
@@ -22,6 +23,7 @@ public:
     TForm1en &window() { return *window_; }
     CharacterInput &input() { return *input_; }
     TextAreaCommands &textArea() { return *textArea_; }
+    DocumentFiles &documents() { return *documents_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
+    std::unique_ptr<DocumentFiles> documents_;
 };

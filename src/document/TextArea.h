@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/TextMirror.h"
+
 #include <QColor>
 #include <QPlainTextEdit>
 
@@ -28,6 +30,10 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
+    // The whole text as it is now; cheap to take and keep whatever the
+    // text's size (the undo copy takes one before every key click).
+    TextSnapshot snapshot() const { return mirror_->snapshot(); }
+
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;
     int selLength() const;
@@ -50,6 +56,7 @@ private:
     bool rightAlignedUnwrapped() const;
 
     ScrollBars scrollBars_ = ScrollBars::Both;
+    TextMirror *mirror_;
     bool fitting_ = false;
     // Right-aligned, unwrapped text is read from its right edge: the view
     // stays scrolled to the right end while the user hasn't moved away.
