@@ -111,7 +111,7 @@ void DocumentFiles::Charger1Click()
     // Replacing the whole text runs the change event (while
     // currentDocumentPath still names the previous document) and leaves the
     // text not modified.
-    w.texte->setPlainText(text);
+    w.texte->replaceText(text);
     text = QString();
     if (headerRead) {
         w.texte->setModified(false);

@@ -3,6 +3,7 @@
 #include "document/FileKind.h"
 #include "platform/Cp1252.h"
 
+#include <array>
 #include <limits>
 
 namespace documentformat {
@@ -26,20 +27,6 @@ qsizetype lineEnd(QStringView text, qsizetype from)
 {
     const qsizetype next = nextLineStart(text, from);
     return next > from && isLineBreak(text[next - 1]) ? next - 1 : next;
-}
-
-// Number of lines containing `key`, stopping once `count` passes `stopAbove`.
-void countLinesContaining(QStringView text, QLatin1StringView key, int &count, int stopAbove)
-{
-    qsizetype from = 0;
-    while (count <= stopAbove) {
-        const qsizetype hit = text.indexOf(key, from);
-        if (hit < 0)
-            return;
-        ++count;
-        // One count per line, however often the key appears on it.
-        from = nextLineStart(text, hit + key.size());
-    }
 }
 
 bool isTextMarkerAt(QStringView text, qsizetype hit)
@@ -74,19 +61,35 @@ QString headerLines(const QString &fontName, const QString &sizeText, int direct
 
 int headerLineCount(QStringView text, int stopAbove)
 {
+    // Two quick passes over the text rather than one per key: one stops at
+    // every '[' (for "[TXT]" lines), the other at every '=' (each key ends
+    // with one).
     int count = 0;
-    qsizetype from = 0;
-    while (count <= stopAbove) {
-        const qsizetype hit = text.indexOf(kTextMarker, from);
+    for (qsizetype from = 0; count <= stopAbove;) {
+        const qsizetype hit = text.indexOf(u'[', from);
         if (hit < 0)
             break;
-        if (isTextMarkerAt(text, hit))
+        if (text.sliced(hit).startsWith(kTextMarker) && isTextMarkerAt(text, hit))
             ++count;
         from = hit + 1;
     }
-    countLinesContaining(text, kFontKey, count, stopAbove);
-    countLinesContaining(text, kSizeKey, count, stopAbove);
-    countLinesContaining(text, kDirectionKey, count, stopAbove);
+    const QLatin1StringView keys[] = {kFontKey, kSizeKey, kDirectionKey};
+    // Per key, where the line after the last one it counted starts: a line
+    // counts once however often the key appears on it.
+    qsizetype nextLine[std::size(keys)] = {};
+    for (qsizetype from = 0; count <= stopAbove;) {
+        const qsizetype equals = text.indexOf(u'=', from);
+        if (equals < 0)
+            break;
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            const qsizetype start = equals + 1 - keys[k].size();
+            if (start >= nextLine[k] && text.sliced(start, keys[k].size()) == keys[k]) {
+                ++count;
+                nextLine[k] = nextLineStart(text, equals + 1);
+            }
+        }
+        from = equals + 1;
+    }
     return count;
 }
 
@@ -175,35 +178,64 @@ QString repairedFileName(const QString &name)
 
 bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
 {
-    const qsizetype oldSize = out.size();
-    const QChar *src = text.data();
-    const qsizetype n = text.size();
-    qsizetype breaks = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        breaks += isLineBreak(src[i]);
-    out.resize(oldSize + n + breaks);
-    char *dst = out.data() + oldSize;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i].unicode();
-        // Fast path: ASCII and the Latin-1 letters stand for themselves.
-        if ((u < 0x80 && u != u'\n') || (u >= 0xA0 && u <= 0xFF)) {
-            *dst++ = char(u);
-        } else if (isLineBreak(src[i])) {
-            *dst++ = '\r';
-            *dst++ = '\n';
-        } else if (const auto byte = cp1252::fromUnicode(src[i])) {
-            *dst++ = char(*byte);
-        } else {
-            if (failure) {
-                char32_t cp = u;
-                if (src[i].isHighSurrogate() && i + 1 < n && src[i + 1].isLowSurrogate())
-                    cp = QChar::surrogateToUcs4(src[i], src[i + 1]);
-                *failure = {i, cp};
-            }
-            out.truncate(oldSize);
-            return false;
+    // The byte of every character below 256, looked up rather than
+    // computed: this loop runs over whole documents.
+    constexpr qint16 kLineBreak = -2;
+    constexpr qint16 kNoByte = -1;
+    static const std::array<qint16, 256> lowBytes = [] {
+        std::array<qint16, 256> table{};
+        for (int u = 0; u < 256; ++u) {
+            const auto byte = cp1252::fromUnicode(QChar(char16_t(u)));
+            table[u] = u == '\n' ? kLineBreak : byte ? qint16(*byte) : kNoByte;
         }
+        return table;
+    }();
+
+    const qsizetype oldSize = out.size();
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    // Room for the usual share of line breaks, grown when a text has more:
+    // before each chunk there is room for two bytes per character.
+    constexpr qsizetype kChunk = 4096;
+    qsizetype capacity = oldSize + n + n / 8 + 2 * kChunk;
+    out.resize(capacity);
+    qsizetype used = oldSize;
+    for (qsizetype i = 0; i < n;) {
+        if (capacity - used < 2 * kChunk) {
+            capacity = used + 2 * kChunk + (n - i) + (n - i) / 4;
+            out.resize(capacity);
+        }
+        char *const start = out.data() + used;
+        char *dst = start;
+        for (const qsizetype end = std::min(i + kChunk, n); i < end; ++i) {
+            const char16_t u = src[i];
+            qint16 byte = kNoByte;
+            if (u < 256) {
+                byte = lowBytes[u];
+            } else if (isLineBreak(QChar(u))) {
+                byte = kLineBreak;
+            } else if (const auto high = cp1252::fromUnicode(QChar(u))) {
+                byte = qint16(*high);
+            }
+            if (byte >= 0) {
+                *dst++ = char(byte);
+            } else if (byte == kLineBreak) {
+                *dst++ = '\r';
+                *dst++ = '\n';
+            } else {
+                if (failure) {
+                    char32_t cp = u;
+                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                        cp = QChar::surrogateToUcs4(u, src[i + 1]);
+                    *failure = {i, cp};
+                }
+                out.truncate(oldSize);
+                return false;
+            }
+        }
+        used += dst - start;
     }
+    out.truncate(used);
     return true;
 }
 

@@ -33,6 +33,14 @@ public:
     // The whole text as it is now; cheap to take and keep whatever the
     // text's size (the undo copy takes one before every key click).
     TextSnapshot snapshot() const { return mirror_->snapshot(); }
+    // Replaces the whole text, as setPlainText() does, and keeps `text` as
+    // the text area's own copy of it, so that no snapshot needs to read a
+    // large loaded text back.
+    void replaceText(const QString &text)
+    {
+        setPlainText(text);
+        mirror_->adopt(text);
+    }
 
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;

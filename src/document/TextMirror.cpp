@@ -180,6 +180,26 @@ void TextMirror::replacePieces(qsizetype first, qsizetype last, const QString &t
     text_.pieces_ = std::move(pieces);
 }
 
+void TextMirror::adopt(const QString &text)
+{
+    catchUp_.stop();
+    text_ = TextSnapshot();
+    text_.pieces_.append(TextSnapshot::Piece{});
+    replacePieces(0, 0, text);
+    text_.length_ = text.size();
+    lineCount_ = document_->blockCount();
+    int lines = 0;
+    for (const TextSnapshot::Piece &piece : std::as_const(text_.pieces_))
+        lines += piece.lines;
+    // A carriage return or a paragraph separator in the text makes the
+    // document hold more lines than the text has line feeds.
+    if (lines != lineCount_ || text_.length_ != document_->characterCount() - 1) {
+        readDocument();
+        return;
+    }
+    current_ = true;
+}
+
 void TextMirror::readDocument()
 {
     catchUp_.stop();

@@ -47,6 +47,11 @@ public:
     explicit TextMirror(QTextDocument *document);
 
     TextSnapshot snapshot();
+    // Takes `text` as the copy, right after the document's whole text was
+    // set to it: the copy then needn't be read back from the document. (A
+    // text the document splits into lines differently is read back after
+    // all.)
+    void adopt(const QString &text);
     // True while the copy is in step without reading the document again.
     bool isCurrent() const { return current_; }
 

@@ -114,6 +114,34 @@ private slots:
         QCOMPARE(mirror.snapshot().toString(), QStringLiteral("short\ntext"));
     }
 
+    void adoptsTheTextJustSet_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("adopted"); // false: read back from the document
+        QTest::newRow("lines") << generatedLines(3000, 5) << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("line separator stays in its line") << QStringLiteral("a\u2028b\nc") << true;
+        QTest::newRow("carriage return makes another line") << QStringLiteral("a\rb\nc") << false;
+        QTest::newRow("paragraph separator makes another line") << QStringLiteral("a\u2029b") << false;
+    }
+    void adoptsTheTextJustSet()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, adopted);
+        QPlainTextEdit edit;
+        TextMirror mirror(edit.document());
+        edit.setPlainText(text);
+        mirror.adopt(text);
+        QVERIFY(mirror.isCurrent());
+        const QString held = textOf(edit);
+        QCOMPARE(mirror.snapshot().toString(), held);
+        QCOMPARE(held == text, adopted);
+        // And it keeps following edits.
+        edit.textCursor().insertText(QStringLiteral("x\ny"));
+        QVERIFY(mirror.isCurrent());
+        QCOMPARE(mirror.snapshot().toString(), textOf(edit));
+    }
+
     void emptyTextGivesAnEmptySnapshot()
     {
         QPlainTextEdit edit;
