@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Glyphic needs to build, test and be looked at.
+# Installs the Debian packages Glyphic needs to build, test, benchmark and be
+# looked at.
 # Idempotent: does nothing (and needs no network) when everything is present.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev
           fonts-liberation fonts-dejavu-core
-          xvfb xauth xdotool imagemagick)
+          xvfb xauth xdotool imagemagick
+          libxcb1-dev libxcb-damage0-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -216,4 +218,120 @@ void FontList::setNamesInOwnFont(bool own)
 {
     namesInOwnFont_ = own;
     view()->setItemDelegate(own ? ownFontDelegate_ : plainDelegate_);
+}
+
+KeyButton::KeyButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+}
+
+QString KeyButton::shownText(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            ++i;
+            if (i == caption.size())
+                break;
+        }
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
+namespace {
+
+// Space between the key's edge and its glyph: the one-pixel frame plus one
+// pixel, so antialiased edges stay off the frame.
+constexpr int kGlyphInset = 2;
+
+bool hasNoGlyph(const QString &shown)
+{
+    if (shown.size() != 1)
+        return false;
+    const QChar::Category category = shown.front().category();
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// Distance to move `placed` so that it lies inside `area`, along one axis.
+qreal nudge(qreal low, qreal high, qreal areaLow, qreal areaHigh)
+{
+    if (low < areaLow)
+        return areaLow - low;
+    if (high > areaHigh)
+        return areaHigh - high;
+    return 0;
+}
+
+} // namespace
+
+void KeyButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QString shown = shownText(text());
+    if (shown.isEmpty())
+        return;
+    const QRectF area = QRectF(rect()).adjusted(kGlyphInset, kGlyphInset, -kGlyphInset, -kGlyphInset);
+    if (area.isEmpty())
+        return;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (hasNoGlyph(shown)) {
+        drawPlaceholder(painter, area, shown.front() == QChar::SoftHyphen);
+        return;
+    }
+
+    QFont glyphFont = font();
+    QFontMetricsF metrics(glyphFont, this);
+    QRectF ink = metrics.tightBoundingRect(shown);
+    if (ink.isEmpty())
+        return; // a space shows nothing
+    if (ink.width() > area.width() || ink.height() > area.height()) {
+        const qreal scale = std::min(area.width() / ink.width(), area.height() / ink.height());
+        if (glyphFont.pointSizeF() > 0)
+            glyphFont.setPointSizeF(glyphFont.pointSizeF() * scale);
+        else
+            glyphFont.setPixelSize(std::max(1, int(glyphFont.pixelSize() * scale)));
+        metrics = QFontMetricsF(glyphFont, this);
+        ink = metrics.tightBoundingRect(shown);
+    }
+
+    // Centred as a label centres its line, then moved inside the key where
+    // the glyph would reach the frame.
+    QPointF origin(area.center().x() - metrics.horizontalAdvance(shown) / 2,
+                   area.top() + (area.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+    const QRectF placed = ink.translated(origin);
+    origin += QPointF(nudge(placed.left(), placed.right(), area.left(), area.right()),
+                      nudge(placed.top(), placed.bottom(), area.top(), area.bottom()));
+    painter.setFont(glyphFont);
+    painter.drawText(origin, shown);
+}
+
+void KeyButton::drawPlaceholder(QPainter &painter, const QRectF &area, bool softHyphen) const
+{
+    // A dotted box the size of a capital letter, centred in the key.
+    const QFontMetricsF metrics(font(), this);
+    const qreal height = std::min(metrics.capHeight(), area.height() - 1);
+    const qreal width = std::min(height * 0.75, area.width() - 1);
+    const QRectF box(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
+    QPen pen = painter.pen();
+    pen.setWidthF(std::max(1.0, height / 12));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    if (softHyphen) {
+        // The soft hyphen shows only where a line breaks: a dash in the box.
+        pen.setStyle(Qt::SolidLine);
+        painter.setPen(pen);
+        const qreal y = box.center().y();
+        painter.drawLine(QPointF(box.left() + width / 4, y), QPointF(box.right() - width / 4, y));
+    }
+    painter.restore();
 }

@@ -7,6 +7,7 @@
 #include <QFontComboBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -146,4 +147,28 @@ private:
     QAbstractItemDelegate *ownFontDelegate_;
     QAbstractItemDelegate *plainDelegate_;
     bool namesInOwnFont_ = true;
+};
+
+// A key of the on-screen keyboards: a push button whose caption is the
+// character it inserts. It draws its character as a label would, centred,
+// but never lets the glyph run into the frame: a glyph that would reach it
+// is moved inside, one too large for the key is drawn smaller. Characters
+// that have no glyph of their own (control characters, the soft hyphen)
+// show a dotted box, so the key is not mistaken for a space; the caption
+// itself stays the character.
+class KeyButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    KeyButton(const QString &caption, QWidget *parent);
+
+    // What a caption shows: a doubled "&" shows one "&", a single "&" marks
+    // the next character and shows nothing itself.
+    static QString shownText(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawPlaceholder(QPainter &painter, const QRectF &area, bool softHyphen) const;
 };

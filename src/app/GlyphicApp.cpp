@@ -6,6 +6,7 @@
 #include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -26,6 +28,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , textArea_(std::make_unique<TextAreaCommands>(*window_))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, *textArea_))
+    , pages_(std::make_unique<KeyboardPages>(*window_))
 {
     connectControls();
 }
@@ -81,6 +84,20 @@ void GlyphicApp::connectControls()
 
     new MenuShortcutGuard(&w, {w.quit, w.Charger1, w.SauverSous1, w.Sauver2, w.CopierTout1, w.Coller1,
                                w.Donationdesoutien1, w.Aide1});
+
+    // Keyboard pages. The big keys follow every move of the list's selection,
+    // by mouse or keyboard, and a click on the selected item refreshes them.
+    QObject::connect(w.ListBox2, &QListWidget::currentRowChanged, &w, [this] { pages_->ListBox2Click(); });
+    QObject::connect(w.ListBox2, &QListWidget::itemClicked, &w, [this] { pages_->ListBox2Click(); });
+    QObject::connect(w.UpDown1, &UpDown::clicked, &w,
+                     [this](UpDown::Direction direction) { pages_->UpDown1Click(direction); });
+    // Runs once per change of the UPPER/lower choice; choosing the checked
+    // one again changes nothing.
+    for (QRadioButton *radio : {w.maju, w.Mini})
+        QObject::connect(radio, &QRadioButton::toggled, &w, [this](bool checked) {
+            if (checked)
+                pages_->MiniClick();
+        });
 }
 
 void GlyphicApp::fillCharacterLists()
@@ -133,9 +150,12 @@ void GlyphicApp::FormShow()
     if (w.polices->fontName().isEmpty())
         textArea_->selectArial();
     textArea_->policesChange();
+    pages_->FillAllCharactersPage();
 
     centreOnScreen();
     w.tables->update();
+    pages_->selectBigSizeItem(65); // "a"
+    pages_->ListBox2Click();
     textArea_->AscenceursChange();
     w.keyboardModified = false;
 

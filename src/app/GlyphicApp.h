@@ -6,6 +6,7 @@
 
 class CharacterInput;
 class DocumentFiles;
+class KeyboardPages;
 class TForm1en;
 class TextAreaCommands;
 
@@ -24,6 +25,7 @@ public:
     CharacterInput &input() { return *input_; }
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
+    KeyboardPages &pages() { return *pages_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
+    std::unique_ptr<KeyboardPages> pages_;
 };

@@ -176,7 +176,18 @@ void TForm1en::buildTextRegion(QWidget *central)
 QPushButton *TForm1en::addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                      const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    return placePushButton(new QPushButton(caption, parent), name, geometry);
+}
+
+// The character keys of the three pages draw their glyph themselves.
+QPushButton *TForm1en::addKeyButton(QWidget *parent, const QString &name, const QString &caption,
+                                    const QRect &geometry)
+{
+    return placePushButton(new KeyButton(caption, parent), name, geometry);
+}
+
+QPushButton *TForm1en::placePushButton(QPushButton *button, const QString &name, const QRect &geometry)
+{
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -291,8 +302,8 @@ void TForm1en::buildKeyboardPage(QWidget *page)
     LBClavier = addLabel(page, "LBClavier", tr("Keyboard"), {17, 96}, arial(9, true));
 
     auto addKey = [&](const keytables::KeySpec &spec) {
-        QPushButton *key = addPushButton(page, QLatin1String(spec.name), QString::fromUtf16(spec.caption),
-                                         {spec.left, spec.top, spec.width, spec.height});
+        QPushButton *key = addKeyButton(page, QLatin1String(spec.name), QString::fromUtf16(spec.caption),
+                                        {spec.left, spec.top, spec.width, spec.height});
         if (spec.bold) {
             QFont font = key->font();
             font.setBold(true);
@@ -340,8 +351,8 @@ void TForm1en::buildAllCharactersPage(QWidget *page)
     int bottom = 0;
     for (int code = keytables::kFirstCode; code <= keytables::kLastCode; ++code) {
         const keytables::Rect r = keytables::allCharactersKeyRect(code);
-        QPushButton *key = addPushButton(grid, QStringLiteral("t%1").arg(code, 3, 10, QLatin1Char('0')),
-                                         QString(), {r.left, r.top, r.width, r.height});
+        QPushButton *key = addKeyButton(grid, QStringLiteral("t%1").arg(code, 3, 10, QLatin1Char('0')),
+                                        QString(), {r.left, r.top, r.width, r.height});
         key->setFocusPolicy(Qt::NoFocus);
         bottom = std::max(bottom, r.top + r.height);
     }
@@ -355,8 +366,8 @@ void TForm1en::buildBigSizePage(QWidget *page)
 {
     const QFont bigFont = arial(40);
     auto addBigKey = [&](const keytables::BigKeySpec &spec) {
-        QPushButton *key = addPushButton(page, QLatin1String(spec.name), QString(QChar(spec.caption)),
-                                         {spec.left, spec.top, keytables::kBigKeyWidth, keytables::kBigKeyHeight});
+        QPushButton *key = addKeyButton(page, QLatin1String(spec.name), QString(QChar(spec.caption)),
+                                        {spec.left, spec.top, keytables::kBigKeyWidth, keytables::kBigKeyHeight});
         key->setFont(bigFont);
         key->setFocusPolicy(Qt::NoFocus);
     };
@@ -382,6 +393,10 @@ void TForm1en::buildBigSizePage(QWidget *page)
     Memo2->setFocusPolicy(Qt::NoFocus);
     Memo2->viewport()->setAutoFillBackground(false);
     Memo2->setStyleSheet(QStringLiteral("background: transparent"));
+    // The note's six lines fit its width only without the document's
+    // default margin; with it, "1 click: adjust" wraps and "character"
+    // falls below the bottom edge.
+    Memo2->document()->setDocumentMargin(0);
     QTextOption centred = Memo2->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Memo2->document()->setDefaultTextOption(centred);

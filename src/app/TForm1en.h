@@ -150,6 +150,9 @@ private:
     void buildMenu();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);
+    QPushButton *addKeyButton(QWidget *parent, const QString &name, const QString &caption,
+                              const QRect &geometry);
+    QPushButton *placePushButton(QPushButton *button, const QString &name, const QRect &geometry);
 
     const PlatformServices services_;
     const AppEnvironment environment_;

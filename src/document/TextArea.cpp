@@ -3,6 +3,8 @@
 #include "platform/VirtualKeys.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -165,6 +167,29 @@ void TextArea::setScrollBars(ScrollBars mode)
     // Long lines wrap at the width only while no horizontal bar is shown.
     setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     fitLayoutWidthToLines();
+}
+
+namespace {
+
+QString withLineFeeds(QString raw)
+{
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
+} // namespace
+
+QString TextArea::text() const
+{
+    return withLineFeeds(document()->toRawText());
+}
+
+QMimeData *TextArea::createMimeDataFromSelection() const
+{
+    // Plain text only, with no-break spaces kept.
+    auto *data = new QMimeData;
+    data->setText(withLineFeeds(textCursor().selection().toRawText()));
+    return data;
 }
 
 bool TextArea::isModified() const

@@ -27,6 +27,10 @@ public:
     QColor textColour() const;
     void setTextColour(const QColor &colour);
 
+    // The whole text exactly as held, lines separated by '\n'. Unlike
+    // toPlainText() it keeps no-break spaces as they are.
+    QString text() const;
+
     bool isModified() const;
     void setModified(bool modified);
 
@@ -56,6 +60,7 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -81,7 +81,7 @@ void TestInsertion::edits_data()
     QTest::newRow("ltr keys") << false << QStringList{"key tchQ", "key tchS", "key Button11"} << "ASé" << 3;
     QTest::newRow("ltr ampersand key") << false << QStringList{"key Button10"} << "&" << 1;
     QTest::newRow("ltr euro key") << false << QStringList{"key Button25"} << "€" << 1;
-    QTest::newRow("ltr big key") << false << QStringList{"key bG1"} << "A" << 1;
+    QTest::newRow("ltr big key") << false << QStringList{"key bG1"} << "a" << 1;
     QTest::newRow("ltr space") << false << QStringList{"key tchQ", "space", "key tchS"} << "A S" << 3;
     QTest::newRow("ltr side list") << false << QStringList{"list1 a", "list1 b"} << "ab" << 2;
     QTest::newRow("ltr big list") << false << QStringList{"list2 ö"} << "ö" << 1;

@@ -364,6 +364,12 @@ void TestTextArea::undo()
     undo();
     QCOMPARE(w.texte->toPlainText(), QStringLiteral("A"));
     QVERIFY(w.texte->isModified());
+
+    // The copy keeps every character, no-break spaces included.
+    QTest::mouseClick(f.key("t160"), Qt::LeftButton);
+    QTest::mouseClick(f.key("tchQ"), Qt::LeftButton);
+    undo();
+    QCOMPARE(w.texte->text(), QStringLiteral("A\u00A0"));
 }
 
 void TestTextArea::initialize_data()
@@ -441,7 +447,8 @@ void TestTextArea::copyAllAndPaste()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    const QString text = QStringLiteral("Œuvre n° 1\nç'était l'été — €5");
+    // A no-break space must reach the clipboard as itself.
+    const QString text = QStringLiteral("Œuvre n°\u00A01\nç'était l'été — €5");
     w.texte->setPlainText(text);
     QApplication::clipboard()->clear();
 
@@ -458,7 +465,7 @@ void TestTextArea::copyAllAndPaste()
     w.texte->setSelection(0, 5); // "Œuvre"
     w.SauverSous1->setEnabled(false);
     w.Coller1->trigger();
-    QCOMPARE(w.texte->toPlainText(), QStringLiteral("from elsewhere n° 1\nç'était l'été — €5"));
+    QCOMPARE(w.texte->text(), QStringLiteral("from elsewhere n°\u00A01\nç'était l'été — €5"));
     QVERIFY(w.SauverSous1->isEnabled());
 }
 

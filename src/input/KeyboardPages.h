@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Controls.h"
+
+class TForm1en;
+
+// The captions of the three keyboard pages: the UPPER/lower switch of the
+// letter keys, the all-characters page, and the big keys that show ten
+// consecutive characters of the big-size list, stepped by the stepper.
+class KeyboardPages
+{
+public:
+    explicit KeyboardPages(TForm1en &window);
+
+    // Gives each key t032 .. t255 the character of its code.
+    void FillAllCharactersPage();
+
+    // Shows the selected character of the big-size list and the nine that
+    // follow it on the big keys bG1 .. bG9, bG0.
+    void FillBigKeys();
+    // The big-size list's selection changed, or an item was clicked.
+    void ListBox2Click() { FillBigKeys(); }
+
+    // Moves the big keys by the stepper's increment.
+    void UpDown1Click(UpDown::Direction direction);
+
+    // "UPPER" or "lower" became checked: re-cases the 26 letter keys.
+    void MiniClick();
+
+    // Selects an item of the big-size list from the program (no handler
+    // runs) and scrolls it into view.
+    void selectBigSizeItem(int index);
+
+private:
+    int firstBigKeyCode() const;
+
+    TForm1en &w;
+};
