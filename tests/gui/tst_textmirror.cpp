@@ -20,9 +20,9 @@ QString textOf(const QPlainTextEdit &edit)
     return text;
 }
 
-QString generatedLines(int count, int seed)
+QString generatedLines(int count, int variant)
 {
-    QRandomGenerator rng(seed);
+    QRandomGenerator rng(variant);
     QString text;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
