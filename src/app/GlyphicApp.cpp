@@ -2,6 +2,7 @@
 
 #include "app/MenuShortcutGuard.h"
 #include "app/TForm1en.h"
+#include "document/DocumentFiles.h"
 #include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
@@ -26,6 +27,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     : window_(std::make_unique<TForm1en>(services, environment))
     , textArea_(std::make_unique<TextAreaCommands>(*window_))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
+    , documents_(std::make_unique<DocumentFiles>(*window_, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
 {
     connectControls();
@@ -73,6 +75,12 @@ void GlyphicApp::connectControls()
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
+
+    // Document files.
+    DocumentFiles *documents = documents_.get();
+    QObject::connect(w.Charger1, &QAction::triggered, &w, [documents] { documents->Charger1Click(); });
+    QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
+    QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
 
     new MenuShortcutGuard(&w, {w.quit, w.Charger1, w.SauverSous1, w.Sauver2, w.CopierTout1, w.Coller1,
                                w.Donationdesoutien1, w.Aide1});
@@ -150,6 +158,12 @@ void GlyphicApp::FormShow()
     pages_->ListBox2Click();
     textArea_->AscenceursChange();
     w.keyboardModified = false;
+
+    // The document named on the command line loads last, so its font, size
+    // and direction win over the settings and the keyboard layout.
+    const QStringList &arguments = w.environment().arguments;
+    if (!arguments.isEmpty() && !arguments.first().isEmpty())
+        documents_->Charger1Click();
 }
 
 void GlyphicApp::FormResize()

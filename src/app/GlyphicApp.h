@@ -5,6 +5,7 @@
 #include <memory>
 
 class CharacterInput;
+class DocumentFiles;
 class KeyboardPages;
 class TForm1en;
 class TextAreaCommands;
@@ -23,6 +24,7 @@ public:
     TForm1en &window() { return *window_; }
     CharacterInput &input() { return *input_; }
     TextAreaCommands &textArea() { return *textArea_; }
+    DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
 
     // The start-up sequence, run once, before the window is first mapped.
@@ -40,5 +42,6 @@ private:
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
+    std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
 };

@@ -54,6 +54,7 @@ qreal layoutWidth(const QPlainTextDocumentLayout *layout)
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
+    , mirror_(new TextMirror(document()))
 {
     setFrameShape(QFrame::NoFrame);
     setScrollBars(ScrollBars::Both);

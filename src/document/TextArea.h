@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/TextMirror.h"
+
 #include <QColor>
 #include <QPlainTextEdit>
 
@@ -32,6 +34,18 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
+    // The whole text as it is now; cheap to take and keep whatever the
+    // text's size (the undo copy takes one before every key click).
+    TextSnapshot snapshot() const { return mirror_->snapshot(); }
+    // Replaces the whole text, as setPlainText() does, and keeps `text` as
+    // the text area's own copy of it, so that no snapshot needs to read a
+    // large loaded text back.
+    void replaceText(const QString &text)
+    {
+        setPlainText(text);
+        mirror_->adopt(text);
+    }
+
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;
     int selLength() const;
@@ -55,6 +69,7 @@ private:
     bool rightAlignedUnwrapped() const;
 
     ScrollBars scrollBars_ = ScrollBars::Both;
+    TextMirror *mirror_;
     bool fitting_ = false;
     // Right-aligned, unwrapped text is read from its right edge: the view
     // stays scrolled to the right end while the user hasn't moved away.

@@ -167,7 +167,7 @@ void TextAreaCommands::InitialiserClick()
 {
     w.texte->setFocus();
     if (!w.texte->document()->isEmpty())
-        w.recup->setText(w.texte->text());
+        w.recup->setSnapshot(w.texte->snapshot());
     if (w.texte->isModified() && !w.currentDocumentPath.isEmpty()) {
         const QString question = QStringLiteral("Data from file ") + w.currentDocumentPath
                                  + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"

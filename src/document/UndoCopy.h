@@ -1,10 +1,16 @@
 #pragma once
 
+#include "document/TextMirror.h"
+
 #include <QObject>
 #include <QString>
 
 // The one-level undo copy ("recup"): the whole text as it was before the
 // last insertion that found the text not empty. Not a visible control.
+//
+// It is taken before every key click, so it usually holds a snapshot of
+// the text area (which costs nothing to take) and builds the text from it
+// only when "Undo" reads it.
 class UndoCopy : public QObject
 {
     Q_OBJECT
@@ -14,10 +20,31 @@ public:
     {
         setObjectName(QStringLiteral("recup"));
     }
-    const QString &text() const { return text_; }
-    void setText(const QString &text) { text_ = text; }
-    bool isEmpty() const { return text_.isEmpty(); }
+    const QString &text() const
+    {
+        if (pending_) {
+            text_ = snapshot_.toString();
+            snapshot_ = TextSnapshot();
+            pending_ = false;
+        }
+        return text_;
+    }
+    void setText(const QString &text)
+    {
+        text_ = text;
+        snapshot_ = TextSnapshot();
+        pending_ = false;
+    }
+    void setSnapshot(const TextSnapshot &snapshot)
+    {
+        snapshot_ = snapshot;
+        text_.clear();
+        pending_ = true;
+    }
+    bool isEmpty() const { return pending_ ? snapshot_.isEmpty() : text_.isEmpty(); }
 
 private:
-    QString text_;
+    mutable QString text_;
+    mutable TextSnapshot snapshot_;
+    mutable bool pending_ = false;
 };

@@ -27,7 +27,7 @@ bool CharacterInput::rightToLeft() const
 void CharacterInput::takeUndoCopy()
 {
     if (!w.texte->document()->isEmpty())
-        w.recup->setText(w.texte->text());
+        w.recup->setSnapshot(w.texte->snapshot());
 }
 
 void CharacterInput::stepCaretBack()

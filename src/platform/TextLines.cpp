@@ -2,6 +2,8 @@
 
 #include "Cp1252.h"
 
+#include <array>
+
 namespace textlines {
 
 QByteArrayView readablePart(const QByteArray &bytes)
@@ -12,22 +14,30 @@ QByteArrayView readablePart(const QByteArray &bytes)
 
 QString decodeText(const QByteArray &bytes)
 {
+    // The character of every byte, looked up rather than computed: this
+    // loop runs over whole documents.
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b)
+            table[b] = cp1252::toUnicode(static_cast<unsigned char>(b)).unicode();
+        return table;
+    }();
     const QByteArrayView src = readablePart(bytes);
     QString text(src.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    const char *p = src.data();
-    const char *end = p + src.size();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(src.data());
+    const auto *end = p + src.size();
     while (p < end) {
-        const auto b = static_cast<unsigned char>(*p++);
+        const unsigned char b = *p++;
         if (b == '\r') {
             if (p < end && *p == '\n')
                 ++p;
-            *out++ = QLatin1Char('\n');
+            *out++ = u'\n';
         } else {
-            *out++ = cp1252::toUnicode(b);
+            *out++ = characters[b];
         }
     }
-    text.truncate(out - text.constData());
+    text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
     return text;
 }
 

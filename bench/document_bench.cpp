@@ -1,0 +1,305 @@
+// Large-document benchmark: how long a big formatted document takes to
+// open from the command line, to save, to load again, and how long a key
+// click into it takes, on the real window (offscreen), next to the cost of
+// the bare edit widget doing the same work. Run through bench/document.sh;
+// each phase runs in its own process so that its peak memory is its own.
+//
+//   document_bench generate FILE MEGABYTES
+//   document_bench launch FILE LAUNCH_NS   time from LAUNCH_NS (CLOCK_REALTIME) to the text shown
+//   document_bench floor FILE LAUNCH_NS    the same with a bare QPlainTextEdit
+//   document_bench work FILE               save, save as, load again, key clicks
+#include "FakeServices.h"
+#include "app/GlyphicApp.h"
+#include "app/TForm1en.h"
+#include "document/DocumentFiles.h"
+#include "document/DocumentFormat.h"
+#include "document/TextArea.h"
+#include "platform/Cp1252.h"
+#include "platform/FileAccess.h"
+#include "platform/TextLines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+qint64 nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+long peakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+// Prose-like lines of 40 to 120 characters using the whole of Windows-1252's
+// letters, with a header.
+int generate(const QString &path, int megabytes)
+{
+    static const char *const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "\xE9t\xE9", "\xE7\xE0",
+                                        "Gr\xF6\xDF" "e", "na\xEFve", "\x80uro", "\x9C" "uvre", "\xA0\xAB" "cit\xE9\xBB",
+                                        "caf\xE9", "\xC5ngstr\xF6m", "se\xF1or", "\x93quoted\x94"};
+    QByteArray bytes("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n");
+    const qsizetype target = qsizetype(megabytes) << 20;
+    bytes.reserve(target + 256);
+    QRandomGenerator rng(2024);
+    while (bytes.size() < target) {
+        const qsizetype lineEnd = bytes.size() + 40 + rng.bounded(80);
+        while (bytes.size() < lineEnd) {
+            bytes += words[rng.bounded(int(std::size(words)))];
+            bytes += ' ';
+        }
+        bytes += "\r\n";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return 1;
+    std::printf("generated %s: %.1f MB\n", qPrintable(path), double(bytes.size()) / (1 << 20));
+    return 0;
+}
+
+// Calls `done` once the widget has painted for the first time.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *widget, std::function<void()> done)
+        : done_(std::move(done))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && done_) {
+            // Right after this paint event has been handled.
+            QTimer::singleShot(0, std::move(done_));
+            done_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> done_;
+};
+
+struct App {
+    QTemporaryDir dir;
+    FakeServices fakes;
+    AppEnvironment environment;
+    std::unique_ptr<GlyphicApp> app;
+
+    explicit App(const QString &document)
+    {
+        environment.programDir = dir.path();
+        environment.settingsPath = dir.filePath(QStringLiteral("glyphic.ini"));
+        environment.dataDir = dir.filePath(QStringLiteral("data"));
+        environment.arguments = {document};
+        app = std::make_unique<GlyphicApp>(fakes.services(), environment);
+    }
+    TForm1en &w() { return app->window(); }
+};
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("glyphic"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+int launch(const QString &path, qint64 launchNs)
+{
+    const qint64 mainNs = nowNs();
+    setUpApplication();
+    App app(path);
+    const qint64 builtNs = nowNs();
+    qint64 shownNs = 0;
+    long shownPeak = 0;
+    FirstPaint paint(app.w().texte->viewport(), [&] {
+        shownNs = nowNs();
+        shownPeak = peakMb();
+        // Then a second more of running, for what follows the first paint.
+        QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
+    });
+    app.w().show();
+    const qint64 startUpNs = nowNs();
+    QApplication::exec();
+    std::printf("launch: process start to main %.0f ms, window built %.0f ms, start-up with the load %.0f ms, "
+                "first paint %.0f ms; total %.0f ms; %d lines; peak memory %ld MB when shown, %ld MB a second "
+                "later\n",
+                ms(mainNs - launchNs), ms(builtNs - mainNs), ms(startUpNs - builtNs), ms(shownNs - startUpNs),
+                ms(shownNs - launchNs), app.w().texte->document()->blockCount(), shownPeak, peakMb());
+    return app.w().currentDocumentPath == path ? 0 : 1;
+}
+
+int bareWidget(const QString &path, qint64 launchNs)
+{
+    const qint64 mainNs = nowNs();
+    setUpApplication();
+    QPlainTextEdit edit;
+    edit.resize(577, 170);
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    qint64 shownNs = 0;
+    long shownPeak = 0;
+    FirstPaint paint(edit.viewport(), [&] {
+        shownNs = nowNs();
+        shownPeak = peakMb();
+        QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
+    });
+    const qint64 readStart = nowNs();
+    QString text = textlines::decodeText(fileaccess::readAll(path).bytes);
+    text.remove(0, documentformat::strippedLength(text));
+    const qint64 setStart = nowNs();
+    edit.setPlainText(text);
+    text = QString();
+    const qint64 setEnd = nowNs();
+    edit.show();
+    QApplication::exec();
+    std::printf("floor: bare edit widget, read and decode %.0f ms, setPlainText %.0f ms, first paint %.0f ms; "
+                "total from launch %.0f ms (to main %.0f ms); peak memory %ld MB when shown, %ld MB a second later\n",
+                ms(setStart - readStart), ms(setEnd - setStart), ms(shownNs - setEnd), ms(shownNs - launchNs),
+                ms(mainNs - launchNs), shownPeak, peakMb());
+    return 0;
+}
+
+struct Stats {
+    double median = 0;
+    double max = 0;
+};
+
+Stats statsOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.last()};
+}
+
+int work(const QString &path)
+{
+    setUpApplication();
+    App app(path);
+    TForm1en &w = app.w();
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 1;
+    TextArea &texte = *w.texte;
+    QElapsedTimer timer;
+
+    // A key click right after the load, before the undo copy's mirror has
+    // read the new text in the background.
+    texte.moveCursor(QTextCursor::End);
+    QPushButton *key = w.findButton(QStringLiteral("tchA"));
+    timer.start();
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const double firstClick = ms(timer.nsecsElapsed());
+    QTest::qWait(500);
+
+    // Key clicks at the end, in the middle and at the start of the text.
+    QList<double> clicks;
+    const int length = texte.document()->characterCount() - 1;
+    for (const int position : {length, length / 2, 0}) {
+        texte.setSelection(std::min(position, texte.document()->characterCount() - 1), 0);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 20; ++i) {
+            timer.start();
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            clicks << ms(timer.nsecsElapsed());
+        }
+    }
+    // The edit widget alone inserting a character and painting.
+    QList<double> bareInserts;
+    for (int i = 0; i < 20; ++i) {
+        timer.start();
+        texte.textCursor().insertText(QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        bareInserts << ms(timer.nsecsElapsed());
+    }
+    // What a whole-text copy before every click would cost.
+    timer.start();
+    const QString copy = texte.toPlainText();
+    const double wholeCopy = ms(timer.nsecsElapsed());
+
+    // "Save", answered Yes, several times.
+    QList<double> saves;
+    for (int i = 0; i < 5; ++i) {
+        app.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        timer.start();
+        app.app->documents().Sauver2Click();
+        saves << ms(timer.nsecsElapsed());
+    }
+    // Its parts: reading the text out of the edit widget, encoding, writing.
+    timer.start();
+    const QString raw = texte.document()->toRawText();
+    const double readOut = ms(timer.nsecsElapsed());
+    QByteArray bytes;
+    timer.start();
+    documentformat::appendEncoded(raw, bytes);
+    const double encode = ms(timer.nsecsElapsed());
+    timer.start();
+    fileaccess::replaceAtomically(path + QStringLiteral(".floor"), bytes);
+    const double write = ms(timer.nsecsElapsed());
+    QFile::remove(path + QStringLiteral(".floor"));
+
+    // "Load..." of the saved document, in the running program.
+    app.fakes.files.answers.enqueue(path);
+    timer.start();
+    w.Charger1->trigger();
+    QCoreApplication::processEvents();
+    const double reload = ms(timer.nsecsElapsed());
+
+    const Stats click = statsOf(clicks);
+    const Stats bare = statsOf(bareInserts);
+    const Stats saved = statsOf(saves);
+    std::printf("key click: median %.1f ms, slowest %.1f ms (first click right after the load %.1f ms); "
+                "bare widget insert + paint: median %.1f ms, slowest %.1f ms; a whole-text copy would add %.1f ms\n",
+                click.median, click.max, firstClick, bare.median, bare.max, wholeCopy);
+    std::printf("save: median %.0f ms, slowest %.0f ms; of which reading the text out %.0f ms, encoding %.0f ms, "
+                "writing %.0f ms\n",
+                saved.median, saved.max, readOut, encode, write);
+    std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
+    const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 5 && !copy.isEmpty();
+    if (!ok)
+        std::printf("unexpected: %s\n", qPrintable(app.fakes.unanswered()));
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 4 && qstrcmp(argv[1], "generate") == 0)
+        return generate(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("launch"))
+        return launch(args[2], args[3].toLongLong());
+    if (args.size() >= 4 && args[1] == QLatin1String("floor"))
+        return bareWidget(args[2], args[3].toLongLong());
+    if (args.size() >= 3 && args[1] == QLatin1String("work"))
+        return work(args[2]);
+    std::fprintf(stderr, "usage: document_bench generate FILE MB | launch FILE NS | floor FILE NS | work FILE\n");
+    return 2;
+}

@@ -1,0 +1,244 @@
+#include "DocumentFiles.h"
+
+#include "app/TForm1en.h"
+#include "document/DocumentFormat.h"
+#include "document/FileKind.h"
+#include "document/TextArea.h"
+#include "document/TextAreaCommands.h"
+#include "platform/FileAccess.h"
+#include "platform/Messages.h"
+#include "platform/TextLines.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+const QString DocumentFiles::kFilter =
+    QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
+
+namespace {
+
+const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
+const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
+const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
+
+// The folder part of a path, with its final separator; empty for a bare
+// file name or no path at all.
+QString folderPart(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isExistingFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+DocumentFiles::DocumentFiles(TForm1en &window, TextAreaCommands &textAreaCommands)
+    : w(window)
+    , textArea(textAreaCommands)
+{
+}
+
+QString DocumentFiles::WriteDocumentHeader() const
+{
+    return documentformat::headerLines(w.polices->fontName(), w.Taillst->text(), w.Alignement->itemIndex());
+}
+
+void DocumentFiles::StripDocumentHeader()
+{
+    QTextDocument *doc = w.texte->document();
+    // Only a text that starts with the marker line can lose a header; the
+    // whole text is read only then.
+    if (!doc->firstBlock().text().startsWith(documentformat::kDocumentMarker))
+        return;
+    const qsizetype length = documentformat::strippedLength(doc->toRawText());
+    if (length == 0)
+        return;
+    QTextCursor cursor(doc);
+    cursor.setPosition(int(length), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void DocumentFiles::Charger1Click()
+{
+    FileDialogState &open = w.OpenDialog1;
+    // A keyboard layout loaded through the same dialog is no document to
+    // offer.
+    if (open.fileName.contains(QLatin1String(".kbgtx")))
+        open.fileName.clear();
+    if (!w.commandLineConsumed) {
+        const QStringList &arguments = w.environment().arguments;
+        const QString named = arguments.isEmpty() ? QString() : arguments.first();
+        if (!named.isEmpty() && isExistingFile(named))
+            open.fileName = named;
+        w.commandLineConsumed = true;
+    } else {
+        open.fileName.clear();
+    }
+    open.initialDir = folderPart(w.currentDocumentPath);
+    open.filter = kFilter;
+    open.options = FileDialogState::FileMustExist;
+    if (open.fileName.isEmpty())
+        w.services().files.runOpen(open);
+    const QString path = open.fileName;
+    if (path.isEmpty())
+        return;
+    w.SaveDialog1.fileName = path;
+
+    const bool formatted = filekind::isFormattedDocument(path);
+    fileaccess::ReadResult read = fileaccess::readAll(path);
+    if (!read.ok) {
+        w.services().messages.notify(formatted ? QStringLiteral("Cannot open file \"%1\".\r%2").arg(path, read.error)
+                                               : kCannotLoad);
+        return;
+    }
+    QString text = textlines::decodeText(read.bytes);
+    read.bytes = QByteArray();
+
+    // A formatted document's header is read only when it has exactly the
+    // four header lines; its values then apply and the header comes off.
+    const bool headerRead = formatted && documentformat::headerLineCount(text, 4) == 4;
+    if (headerRead) {
+        applyHeader(documentformat::readHeader(text));
+        text.remove(0, documentformat::strippedLength(text));
+    }
+    // Replacing the whole text runs the change event (while
+    // currentDocumentPath still names the previous document) and leaves the
+    // text not modified.
+    w.texte->replaceText(text);
+    text = QString();
+    if (headerRead) {
+        w.texte->setModified(false);
+        w.keyboardModified = false;
+    }
+    w.currentDocumentPath = path;
+    w.setCaptionSuffix(QStringLiteral(" -- ") + path);
+}
+
+void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
+{
+    w.polices->setFontName(values.font);
+    if (w.polices->fontName().isEmpty()) {
+        w.services().messages.notify(kFontMissing);
+        if (w.polices->count() > 0)
+            w.polices->setCurrentIndex(0);
+    }
+    textArea.policesChange();
+
+    // Setting the spinner's text runs its own handler, which applies sizes
+    // it offers; a larger usable size still applies here.
+    w.Taillst->setText(values.size);
+    if (const std::optional<int> size = documentformat::usablePointSize(w.Taillst->text())) {
+        setTextPointSize(*size);
+    } else {
+        w.Taillst->setText(QString::number(documentformat::kFallbackPointSize));
+        setTextPointSize(documentformat::kFallbackPointSize);
+    }
+
+    // Selecting the other entry runs the direction handler; no entry (-1)
+    // leaves the alignment as it was.
+    w.Alignement->setItemIndex(documentformat::directionEntry(values.direction));
+}
+
+void DocumentFiles::setTextPointSize(int size)
+{
+    QFont font = w.texte->font();
+    font.setPointSize(size);
+    w.texte->setFont(font);
+}
+
+DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
+{
+    const QString header = formatted ? WriteDocumentHeader() : QString();
+    // The header goes on top of the text for the write, which is a change
+    // of the text like any other.
+    if (formatted)
+        textArea.texteChange();
+
+    // The text exactly as held: its paragraph separators become CR LF, and
+    // no-break spaces stay what they are.
+    const QString text = w.texte->document()->toRawText();
+    QByteArray bytes;
+    bytes.reserve(header.size() + text.size() + text.size() / 16);
+    documentformat::EncodeFailure failure;
+    const auto cannotHold = [&failure](const QString &where) {
+        return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (Windows-1252) "
+                                            "cannot store. Nothing was written.")
+                                 .arg(where, documentformat::describeCharacter(failure.codePoint));
+    };
+    if (!documentformat::appendEncoded(header, bytes, &failure)) {
+        message = cannotHold(QStringLiteral("The font name or the size"));
+        return WriteFailure::Encoding;
+    }
+    if (!documentformat::appendEncoded(text, bytes, &failure)) {
+        message = cannotHold(QStringLiteral("Line %1").arg(documentformat::lineNumberAt(text, failure.index)));
+        return WriteFailure::Encoding;
+    }
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes);
+    if (!written.ok) {
+        message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
+        return WriteFailure::System;
+    }
+
+    // And the header comes off again: the text area shows what it showed,
+    // unless the header's own values held line breaks that ended it early.
+    if (formatted) {
+        const QString left = header.mid(documentformat::strippedLength(header));
+        if (!left.isEmpty())
+            QTextCursor(w.texte->document()).insertText(left);
+    } else {
+        StripDocumentHeader();
+    }
+    return WriteFailure::None;
+}
+
+void DocumentFiles::Sauver2Click()
+{
+    if (w.currentDocumentPath.isEmpty())
+        return;
+    const QString path = w.currentDocumentPath;
+    const MessageAnswer answer = w.services().messages.ask(
+        MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        return;
+    QString message;
+    if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
+        // "Save" stays enabled and the text stays as it was.
+        w.services().messages.notify(message);
+        return;
+    }
+    w.Sauver2->setEnabled(false);
+    w.texte->setModified(false);
+}
+
+void DocumentFiles::SauverSous1Click()
+{
+    FileDialogState &save = w.SaveDialog1;
+    save.filter = kFilter;
+    // No options: an existing file is replaced without a question.
+    save.options = FileDialogState::Options();
+    if (!w.services().files.runSave(save) || save.fileName.isEmpty())
+        return;
+    save.fileName = documentformat::repairedFileName(save.fileName);
+    const QString path = save.fileName;
+    QString message;
+    switch (writeTextArea(path, filekind::isFormattedDocument(path), message)) {
+    case WriteFailure::None:
+        break;
+    case WriteFailure::Encoding:
+        w.services().messages.notify(message);
+        return;
+    case WriteFailure::System:
+        w.services().messages.notify(kCannotSave);
+        return;
+    }
+    w.currentDocumentPath = path;
+    w.setCaptionSuffix(QStringLiteral(" [") + path + QLatin1Char(']'));
+    w.texte->setModified(false);
+}

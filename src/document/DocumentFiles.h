@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class TForm1en;
+class TextAreaCommands;
+
+namespace documentformat {
+struct HeaderValues;
+}
+
+// The "[ File ]" menu's document commands, "Load...", "Save" and
+// "Save as...", which also load the document named on the command line at
+// start-up and save the text when the program quits.
+//
+// A formatted document carries the font, size and direction in a header
+// above its text. The commands build the file's bytes from the header and
+// the text directly and read the header straight from the file, rather than
+// putting the header into the text area and taking it off again; what the
+// user sees, and the effects of those changes of the text (the change
+// event, the modified flag), are the same.
+class DocumentFiles
+{
+public:
+    DocumentFiles(TForm1en &window, TextAreaCommands &textArea);
+
+    // The filter both document dialogs offer.
+    static const QString kFilter;
+
+    // "Load...": the document named on the command line the first time,
+    // else the one chosen in the open dialog.
+    void Charger1Click();
+    // "Save": after a confirmation, writes the text to the current document.
+    void Sauver2Click();
+    // "Save as...": writes the text under a name chosen in the save dialog.
+    void SauverSous1Click();
+
+    // The header the controls give now (font name, size text, direction),
+    // five lines each ending in a line break: what a formatted document
+    // carries above its text.
+    QString WriteDocumentHeader() const;
+    // Takes a document header off the top of the text area: when the first
+    // line is "[VANTIS]", the lines down to and including the first line
+    // equal to "[TXT]". With no such line nothing is taken off.
+    void StripDocumentHeader();
+
+private:
+    enum class WriteFailure { None, Encoding, System };
+    // Writes the text area's text, below a header for a formatted document,
+    // replacing the file at `path` as a whole; on failure the old file is
+    // untouched and `message` says why.
+    WriteFailure writeTextArea(const QString &path, bool formatted, QString &message);
+    void applyHeader(const documentformat::HeaderValues &values);
+    void setTextPointSize(int size);
+
+    TForm1en &w;
+    TextAreaCommands &textArea;
+};

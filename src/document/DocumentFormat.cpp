@@ -1,0 +1,259 @@
+#include "DocumentFormat.h"
+
+#include "document/FileKind.h"
+#include "platform/Cp1252.h"
+
+#include <array>
+#include <limits>
+
+namespace documentformat {
+namespace {
+
+// Offset just past the line break that ends the line holding `from`, or the
+// text's end when that line is the last.
+qsizetype nextLineStart(QStringView text, qsizetype from)
+{
+    const QChar *data = text.data();
+    for (qsizetype i = from, n = text.size(); i < n; ++i) {
+        if (isLineBreak(data[i]))
+            return i + 1;
+    }
+    return text.size();
+}
+
+// Offset of the line break that ends the line holding `from`, or the
+// text's end when that line is the last.
+qsizetype lineEnd(QStringView text, qsizetype from)
+{
+    const qsizetype next = nextLineStart(text, from);
+    return next > from && isLineBreak(text[next - 1]) ? next - 1 : next;
+}
+
+bool isTextMarkerAt(QStringView text, qsizetype hit)
+{
+    const qsizetype end = hit + kTextMarker.size();
+    return (hit == 0 || isLineBreak(text[hit - 1])) && (end == text.size() || isLineBreak(text[end]));
+}
+
+// Calls `visit(line, end)` for each line from the first, `end` being the
+// offset of the line's break (or of the text's end); stops when it returns
+// false. A text that is empty or ends with a line break has an empty last
+// line.
+template <typename Visit>
+void forEachLine(QStringView text, Visit visit)
+{
+    for (qsizetype start = 0;;) {
+        const qsizetype end = lineEnd(text, start);
+        if (!visit(text.sliced(start, end - start), end) || end == text.size())
+            return;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+QString headerLines(const QString &fontName, const QString &sizeText, int directionIndex)
+{
+    const QChar nl = u'\n';
+    return kDocumentMarker + nl + kFontKey + fontName + nl + kSizeKey + sizeText + nl + kDirectionKey
+           + QString::number(directionIndex) + nl + kTextMarker + nl;
+}
+
+int headerLineCount(QStringView text, int stopAbove)
+{
+    // Two quick passes over the text rather than one per key: one stops at
+    // every '[' (for "[TXT]" lines), the other at every '=' (each key ends
+    // with one).
+    int count = 0;
+    for (qsizetype from = 0; count <= stopAbove;) {
+        const qsizetype hit = text.indexOf(u'[', from);
+        if (hit < 0)
+            break;
+        if (text.sliced(hit).startsWith(kTextMarker) && isTextMarkerAt(text, hit))
+            ++count;
+        from = hit + 1;
+    }
+    const QLatin1StringView keys[] = {kFontKey, kSizeKey, kDirectionKey};
+    // Per key, where the line after the last one it counted starts: a line
+    // counts once however often the key appears on it.
+    qsizetype nextLine[std::size(keys)] = {};
+    for (qsizetype from = 0; count <= stopAbove;) {
+        const qsizetype equals = text.indexOf(u'=', from);
+        if (equals < 0)
+            break;
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            const qsizetype start = equals + 1 - keys[k].size();
+            if (start >= nextLine[k] && text.sliced(start, keys[k].size()) == keys[k]) {
+                ++count;
+                nextLine[k] = nextLineStart(text, equals + 1);
+            }
+        }
+        from = equals + 1;
+    }
+    return count;
+}
+
+HeaderValues readHeader(QStringView text)
+{
+    HeaderValues values;
+    forEachLine(text, [&values](QStringView line, qsizetype) {
+        if (line == kTextMarker)
+            return false;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            return true;
+        const QStringView value = line.sliced(equals + 1);
+        if (line.contains(kFontKey))
+            values.font = value.toString();
+        if (line.contains(kSizeKey))
+            values.size = value.toString();
+        if (line.contains(kDirectionKey))
+            values.direction = value.toString();
+        return true;
+    });
+    return values;
+}
+
+qsizetype strippedLength(QStringView text)
+{
+    const qsizetype firstEnd = lineEnd(text, 0);
+    if (text.first(firstEnd) != kDocumentMarker)
+        return 0;
+    qsizetype stripped = 0;
+    forEachLine(text, [&stripped, &text](QStringView line, qsizetype end) {
+        if (line != kTextMarker)
+            return true;
+        stripped = std::min(end + 1, text.size());
+        return false;
+    });
+    return stripped;
+}
+
+std::optional<qint64> parseDecimal(QStringView text)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<int> usablePointSize(QStringView sizeText)
+{
+    const std::optional<qint64> size = parseDecimal(sizeText);
+    if (!size || *size < 1 || *size > kMaxPointSize)
+        return std::nullopt;
+    return int(*size);
+}
+
+int directionEntry(QStringView directionText)
+{
+    const std::optional<qint64> d = parseDecimal(directionText);
+    if (!d)
+        return 0;
+    return int(std::clamp<qint64>(*d, -1, 1));
+}
+
+QString repairedFileName(const QString &name)
+{
+    const QString ext = filekind::extension(name);
+    if (ext.isEmpty())
+        return name + QLatin1String(".gtx");
+    if (ext == QLatin1String("."))
+        return name + QLatin1String("gtx");
+    return name;
+}
+
+bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
+{
+    // The byte of every character below 256, looked up rather than
+    // computed: this loop runs over whole documents.
+    constexpr qint16 kLineBreak = -2;
+    constexpr qint16 kNoByte = -1;
+    static const std::array<qint16, 256> lowBytes = [] {
+        std::array<qint16, 256> table{};
+        for (int u = 0; u < 256; ++u) {
+            const auto byte = cp1252::fromUnicode(QChar(char16_t(u)));
+            table[u] = u == '\n' ? kLineBreak : byte ? qint16(*byte) : kNoByte;
+        }
+        return table;
+    }();
+
+    const qsizetype oldSize = out.size();
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    // Room for the usual share of line breaks, grown when a text has more:
+    // before each chunk there is room for two bytes per character.
+    constexpr qsizetype kChunk = 4096;
+    qsizetype capacity = oldSize + n + n / 8 + 2 * kChunk;
+    out.resize(capacity);
+    qsizetype used = oldSize;
+    for (qsizetype i = 0; i < n;) {
+        if (capacity - used < 2 * kChunk) {
+            capacity = used + 2 * kChunk + (n - i) + (n - i) / 4;
+            out.resize(capacity);
+        }
+        char *const start = out.data() + used;
+        char *dst = start;
+        for (const qsizetype end = std::min(i + kChunk, n); i < end; ++i) {
+            const char16_t u = src[i];
+            qint16 byte = kNoByte;
+            if (u < 256) {
+                byte = lowBytes[u];
+            } else if (isLineBreak(QChar(u))) {
+                byte = kLineBreak;
+            } else if (const auto high = cp1252::fromUnicode(QChar(u))) {
+                byte = qint16(*high);
+            }
+            if (byte >= 0) {
+                *dst++ = char(byte);
+            } else if (byte == kLineBreak) {
+                *dst++ = '\r';
+                *dst++ = '\n';
+            } else {
+                if (failure) {
+                    char32_t cp = u;
+                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                        cp = QChar::surrogateToUcs4(u, src[i + 1]);
+                    *failure = {i, cp};
+                }
+                out.truncate(oldSize);
+                return false;
+            }
+        }
+        used += dst - start;
+    }
+    out.truncate(used);
+    return true;
+}
+
+qsizetype lineNumberAt(QStringView text, qsizetype index)
+{
+    qsizetype line = 1;
+    const QChar *data = text.data();
+    for (qsizetype i = 0, end = std::min(index, text.size()); i < end; ++i)
+        line += isLineBreak(data[i]);
+    return line;
+}
+
+QString describeCharacter(char32_t codePoint)
+{
+    const QString code = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    if (!QChar::isPrint(codePoint))
+        return code;
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&codePoint, 1), code);
+}
+
+} // namespace documentformat

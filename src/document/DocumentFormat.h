@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The formatted document format: a five-line header above the text,
+//
+//   [VANTIS]
+//   Police=<font name>
+//   TaillePol=<size as shown by the size field>
+//   Alignement=<direction: 0 left to right, 1 right to left, -1 none>
+//   [TXT]
+//   <the text>
+//
+// and the rules for reading it back. Keys and markers are case-sensitive.
+//
+// Texts handled here separate their lines with '\n'; the text area's own
+// separators (U+2029 between paragraphs, U+2028 inside one) count as line
+// breaks too, so the functions work on the text area's raw text as well.
+namespace documentformat {
+
+inline constexpr QLatin1StringView kDocumentMarker{"[VANTIS]"};
+inline constexpr QLatin1StringView kTextMarker{"[TXT]"};
+inline constexpr QLatin1StringView kFontKey{"Police="};
+inline constexpr QLatin1StringView kSizeKey{"TaillePol="};
+inline constexpr QLatin1StringView kDirectionKey{"Alignement="};
+
+// Largest point size a document may ask for. Anything bigger (or below 1)
+// is no usable size: it would make every glyph larger than any screen and
+// the text area unusable.
+inline constexpr int kMaxPointSize = 1638;
+// The size a document gets when its header names no usable size.
+inline constexpr int kFallbackPointSize = 12;
+
+// True for the characters that end a line of a text.
+constexpr bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The five header lines for these values, each followed by '\n'.
+QString headerLines(const QString &fontName, const QString &sizeText, int directionIndex);
+
+// Over all lines of `text`: 1 for each line equal to "[TXT]", 1 for each
+// line containing "Police=", 1 for each containing "TaillePol=" and 1 for
+// each containing "Alignement=" (a line can count more than once). Counting
+// stops as soon as the count exceeds `stopAbove`, since callers only need
+// to know whether it is exactly 4.
+int headerLineCount(QStringView text, int stopAbove = 1 << 30);
+
+struct HeaderValues {
+    QString font;
+    QString size;
+    QString direction;
+    bool operator==(const HeaderValues &) const = default;
+};
+
+// Reads the lines from the first up to (not including) the first line equal
+// to "[TXT]", or to the end of the text when there is none. The value of a
+// line is what follows its first "="; a later line overrides an earlier one.
+HeaderValues readHeader(QStringView text);
+
+// How many characters at the start of `text` form a document header to take
+// off: when the first line is "[VANTIS]", the lines down to and including
+// the first line equal to "[TXT]", with that line's break. Zero when the
+// first line is something else, and also when no line equals "[TXT]": the
+// text then has no header end, and nothing of it is taken away.
+qsizetype strippedLength(QStringView text);
+
+// A decimal integer, optionally signed and surrounded by spaces. Values
+// beyond the range of qint64 saturate, so "999999999999999999999" still
+// reads as a (very large) integer.
+std::optional<qint64> parseDecimal(QStringView text);
+
+// The point size a header's size text gives: the integer it holds when that
+// is a usable size (1 .. kMaxPointSize), otherwise nothing.
+std::optional<int> usablePointSize(QStringView sizeText);
+
+// The direction entry a header's direction text selects: a d above 1
+// selects entry 1, a d below -1 counts as -1 (no entry); text that is no
+// integer selects entry 0.
+int directionEntry(QStringView directionText);
+
+// "Save as..." name repair: no extension gets ".gtx", a bare "." gets "gtx".
+QString repairedFileName(const QString &name);
+
+// Where encoding for a file stopped: the offending character (a whole code
+// point, even when it takes two UTF-16 units) and its offset in the text.
+struct EncodeFailure {
+    qsizetype index = -1;
+    char32_t codePoint = 0;
+};
+
+// Appends `text` to `out` in Windows-1252, every line break as CR LF.
+// On a character the code page cannot hold, returns false, fills `failure`
+// and leaves `out` as it was.
+bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
+
+// The 1-based number of the line of `text` that holds offset `index`.
+qsizetype lineNumberAt(QStringView text, qsizetype index);
+
+// How a character that stops a save is named in messages: "→" (U+2192).
+QString describeCharacter(char32_t codePoint);
+
+} // namespace documentformat

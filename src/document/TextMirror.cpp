@@ -1,0 +1,218 @@
+#include "TextMirror.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// A piece holds at most this many lines, or ends at the first line break
+// after this many characters, so that an edit rewrites a few kilobytes.
+constexpr int kPieceLines = 256;
+constexpr qsizetype kPieceChars = 32 * 1024;
+// Edits larger than this are cheaper to follow by reading the whole
+// document again than block by block.
+constexpr int kMaxEditLines = 4096;
+constexpr int kMaxEditChars = 1 << 20;
+// How soon after a large edit the copy is read again.
+constexpr int kCatchUpDelayMs = 250;
+
+// Offset at which line `line` of `text` starts; one past the end when the
+// text has no such line.
+qsizetype lineStart(QStringView text, int line)
+{
+    qsizetype pos = 0;
+    for (int i = 0; i < line; ++i) {
+        const qsizetype nl = text.indexOf(u'\n', pos);
+        if (nl < 0)
+            return text.size() + 1;
+        pos = nl + 1;
+    }
+    return pos;
+}
+
+} // namespace
+
+QString TextSnapshot::toString() const
+{
+    QString text;
+    text.reserve(length_);
+    for (qsizetype i = 0; i < pieces_.size(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += pieces_[i].view();
+    }
+    return text;
+}
+
+TextMirror::TextMirror(QTextDocument *document)
+    : QObject(document)
+    , document_(document)
+{
+    catchUp_.setSingleShot(true);
+    catchUp_.setInterval(kCatchUpDelayMs);
+    connect(&catchUp_, &QTimer::timeout, this, [this] {
+        if (!current_)
+            readDocument();
+    });
+    connect(document, &QTextDocument::contentsChange, this, &TextMirror::contentsChanged);
+    readDocument();
+}
+
+TextSnapshot TextMirror::snapshot()
+{
+    if (!current_)
+        readDocument();
+    return text_;
+}
+
+void TextMirror::contentsChanged(int position, int, int added)
+{
+    if (current_ && !applyEdit(position, added))
+        markBehind();
+}
+
+void TextMirror::markBehind()
+{
+    current_ = false;
+    text_ = TextSnapshot(); // snapshots already taken keep their pieces
+    catchUp_.start();
+}
+
+bool TextMirror::applyEdit(int position, int added)
+{
+    // The edited range: blocks [newFirst, newLast] of the document now stand
+    // where lines [newFirst, oldLast] of the copy were; the lines after it
+    // are the same in both, which gives oldLast from the two line counts.
+    const int newCount = document_->blockCount();
+    const int end = std::clamp(position + added, position, document_->characterCount() - 1);
+    const QTextBlock firstBlock = document_->findBlock(position);
+    const QTextBlock lastBlock = document_->findBlock(end);
+    if (!firstBlock.isValid() || !lastBlock.isValid())
+        return false;
+    const int newFirst = firstBlock.blockNumber();
+    const int newLast = lastBlock.blockNumber();
+    const int oldLast = newLast + (lineCount_ - newCount);
+    if (newLast < newFirst || oldLast < newFirst || oldLast >= lineCount_)
+        return false;
+    if (newLast - newFirst > kMaxEditLines || added > kMaxEditChars)
+        return false;
+
+    // The pieces holding the first and the last edited line.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    int firstStart = 0;
+    int lastStart = 0;
+    int line = 0;
+    for (qsizetype i = 0; i < text_.pieces_.size(); ++i) {
+        const int lines = text_.pieces_[i].lines;
+        if (first < 0 && newFirst < line + lines) {
+            first = i;
+            firstStart = line;
+        }
+        if (oldLast < line + lines) {
+            last = i;
+            lastStart = line;
+            break;
+        }
+        line += lines;
+    }
+    if (first < 0 || last < 0)
+        return false;
+
+    const QStringView head = text_.pieces_[first].view();
+    const QStringView tail = text_.pieces_[last].view();
+    const qsizetype headEnd = lineStart(head, newFirst - firstStart);
+    const qsizetype tailStart = lineStart(tail, oldLast - lastStart + 1);
+    if (headEnd > head.size())
+        return false;
+
+    QString text;
+    text.reserve(headEnd + (tailStart <= tail.size() ? tail.size() - tailStart + 1 : 0) + added + 64);
+    text += head.first(headEnd);
+    for (QTextBlock block = firstBlock;; block = block.next()) {
+        text += block.text();
+        if (block == lastBlock)
+            break;
+        text += u'\n';
+    }
+    if (tailStart <= tail.size()) {
+        text += u'\n';
+        text += tail.sliced(tailStart);
+    }
+
+    qsizetype oldLength = last - first;
+    for (qsizetype i = first; i <= last; ++i)
+        oldLength += text_.pieces_[i].size;
+    replacePieces(first, last, text);
+    text_.length_ += text.size() - oldLength;
+    lineCount_ = newCount;
+    // Every edit is checked against the document's length: a copy that has
+    // drifted is read again rather than trusted.
+    return text_.length_ == document_->characterCount() - 1;
+}
+
+void TextMirror::replacePieces(qsizetype first, qsizetype last, const QString &text)
+{
+    QList<TextSnapshot::Piece> pieces;
+    pieces.reserve(text_.pieces_.size() + text.size() / kPieceChars + 1);
+    pieces.append(text_.pieces_.first(first));
+    const QStringView all(text);
+    for (qsizetype start = 0;;) {
+        qsizetype end = all.size();
+        int lines = 1;
+        for (qsizetype pos = start;;) {
+            const qsizetype nl = all.indexOf(u'\n', pos);
+            if (nl < 0)
+                break;
+            if (lines >= kPieceLines || nl - start >= kPieceChars) {
+                end = nl;
+                break;
+            }
+            ++lines;
+            pos = nl + 1;
+        }
+        pieces.append({text, start, end - start, lines});
+        if (end == all.size())
+            break;
+        start = end + 1;
+    }
+    pieces.append(text_.pieces_.sliced(last + 1));
+    text_.pieces_ = std::move(pieces);
+}
+
+void TextMirror::adopt(const QString &text)
+{
+    catchUp_.stop();
+    text_ = TextSnapshot();
+    text_.pieces_.append(TextSnapshot::Piece{});
+    replacePieces(0, 0, text);
+    text_.length_ = text.size();
+    lineCount_ = document_->blockCount();
+    int lines = 0;
+    for (const TextSnapshot::Piece &piece : std::as_const(text_.pieces_))
+        lines += piece.lines;
+    // A carriage return or a paragraph separator in the text makes the
+    // document hold more lines than the text has line feeds.
+    if (lines != lineCount_ || text_.length_ != document_->characterCount() - 1) {
+        readDocument();
+        return;
+    }
+    current_ = true;
+}
+
+void TextMirror::readDocument()
+{
+    catchUp_.stop();
+    QString text = document_->toRawText();
+    // Blocks are separated by paragraph separators in the document.
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator)
+            c = u'\n';
+    }
+    text_ = TextSnapshot();
+    text_.pieces_.append(TextSnapshot::Piece{});
+    replacePieces(0, 0, text);
+    text_.length_ = text.size();
+    lineCount_ = document_->blockCount();
+    current_ = true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringView>
+#include <QTimer>
+
+class QTextDocument;
+
+// The whole text of a document at one moment, lines separated by '\n'.
+// Taking and keeping one costs next to nothing whatever the text's size:
+// it shares its pieces with the mirror it came from, and later edits of the
+// document never change it.
+class TextSnapshot
+{
+public:
+    bool isEmpty() const { return length_ == 0; }
+    qsizetype length() const { return length_; }
+    // The text itself (built on each call).
+    QString toString() const;
+
+private:
+    friend class TextMirror;
+    // A run of whole lines joined by '\n', seen through a shared store.
+    struct Piece {
+        QString store;
+        qsizetype from = 0;
+        qsizetype size = 0;
+        int lines = 1;
+        QStringView view() const { return QStringView(store).sliced(from, size); }
+    };
+    QList<Piece> pieces_; // joined by '\n'
+    qsizetype length_ = 0;
+};
+
+// Keeps a copy of a document's text, line by line, in step with every edit,
+// so that a snapshot of the whole text (the undo copy taken before every key
+// click) never has to read the whole document. Small edits are applied to
+// the copy at once; after an edit that replaces much of the text (loading a
+// document, for one) the copy is read again from the document, shortly
+// afterwards or at the next snapshot, whichever comes first.
+class TextMirror : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TextMirror(QTextDocument *document);
+
+    TextSnapshot snapshot();
+    // Takes `text` as the copy, right after the document's whole text was
+    // set to it: the copy then needn't be read back from the document. (A
+    // text the document splits into lines differently is read back after
+    // all.)
+    void adopt(const QString &text);
+    // True while the copy is in step without reading the document again.
+    bool isCurrent() const { return current_; }
+
+private:
+    void contentsChanged(int position, int removed, int added);
+    bool applyEdit(int position, int added);
+    void markBehind();
+    void readDocument();
+    // Replaces pieces [first, last] with `text` (whole lines joined by '\n'),
+    // cut into pieces of a bounded size that share `text` as their store.
+    void replacePieces(qsizetype first, qsizetype last, const QString &text);
+
+    QTextDocument *document_;
+    TextSnapshot text_;
+    int lineCount_ = 1;
+    bool current_ = false;
+    QTimer catchUp_;
+};

@@ -1,0 +1,845 @@
+// Document files on the real window: "Load...", "Save" and "Save as...",
+// formatted documents with their header and plain text files, the document
+// named on the command line, and every failure the commands can meet.
+#include "WindowFixture.h"
+#include "document/DocumentFiles.h"
+#include "document/TextArea.h"
+#include "document/TextAreaCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(GLYPHIC_FIXTURES);
+const QString kFilter = QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
+const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
+const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
+const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A fixture file, copied into the test's own folder so commands may write.
+QString fixture(WindowFixture &f, const QString &name)
+{
+    const QString target = f.path(name);
+    QFile::remove(target);
+    if (!QFile::copy(kFixtures + QLatin1Char('/') + name, target))
+        qWarning("missing fixture %s", qPrintable(name));
+    return target;
+}
+
+// The text as the text area holds it, lines separated by '\n'.
+QString textOf(WindowFixture &f)
+{
+    QString text = f.texte().document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    return text;
+}
+
+// "Load..." from the menu, choosing `path` in the open dialog.
+void load(WindowFixture &f, const QString &path)
+{
+    f.fakes.files.answers.enqueue(path);
+    QVERIFY(f.w().Charger1->isEnabled());
+    f.w().Charger1->trigger();
+}
+
+// "Save as..." from the menu, choosing `path` in the save dialog.
+void saveAs(WindowFixture &f, const QString &path)
+{
+    f.fakes.files.answers.enqueue(path);
+    QVERIFY(f.w().SauverSous1->isEnabled());
+    f.w().SauverSous1->trigger();
+}
+
+// "Save" as the Quit command runs it: whatever its enabled state.
+void save(WindowFixture &f, MessageAnswer answer)
+{
+    f.fakes.messages.answers.enqueue(answer);
+    f.app->documents().Sauver2Click();
+}
+
+void setControls(WindowFixture &f, const QString &font, const QString &size, int direction)
+{
+    TForm1en &w = f.w();
+    w.polices->setFontName(font);
+    QVERIFY2(!w.polices->fontName().isEmpty(), qPrintable(font));
+    f.app->textArea().policesChange();
+    w.Taillst->setText(size);
+    w.Alignement->setItemIndex(direction);
+}
+
+QStringList plainMessages(WindowFixture &f)
+{
+    QStringList texts;
+    for (const ShownMessage &m : f.fakes.messages.shown) {
+        if (m.kind == MessageKind::Plain && m.buttons == MessageButtons::Ok)
+            texts << m.text;
+    }
+    return texts;
+}
+
+// Whether file permissions stop this process (they don't for root).
+bool permissionsEnforced(const QString &dir)
+{
+    const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
+    put(probe, "x");
+    QFile::setPermissions(probe, QFileDevice::Permissions());
+    QFile file(probe);
+    const bool enforced = !file.open(QIODevice::ReadOnly);
+    QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(probe);
+    return enforced;
+}
+
+// Limits the size of files this process may write, for one scope: a write
+// beyond it fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestDocumentFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formattedRoundTrip_data();
+    void formattedRoundTrip();
+    void plainRoundTrip();
+    void fixtureKeepsItsBytes();
+    void loads_data();
+    void loads();
+    void lineEndsAreWrittenAsCrLf();
+    void directionNoneIsWrittenAsMinusOne();
+    void fontNameIsWrittenAsListed();
+    void saveAsksFirst();
+    void saveAsRepairsTheName_data();
+    void saveAsRepairsTheName();
+    void saveAsOffersTheLoadedName();
+    void plainSaveTakesHeaderLinesOffTheTextArea();
+    void saveStatesAfterLoading();
+    void saveStatesAfterSavingAs();
+    void keyboardLayoutNameIsNotOffered();
+    void openDialogStartsInTheDocumentsFolder();
+    void commandLineDocument_data();
+    void commandLineDocument();
+    void readFailures_data();
+    void readFailures();
+    void saveFailures_data();
+    void saveFailures();
+    void characterTheFileCannotHold_data();
+    void characterTheFileCannotHold();
+    void undoAfterLoadingRestoresTheText();
+    void largeDocumentRoundTrip();
+};
+
+void TestDocumentFiles::formattedRoundTrip_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("left to right") << "DejaVu Sans" << "14" << 0 << QStringLiteral("Hello\nw\u00F6rld \u20AC")
+                                   << QByteArray("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=14\r\nAlignement=0\r\n"
+                                                 "[TXT]\r\nHello\r\nw\xF6rld \x80");
+    QTest::newRow("right to left, final line break")
+        << "DejaVu Serif" << "30" << 1 << "a\n\nb\n"
+        << QByteArray("[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=30\r\nAlignement=1\r\n[TXT]\r\na\r\n\r\nb\r\n");
+    QTest::newRow("empty text: the five header lines")
+        << "Liberation Serif" << "12" << 0 << ""
+        << QByteArray("[VANTIS]\r\nPolice=Liberation Serif\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n");
+    QTest::newRow("no-break space and an unassigned byte")
+        << "DejaVu Sans" << "8" << 1 << QStringLiteral("x\u00A0y\u0081")
+        << QByteArray("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=8\r\nAlignement=1\r\n[TXT]\r\nx\xA0y\x81");
+}
+
+void TestDocumentFiles::formattedRoundTrip()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, size);
+    QFETCH(int, direction);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    setControls(f, font, size, direction);
+    f.texte().setPlainText(text);
+    const QString path = f.path(QStringLiteral("doc.gtx"));
+    saveAs(f, path);
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(textOf(f), text);
+    QVERIFY(!f.texte().isModified());
+    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.baseTitle + " [" + path + "]");
+
+    // Everything changed, then the document loaded again.
+    setControls(f, font == QLatin1String("DejaVu Sans Mono") ? "DejaVu Sans" : "DejaVu Sans Mono", "20", 1 - direction);
+    f.texte().setPlainText(QStringLiteral("changed"));
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    QCOMPARE(w.polices->fontName(), font);
+    QCOMPARE(f.texte().font().family(), font);
+    QCOMPARE(w.Taillst->text(), size);
+    QCOMPARE(f.texte().font().pointSize(), size.toInt());
+    QCOMPARE(w.Alignement->itemIndex(), direction);
+    QCOMPARE(f.texte().alignment(), Qt::Alignment(direction == 1 ? Qt::AlignRight : Qt::AlignLeft));
+    QVERIFY(!f.texte().isModified());
+
+    // "Save" writes the same bytes again.
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(textOf(f), text);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QCOMPARE(plainMessages(f), QStringList());
+}
+
+void TestDocumentFiles::plainRoundTrip()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString text = QStringLiteral("line one\n\u00A0two \u0153\n");
+    f.texte().setPlainText(text);
+    const QString path = f.path(QStringLiteral("notes.txt"));
+    saveAs(f, path);
+    QCOMPARE(bytesOf(path), QByteArray("line one\r\n\xA0two \x9C\r\n"));
+
+    const QString fontBefore = w.polices->fontName();
+    f.texte().setPlainText(QStringLiteral("changed"));
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    QCOMPARE(w.polices->fontName(), fontBefore);
+    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::fixtureKeepsItsBytes()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("standard.gtx"));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), original);
+}
+
+void TestDocumentFiles::loads_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("startDirection");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("font"); // "" keeps the font in use; "*" the list's first entry
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("rightAligned");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("headerRead");
+
+    QTest::newRow("standard document")
+        << "standard.gtx" << 0 << QStringLiteral("First line\nSecond line: \u00E9 \u20AC \u0153\u00A0\u00AB\u00BB\n\nLast line")
+        << "DejaVu Serif" << "14" << 14 << 1 << true << QStringList() << true;
+    QTest::newRow("header count 5: nothing applied")
+        << "header_count5.gtx" << 0
+        << "[VANTIS]\nPolice=DejaVu Serif\nTaillePol=20\nAlignement=1\n[TXT]\nThis text mentions Police= on a line."
+        << "" << "12" << 12 << 0 << false << QStringList() << false;
+    QTest::newRow("another first line: applied, header kept")
+        << "other_first_line.gtx" << 0 << "Title\nPolice=DejaVu Serif\nTaillePol=20\nAlignement=1\n[TXT]\nBody"
+        << "DejaVu Serif" << "20" << 20 << 1 << true << QStringList() << true;
+    QTest::newRow("font name A=B is not installed")
+        << "value_with_equals.gtx" << 0 << "Body" << "*" << "12" << 12 << 0 << false << QStringList{kFontMissing}
+        << true;
+    QTest::newRow("TaillePol=100") << "taillepol_100.gtx" << 0 << "Big" << "DejaVu Sans" << "100" << 100 << 0 << false
+                                   << QStringList() << true;
+    QTest::newRow("TaillePol=abc") << "taillepol_abc.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << 0 << false
+                                   << QStringList() << true;
+    QTest::newRow("TaillePol=0") << "taillepol_0.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << 0 << false
+                                 << QStringList() << true;
+    QTest::newRow("TaillePol=99999999") << "taillepol_huge.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << 0
+                                        << false << QStringList() << true;
+    QTest::newRow("Alignement=5") << "alignement_5.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << 1 << true
+                                  << QStringList() << true;
+    QTest::newRow("Alignement=-3 after right to left")
+        << "alignement_-3.gtx" << 1 << "Body" << "DejaVu Sans" << "12" << 12 << -1 << true << QStringList() << true;
+    QTest::newRow("Alignement=-3 after left to right")
+        << "alignement_-3.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << -1 << false << QStringList() << true;
+    QTest::newRow("font name in other case") << "police_other_case.gtx" << 0 << "Body" << "DejaVu Serif" << "12" << 12
+                                             << 0 << false << QStringList() << true;
+    QTest::newRow("empty text") << "empty_text.gtx" << 1 << "" << "DejaVu Sans" << "12" << 12 << 0 << false
+                                << QStringList() << true;
+    QTest::newRow("no [TXT] line: applied, nothing taken off")
+        << "no_txt_marker.gtx" << 0
+        << "[VANTIS]\nPolice=DejaVu Serif\nTaillePol=16\nAlignement=1\nPolice=DejaVu Sans\nBody"
+        << "DejaVu Sans" << "16" << 16 << 1 << true << QStringList() << true;
+    QTest::newRow("NUL in the middle ends the text")
+        << "nul_middle.gtx" << 0 << "before\nthe NUL:" << "DejaVu Sans" << "12" << 12 << 0 << false << QStringList()
+        << true;
+    QTest::newRow("LF only") << "lf_only.txt" << 0 << "one\ntwo\n\nfour\n" << "" << "12" << 12 << 0 << false
+                             << QStringList() << false;
+    QTest::newRow("CR only") << "cr_only.txt" << 0 << "one\ntwo\n\nfour" << "" << "12" << 12 << 0 << false
+                             << QStringList() << false;
+}
+
+void TestDocumentFiles::loads()
+{
+    QFETCH(QString, file);
+    QFETCH(int, startDirection);
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+    QFETCH(QString, sizeText);
+    QFETCH(int, pointSize);
+    QFETCH(int, direction);
+    QFETCH(bool, rightAligned);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, headerRead);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.Alignement->setItemIndex(startDirection);
+    f.texte().setPlainText(QStringLiteral("previous text"));
+    w.keyboardModified = true;
+    const QString fontBefore = w.polices->fontName();
+    const QString path = fixture(f, file);
+
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    const QString expectedFont = font.isEmpty() ? fontBefore : font == QLatin1String("*") ? w.polices->itemText(0) : font;
+    QCOMPARE(w.polices->fontName(), expectedFont);
+    QCOMPARE(f.texte().font().family(), expectedFont);
+    QCOMPARE(w.Taillst->text(), sizeText);
+    QCOMPARE(f.texte().font().pointSize(), pointSize);
+    QCOMPARE(w.Alignement->itemIndex(), direction);
+    QCOMPARE(f.texte().alignment(), Qt::Alignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft));
+    QCOMPARE(plainMessages(f), messages);
+    QCOMPARE(w.keyboardModified, !headerRead);
+    // Every load: not modified, the path and the caption, and the name
+    // offered by "Save as...".
+    QVERIFY(!f.texte().isModified());
+    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+    QCOMPARE(w.SaveDialog1.fileName, path);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::lineEndsAreWrittenAsCrLf()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("lf_only.txt"));
+    load(f, path);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), QByteArray("one\r\ntwo\r\n\r\nfour\r\n"));
+}
+
+void TestDocumentFiles::directionNoneIsWrittenAsMinusOne()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    load(f, fixture(f, QStringLiteral("alignement_-3.gtx")));
+    const QString path = f.path(QStringLiteral("again.gtx"));
+    saveAs(f, path);
+    QVERIFY(bytesOf(path).contains("\r\nAlignement=-1\r\n"));
+}
+
+void TestDocumentFiles::fontNameIsWrittenAsListed()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("police_other_case.gtx"));
+    load(f, path);
+    save(f, MessageAnswer::Yes);
+    QVERIFY(bytesOf(path).startsWith("[VANTIS]\r\nPolice=DejaVu Serif\r\n"));
+}
+
+void TestDocumentFiles::saveAsksFirst()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString path = fixture(f, QStringLiteral("standard.gtx"));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    QTest::keyClicks(&f.texte(), QStringLiteral("Z"));
+    QVERIFY(w.Sauver2->isEnabled());
+
+    // Answered No: nothing is written and nothing changes.
+    f.fakes.messages.answers.enqueue(MessageAnswer::No);
+    w.Sauver2->trigger();
+    const ShownMessage question{MessageKind::Question, "Save " + path + " ???", MessageButtons::YesNo};
+    QCOMPARE(f.fakes.messages.shown, QList<ShownMessage>{question});
+    QCOMPARE(bytesOf(path), original);
+    QVERIFY(w.Sauver2->isEnabled());
+    QVERIFY(f.texte().isModified());
+
+    // Answered Yes: written; "Save" disabled, the text not modified, the
+    // caption kept.
+    const QString caption = w.windowTitle();
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    w.Sauver2->trigger();
+    QVERIFY(bytesOf(path).startsWith("[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=14\r\nAlignement=1\r\n[TXT]\r\n"));
+    QVERIFY(bytesOf(path).contains("Z"));
+    QVERIFY(!w.Sauver2->isEnabled());
+    QVERIFY(!f.texte().isModified());
+    QCOMPARE(w.windowTitle(), caption);
+
+    // Nothing changed since: "Save" still asks.
+    save(f, MessageAnswer::No);
+    QCOMPARE(f.fakes.messages.shown.size(), 3);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::saveAsRepairsTheName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("header");
+    QTest::newRow("no extension") << "notes" << "notes.gtx" << true;
+    QTest::newRow("bare dot") << "notes." << "notes.gtx" << true;
+    QTest::newRow("text file") << "notes.txt" << "notes.txt" << false;
+    QTest::newRow("capitals") << "notes.GTX" << "notes.GTX" << true;
+    QTest::newRow("keyboard layout extension") << "notes.kbgtx" << "notes.kbgtx" << true;
+}
+
+void TestDocumentFiles::saveAsRepairsTheName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, header);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    f.texte().setPlainText(QStringLiteral("text"));
+    saveAs(f, f.path(chosen));
+    const QString path = f.path(written);
+    QCOMPARE(w.SaveDialog1.fileName, path);
+    QCOMPARE(w.currentDocumentPath, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
+    QVERIFY(bytesOf(path).endsWith("text"));
+    QCOMPARE(QDir(f.path(QString())).entryList(QDir::Files).size(), 1);
+    // The dialog was set up with the filter and no options.
+    QCOMPARE(f.fakes.files.runs.size(), 1);
+    QVERIFY(f.fakes.files.runs[0].save);
+    QCOMPARE(f.fakes.files.runs[0].state.filter, kFilter);
+    QCOMPARE(f.fakes.files.runs[0].state.options, FileDialogState::Options());
+}
+
+void TestDocumentFiles::saveAsOffersTheLoadedName()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("standard.gtx"));
+    load(f, path);
+    // Cancelled: nothing written, nothing changed.
+    f.fakes.files.answers.enqueue(std::nullopt);
+    f.w().SauverSous1->trigger();
+    QCOMPARE(f.fakes.files.runs.last().state.fileName, path);
+    QCOMPARE(f.w().windowTitle(), f.w().baseTitle + " -- " + path);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::plainSaveTakesHeaderLinesOffTheTextArea()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("vantis_text.txt"));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    QCOMPARE(textOf(f), QStringLiteral("[VANTIS]\nnot a header\n[TXT]\nthe text"));
+    save(f, MessageAnswer::Yes);
+    // The file holds the text unchanged; the text area loses the lines down
+    // to "[TXT]".
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(textOf(f), QStringLiteral("the text"));
+    QVERIFY(!f.texte().isModified());
+}
+
+void TestDocumentFiles::saveStatesAfterLoading()
+{
+    // A plain file loaded with no document open doesn't enable "Save"; a
+    // formatted document whose header is read does (its font applies, and
+    // the open dialog holds its name).
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    load(f, fixture(f, QStringLiteral("lf_only.txt")));
+    QVERIFY(!w.Sauver2->isEnabled());
+    QVERIFY(w.SauverSous1->isEnabled());
+    load(f, fixture(f, QStringLiteral("standard.gtx")));
+    QVERIFY(w.Sauver2->isEnabled());
+
+    WindowFixture g;
+    QVERIFY(g.show());
+    load(g, fixture(g, QStringLiteral("header_count5.gtx")));
+    QVERIFY(!g.w().Sauver2->isEnabled());
+    // With a document open, the next load's change event enables it.
+    load(g, fixture(g, QStringLiteral("cr_only.txt")));
+    QVERIFY(g.w().Sauver2->isEnabled());
+}
+
+void TestDocumentFiles::saveStatesAfterSavingAs()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    f.texte().setPlainText(QStringLiteral("text"));
+    QVERIFY(!w.Sauver2->isEnabled());
+    // Saving as a formatted document runs the change event while no
+    // document is open yet: "Save" stays disabled.
+    saveAs(f, f.path(QStringLiteral("first.gtx")));
+    QVERIFY(!w.Sauver2->isEnabled());
+    QVERIFY(!f.texte().isModified());
+    // Plain text: no change event at all.
+    saveAs(f, f.path(QStringLiteral("second.txt")));
+    QVERIFY(!w.Sauver2->isEnabled());
+    // Formatted again, now with a document open: "Save" comes on.
+    saveAs(f, f.path(QStringLiteral("third.gtx")));
+    QVERIFY(w.Sauver2->isEnabled());
+    QCOMPARE(w.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
+}
+
+void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
+    put(w.OpenDialog1.fileName, "tchA=Q\r\n");
+    f.fakes.files.answers.enqueue(std::nullopt);
+    w.Charger1->trigger();
+    QCOMPARE(f.fakes.files.runs.size(), 1);
+    const FileDialogState &shown = f.fakes.files.runs[0].state;
+    QVERIFY(!f.fakes.files.runs[0].save);
+    QCOMPARE(shown.fileName, QString());
+    QCOMPARE(shown.filter, kFilter);
+    QCOMPARE(shown.options, FileDialogState::Options(FileDialogState::FileMustExist));
+    QCOMPARE(shown.initialDir, QString());
+    // Cancelled: nothing loaded.
+    QCOMPARE(w.currentDocumentPath, QString());
+    QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
+    QVERIFY(w.commandLineConsumed);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+
+    // A layout file chosen with "All Files" loads as a document: none of
+    // the header lines, so its lines are the text.
+    load(f, f.path(QStringLiteral("layout.kbgtx")));
+    QCOMPARE(textOf(f), QStringLiteral("tchA=Q\n"));
+}
+
+void TestDocumentFiles::openDialogStartsInTheDocumentsFolder()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    QDir(f.path(QString())).mkdir(QStringLiteral("docs"));
+    const QString path = f.path(QStringLiteral("docs/a.txt"));
+    put(path, "a");
+    load(f, path);
+    f.fakes.files.answers.enqueue(std::nullopt);
+    f.w().Charger1->trigger();
+    QCOMPARE(f.fakes.files.runs.size(), 2);
+    QCOMPARE(f.fakes.files.runs[1].state.initialDir, f.path(QStringLiteral("docs/")));
+    QCOMPARE(f.fakes.files.runs[1].state.fileName, QString());
+    QCOMPARE(f.w().currentDocumentPath, path);
+}
+
+void TestDocumentFiles::commandLineDocument_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing document loads without a dialog") << true;
+    QTest::newRow("missing document shows the open dialog") << false;
+}
+
+void TestDocumentFiles::commandLineDocument()
+{
+    QFETCH(bool, exists);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("start.gtx"));
+    if (exists)
+        QVERIFY(QFile::copy(kFixtures + QStringLiteral("/standard.gtx"), path));
+
+    WindowFixture f({path});
+    if (!exists)
+        f.fakes.files.answers.enqueue(std::nullopt);
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QVERIFY(w.commandLineConsumed);
+    if (exists) {
+        QVERIFY(f.fakes.files.runs.isEmpty());
+        QCOMPARE(w.currentDocumentPath, path);
+        QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+        QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(f.texte().font().pointSize(), 14);
+        QCOMPARE(w.Alignement->itemIndex(), 1);
+        QVERIFY(textOf(f).startsWith(QLatin1String("First line\n")));
+    } else {
+        QCOMPARE(f.fakes.files.runs.size(), 1);
+        QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
+        QCOMPARE(w.currentDocumentPath, QString());
+        QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
+    }
+    // Later loads always ask.
+    f.fakes.files.answers.enqueue(std::nullopt);
+    w.Charger1->trigger();
+    QCOMPARE(f.fakes.files.runs.last().state.fileName, QString());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::readFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked"); // an unreadable file rather than a folder
+    QTest::addColumn<QString>("message"); // the start of the message shown
+
+    QTest::newRow("formatted: a folder") << "folder.gtx" << false << "Cannot open file \"";
+    QTest::newRow("plain: a folder") << "folder.txt" << false << kCannotLoad;
+    QTemporaryDir probe;
+    if (permissionsEnforced(probe.path())) {
+        QTest::newRow("formatted: no permission") << "locked.gtx" << true << "Cannot open file \"";
+        QTest::newRow("plain: no permission") << "locked.txt" << true << kCannotLoad;
+    }
+}
+
+void TestDocumentFiles::readFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    QFETCH(QString, message);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString previous = fixture(f, QStringLiteral("cr_only.txt"));
+    load(f, previous);
+    QTest::keyClicks(&f.texte(), QStringLiteral("typed"));
+    const QString text = textOf(f);
+    const QString caption = w.windowTitle();
+
+    const QString path = f.path(name);
+    if (locked) {
+        put(path, "secret");
+        QFile::setPermissions(path, QFileDevice::Permissions());
+    } else {
+        QDir(f.path(QString())).mkdir(name);
+    }
+    load(f, path);
+    QCOMPARE(plainMessages(f).size(), 1);
+    const QString shown = plainMessages(f).first();
+    QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    if (message != kCannotLoad) {
+        // The system's own description follows the path.
+        QVERIFY2(shown.size() > message.size() + path.size() + 4, qPrintable(shown));
+        QVERIFY(shown.contains(path));
+    } else {
+        QCOMPARE(shown, kCannotLoad);
+    }
+    QCOMPARE(textOf(f), text);
+    QVERIFY(f.texte().isModified());
+    QCOMPARE(w.currentDocumentPath, previous);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.SaveDialog1.fileName, path);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::saveFailures_data()
+{
+    QTest::addColumn<bool>("saveAs");   // "Save as..." rather than "Save"
+    QTest::addColumn<QString>("how"); // "full": the disk fills up; "missing": no such folder; "locked": read-only folder
+
+    QTest::newRow("Save: disk full") << false << "full";
+    QTest::newRow("Save as: disk full") << true << "full";
+    QTest::newRow("Save as: no such folder") << true << "missing";
+    QTemporaryDir probe;
+    if (permissionsEnforced(probe.path())) {
+        QTest::newRow("Save: read-only folder") << false << "locked";
+        QTest::newRow("Save as: read-only folder") << true << "locked";
+    }
+}
+
+void TestDocumentFiles::saveFailures()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QString, how);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QDir(f.path(QString())).mkdir(QStringLiteral("docs"));
+    const QString path = f.path(QStringLiteral("docs/doc.gtx"));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("/standard.gtx"), path));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    // A change large enough to run past a small write limit.
+    f.texte().moveCursor(QTextCursor::End);
+    f.texte().insertPlainText(QString(200000, QLatin1Char('x')));
+    const QString text = textOf(f);
+    const QString caption = w.windowTitle();
+    QVERIFY(f.texte().isModified());
+
+    const QString target = how == QLatin1String("missing") ? f.path(QStringLiteral("gone/doc.gtx")) : path;
+    if (how == QLatin1String("locked"))
+        QFile::setPermissions(f.path(QStringLiteral("docs")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (how == QLatin1String("full"))
+            limit.emplace(64 * 1024);
+        if (saveAs) {
+            f.fakes.files.answers.enqueue(target);
+            w.SauverSous1->trigger();
+        } else {
+            save(f, MessageAnswer::Yes);
+        }
+    }
+    QFile::setPermissions(f.path(QStringLiteral("docs")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The old file is whole, nothing else was left behind, and the text
+    // area shows what it showed.
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+    QCOMPARE(textOf(f), text);
+    QVERIFY(f.texte().isModified());
+    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(plainMessages(f).size(), 1);
+    if (saveAs) {
+        QCOMPARE(plainMessages(f).first(), kCannotSave);
+    } else {
+        // The system's own description, and "Save" stays available.
+        const QString prefix = "Cannot save file \"" + path + "\".\r";
+        QVERIFY2(plainMessages(f).first().startsWith(prefix), qPrintable(plainMessages(f).first()));
+        QVERIFY(plainMessages(f).first().size() > prefix.size());
+        QVERIFY(w.Sauver2->isEnabled());
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::characterTheFileCannotHold_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("Save as: arrow on line 2")
+        << true << QStringLiteral("fine\nan arrow \u2192 here") << "12"
+        << "Line 2 holds the character \"\u2192\" (U+2192)";
+    QTest::newRow("Save: emoji on line 3") << false << QStringLiteral("a\nb\n\U0001F600") << "12"
+                                           << "Line 3 holds the character \"\U0001F600\" (U+1F600)";
+    QTest::newRow("Save as: the size text") << true << QStringLiteral("fine") << QStringLiteral("1\u2192")
+                                            << "The font name or the size holds the character \"\u2192\" (U+2192)";
+}
+
+void TestDocumentFiles::characterTheFileCannotHold()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QString, text);
+    QFETCH(QString, size);
+    QFETCH(QString, reason);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString path = fixture(f, QStringLiteral("standard.gtx"));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    f.texte().setPlainText(text);
+    w.Taillst->setText(size);
+    if (saveAs) {
+        f.fakes.files.answers.enqueue(path);
+        w.SauverSous1->trigger();
+    } else {
+        save(f, MessageAnswer::Yes);
+    }
+    // Nothing written, nothing replaced by a substitute, and the message
+    // names the character and where it is.
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(plainMessages(f),
+             QStringList{kCannotSave + "\r" + reason
+                         + ", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."});
+    QCOMPARE(textOf(f), text);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::undoAfterLoadingRestoresTheText()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    load(f, fixture(f, QStringLiteral("standard.gtx")));
+    const QString loaded = textOf(f);
+    QTest::mouseClick(f.key(QStringLiteral("tchA")), Qt::LeftButton);
+    QVERIFY(textOf(f) != loaded);
+    f.texte().moveCursor(QTextCursor::End);
+    QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    // Exactly the loaded text, no-break space included.
+    QCOMPARE(textOf(f), loaded);
+}
+
+void TestDocumentFiles::largeDocumentRoundTrip()
+{
+    // Several megabytes over many lines, every Windows-1252 character used.
+    QByteArray body;
+    for (int line = 0; body.size() < (3 << 20); ++line) {
+        for (int i = 0; i < 60 + line % 50; ++i) {
+            const int code = 32 + (line * 7 + i) % 224;
+            body += char(code == 127 ? '~' : code);
+        }
+        body += "\r\n";
+    }
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.path(QStringLiteral("large.gtx"));
+    const QByteArray bytes = "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=11\r\nAlignement=0\r\n[TXT]\r\n" + body;
+    put(path, bytes);
+    load(f, path);
+    QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
+    QCOMPARE(f.texte().font().pointSize(), 11);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), bytes);
+}
+
+QTEST_MAIN(TestDocumentFiles)
+#include "tst_documentfiles.moc"

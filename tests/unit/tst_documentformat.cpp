@@ -1,0 +1,254 @@
+// The formatted document format: header lines, header line count, reading
+// the values, taking the header off, the size and direction rules, the
+// "Save as..." name repair and the bytes written.
+#include "document/DocumentFormat.h"
+#include "platform/TextLines.h"
+
+#include <QTest>
+
+using namespace documentformat;
+
+namespace {
+
+const QString kHeader = QStringLiteral("[VANTIS]\nPolice=Arial\nTaillePol=12\nAlignement=0\n[TXT]\n");
+
+QString withParagraphs(QString text)
+{
+    // The text area separates its lines with paragraph separators.
+    text.replace(QLatin1Char('\n'), QChar(QChar::ParagraphSeparator));
+    return text;
+}
+
+} // namespace
+
+class TestDocumentFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void headerLinesForTheControls()
+    {
+        QCOMPARE(headerLines(QStringLiteral("Liberation Sans"), QStringLiteral("14"), 1),
+                 QStringLiteral("[VANTIS]\nPolice=Liberation Sans\nTaillePol=14\nAlignement=1\n[TXT]\n"));
+        QCOMPARE(headerLines(QString(), QStringLiteral("abc"), -1),
+                 QStringLiteral("[VANTIS]\nPolice=\nTaillePol=abc\nAlignement=-1\n[TXT]\n"));
+    }
+
+    void headerLineCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("written header") << kHeader + "Hello\nworld" << 4;
+        QTest::newRow("header and empty text") << kHeader << 4;
+        QTest::newRow("text mentions Police=") << kHeader + "see Police=x here" << 5;
+        QTest::newRow("second [TXT] line") << kHeader + "a\n[TXT]\nb" << 5;
+        QTest::newRow("another first line") << "Title\nPolice=A\nTaillePol=9\nAlignement=1\n[TXT]\ntext" << 4;
+        QTest::newRow("one line, two keys") << "Police=a TaillePol=b" << 2;
+        QTest::newRow("key twice on a line counts once") << "Police=a Police=b\nPolice=c" << 2;
+        QTest::newRow("[TXT] must be the whole line") << " [TXT]\n[TXT] \n[txt]\nx[TXT]" << 0;
+        QTest::newRow("[TXT] as last line") << "a\n[TXT]" << 1;
+        QTest::newRow("keys are case-sensitive") << "police=a\nTAILLEPOL=1\nalignement=0" << 0;
+        QTest::newRow("empty text") << QString() << 0;
+        QTest::newRow("text area separators") << withParagraphs(kHeader + "x\n[TXT]") << 5;
+    }
+    void headerLineCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(documentformat::headerLineCount(text), count);
+    }
+
+    void headerLineCountStopsEarly()
+    {
+        QString text;
+        for (int i = 0; i < 1000; ++i)
+            text += QStringLiteral("Police=%1\n").arg(i);
+        QCOMPARE(documentformat::headerLineCount(text, 4), 5);
+        QCOMPARE(documentformat::headerLineCount(text), 1000);
+    }
+
+    void readHeader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("written header") << kHeader + "Police=Other" << "Arial" << "12" << "0";
+        QTest::newRow("value after the first =") << "[VANTIS]\nPolice=A=B\n[TXT]" << "A=B" << "" << "";
+        QTest::newRow("first = comes before the key") << "x=y Police=Z\n[TXT]" << "y Police=Z" << "" << "";
+        QTest::newRow("later line overrides") << "Police=A\nPolice=B\n[TXT]" << "B" << "" << "";
+        QTest::newRow("one line sets two values") << "Police=TaillePol=5\n[TXT]" << "TaillePol=5" << "TaillePol=5" << "";
+        QTest::newRow("lines after [TXT] are not read") << "TaillePol=9\n[TXT]\nTaillePol=10" << "" << "9" << "";
+        QTest::newRow("no [TXT]: read to the end") << "Police=A\ntext\nAlignement=1" << "A" << "" << "1";
+        QTest::newRow("empty values") << "Police=\nTaillePol=\nAlignement=\n[TXT]" << "" << "" << "";
+        QTest::newRow("text area separators") << withParagraphs(kHeader) << "Arial" << "12" << "0";
+    }
+    void readHeader()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        QFETCH(QString, size);
+        QFETCH(QString, direction);
+        QCOMPARE(documentformat::readHeader(text), (HeaderValues{font, size, direction}));
+    }
+
+    void strippedLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("written header") << kHeader + "Hello\nworld" << "Hello\nworld";
+        QTest::newRow("header only") << kHeader << "";
+        QTest::newRow("[TXT] as last line") << "[VANTIS]\nPolice=A\n[TXT]" << "";
+        QTest::newRow("down to the first [TXT]") << "[VANTIS]\na\n[TXT]\nb\n[TXT]\nc" << "b\n[TXT]\nc";
+        QTest::newRow("another first line") << "Title\n[TXT]\nx" << "Title\n[TXT]\nx";
+        QTest::newRow("marker must be the whole line") << "[VANTIS] \n[TXT]\nx" << "[VANTIS] \n[TXT]\nx";
+        QTest::newRow("no [TXT]: nothing taken") << "[VANTIS]\nPolice=A\ntext" << "[VANTIS]\nPolice=A\ntext";
+        QTest::newRow("marker alone") << "[VANTIS]" << "[VANTIS]";
+        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("text area separators") << withParagraphs(kHeader + "x\ny") << withParagraphs("x\ny");
+    }
+    void strippedLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, remaining);
+        QCOMPARE(text.mid(documentformat::strippedLength(text)), remaining);
+    }
+
+    void usablePointSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size"); // 0: no usable size
+        QTest::newRow("12") << "12" << 12;
+        QTest::newRow("beyond the spinner: 100") << "100" << 100;
+        QTest::newRow("spaces around") << " 14 " << 14;
+        QTest::newRow("plus sign") << "+7" << 7;
+        QTest::newRow("largest") << "1638" << 1638;
+        QTest::newRow("too large") << "1639" << 0;
+        QTest::newRow("absurd") << "99999999999999999999999" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("trailing letters") << "12pt" << 0;
+        QTest::newRow("inner space") << "1 2" << 0;
+        QTest::newRow("sign alone") << "-" << 0;
+    }
+    void usablePointSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QCOMPARE(documentformat::usablePointSize(text).value_or(0), size);
+    }
+
+    void directionEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("above 1") << "5" << 1;
+        QTest::newRow("huge") << "99999999999999999999999" << 1;
+        QTest::newRow("-1") << "-1" << -1;
+        QTest::newRow("below -1") << "-3" << -1;
+        QTest::newRow("hugely negative") << "-99999999999999999999999" << -1;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void directionEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, entry);
+        QCOMPARE(documentformat::directionEntry(text), entry);
+    }
+
+    void repairedFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("no extension") << "/tmp/notes" << "/tmp/notes.gtx";
+        QTest::newRow("bare dot") << "/tmp/notes." << "/tmp/notes.gtx";
+        QTest::newRow("text file") << "/tmp/notes.txt" << "/tmp/notes.txt";
+        QTest::newRow("capitals") << "/tmp/notes.GTX" << "/tmp/notes.GTX";
+        QTest::newRow("dot in a folder only") << "/tmp/my.docs/notes" << "/tmp/my.docs/notes.gtx";
+    }
+    void repairedFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, repaired);
+        QCOMPARE(documentformat::repairedFileName(name), repaired);
+    }
+
+    void encodesLineBreaksAsCrLf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("paragraph separator") << withParagraphs("a\nb") << QByteArray("a\r\nb");
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QByteArray("a\r\nb");
+        QTest::newRow("Windows-1252 letters") << QStringLiteral("\u20AC\u00E9\u00A0\u0153") << QByteArray("\x80\xE9\xA0\x9C");
+        QTest::newRow("unassigned bytes") << QStringLiteral("\u0081\u009D") << QByteArray("\x81\x9D");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void encodesLineBreaksAsCrLf()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QByteArray out("head:");
+        QVERIFY(appendEncoded(text, out));
+        QCOMPARE(out, "head:" + bytes);
+    }
+
+    void encodingStopsAtACharacterTheCodePageCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("index");
+        QTest::addColumn<uint>("codePoint");
+        QTest::addColumn<qsizetype>("line");
+        QTest::newRow("arrow on line 2") << QStringLiteral("ab\ncd\u2192e") << qsizetype(5) << 0x2192u << qsizetype(2);
+        QTest::newRow("emoji on line 3") << QStringLiteral("a\n\n\U0001F600") << qsizetype(3) << 0x1F600u << qsizetype(3);
+        QTest::newRow("first character") << QStringLiteral("\u0100") << qsizetype(0) << 0x100u << qsizetype(1);
+    }
+    void encodingStopsAtACharacterTheCodePageCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, index);
+        QFETCH(uint, codePoint);
+        QFETCH(qsizetype, line);
+        QByteArray out("kept");
+        EncodeFailure failure;
+        QVERIFY(!appendEncoded(text, out, &failure));
+        QCOMPARE(out, QByteArray("kept"));
+        QCOMPARE(failure.index, index);
+        QCOMPARE(uint(failure.codePoint), codePoint);
+        QCOMPARE(lineNumberAt(text, failure.index), line);
+    }
+
+    void describesCharacters()
+    {
+        QCOMPARE(describeCharacter(0x2192), QStringLiteral("\"\u2192\" (U+2192)"));
+        QCOMPARE(describeCharacter(0x1F600), QStringLiteral("\"\U0001F600\" (U+1F600)"));
+        QCOMPARE(describeCharacter(0x7), QStringLiteral("U+0007"));
+    }
+
+    void everyByteSurvivesReadingAndWriting()
+    {
+        // All 256 byte values except the line-ending and text-ending ones,
+        // on lines ending with CR LF: read as text and written back, the
+        // same bytes.
+        QByteArray bytes;
+        for (int b = 1; b < 256; ++b) {
+            if (b == '\r' || b == '\n')
+                continue;
+            bytes += char(b);
+            if (b % 32 == 0)
+                bytes += "\r\n";
+        }
+        bytes += "\r\n";
+        const QString text = textlines::decodeText(bytes);
+        QByteArray written;
+        QVERIFY(appendEncoded(text, written));
+        QCOMPARE(written, bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentFormat)
+#include "tst_documentformat.moc"

@@ -1,0 +1,200 @@
+// Reading and writing whole files: exact bytes, explicit failures with the
+// system's description, and a replace that leaves the old file whole when
+// the write fails.
+#include "platform/FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether file permissions stop this process (they don't for root).
+bool permissionsEnforced(const QString &dir)
+{
+    const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
+    put(probe, "x");
+    QFile::setPermissions(probe, QFileDevice::Permissions());
+    QFile file(probe);
+    const bool enforced = !file.open(QIODevice::ReadOnly);
+    QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(probe);
+    return enforced;
+}
+
+// Limits the size of files this process may write, for one scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        // Going past the limit raises a signal that would end the test.
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+} // namespace
+
+class TestFileAccess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTheExactBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes("a\r\nb\rc\nd\0e\x80\xff", 12);
+        put(dir.filePath("f.gtx"), bytes);
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("f.gtx"));
+        QVERIFY(read.ok);
+        QCOMPARE(read.bytes, bytes);
+        QVERIFY(read.error.isEmpty());
+    }
+
+    void readFailuresCarryTheSystemsDescription_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << "missing.gtx";
+        QTest::newRow("a folder") << "folder.gtx";
+    }
+    void readFailuresCarryTheSystemsDescription()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(name));
+        QVERIFY(!read.ok);
+        QVERIFY(read.bytes.isEmpty());
+        QVERIFY2(!read.error.isEmpty(), qPrintable(name));
+    }
+
+    void unreadableFileFails()
+    {
+        QTemporaryDir dir;
+        if (!permissionsEnforced(dir.path()))
+            QSKIP("File permissions do not apply to this user; the folder case covers the failure");
+        put(dir.filePath("locked.txt"), "secret");
+        QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::Permissions());
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("locked.txt"));
+        QVERIFY(!read.ok);
+        QVERIFY(!read.error.isEmpty());
+    }
+
+    void tooLargeFilesAreRefused()
+    {
+        QTemporaryDir dir;
+        put(dir.filePath("big.txt"), QByteArray(1000, 'x'));
+        const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath("big.txt"), 999);
+        QVERIFY(!big.ok);
+        QVERIFY(big.bytes.isEmpty());
+        QVERIFY(big.error.contains(QLatin1String("too large")));
+        QVERIFY(fileaccess::readAll(dir.filePath("big.txt"), 1000).ok);
+    }
+
+    void endlessDeviceStopsAtTheLimit()
+    {
+        // A device reports no size; reading must still end.
+        const fileaccess::ReadResult read = fileaccess::readAll(QStringLiteral("/dev/zero"), 3 << 20);
+        QVERIFY(!read.ok);
+        QVERIFY(read.error.contains(QLatin1String("too large")));
+    }
+
+    void replaceWritesNewAndReplacesOldFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.gtx");
+        QVERIFY(fileaccess::replaceAtomically(path, "first").ok);
+        QCOMPARE(contentOf(path), QByteArray("first"));
+        QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok);
+        QCOMPARE(contentOf(path), QByteArray("second, longer"));
+        QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok);
+        QCOMPARE(contentOf(path), QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.gtx"});
+    }
+
+    void writeFailuresCarryTheSystemsDescription_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "no/such/folder/doc.gtx";
+        QTest::newRow("a folder in the way") << "folder.gtx";
+        QTest::newRow("a file as folder") << "plain.txt/doc.gtx";
+    }
+    void writeFailuresCarryTheSystemsDescription()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
+        put(dir.filePath("plain.txt"), "plain");
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
+        QVERIFY(!written.ok);
+        QVERIFY2(!written.error.isEmpty(), qPrintable(name));
+        QCOMPARE(contentOf(dir.filePath("plain.txt")), QByteArray("plain"));
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        if (!permissionsEnforced(dir.path()))
+            QSKIP("File permissions do not apply to this user; the write-limit case covers the failure");
+        const QString folder = dir.filePath("locked");
+        QDir(dir.path()).mkdir(QStringLiteral("locked"));
+        put(folder + "/doc.gtx", "old");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + "/doc.gtx", "new");
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!written.ok);
+        QVERIFY(!written.error.isEmpty());
+        QCOMPARE(contentOf(folder + "/doc.gtx"), QByteArray("old"));
+    }
+
+    void writeThatFailsHalfWayKeepsTheOldFile()
+    {
+        // The write runs out of room after 64 KiB of a 1 MiB document, as
+        // on a full disk: the old file stays whole and no part file is left.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.gtx");
+        const QByteArray old("the old document\r\n");
+        put(path, old);
+        fileaccess::WriteResult written;
+        {
+            FileSizeLimit limit(64 * 1024);
+            written = fileaccess::replaceAtomically(path, QByteArray(1 << 20, 'n'));
+        }
+        QVERIFY(!written.ok);
+        QVERIFY(!written.error.isEmpty());
+        QCOMPARE(contentOf(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileAccess)
+#include "tst_fileaccess.moc"
