@@ -3,7 +3,9 @@
 #include "platform/VirtualKeys.h"
 
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QMimeData>
+#include <QtMath>
 #include <QTextDocumentFragment>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -77,7 +79,18 @@ TextArea::TextArea(QWidget *parent)
             anchoredRight_ = value == bar->maximum();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-        if (rightAlignedUnwrapped() && anchoredRight_)
+        if (!rightAlignedUnwrapped())
+            return;
+        // The editor sizes the scroll range to its widest laid-out line; a
+        // layout widened ahead of a load can be wider than that, and its
+        // right edge, where the lines end, must stay within reach.
+        auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+        const int needed = layout ? qCeil(layoutWidth(layout)) - viewport()->width() : 0;
+        if (maximum < needed) {
+            bar->setRange(0, needed); // comes back here with the new range
+            return;
+        }
+        if (anchoredRight_)
             bar->setValue(maximum);
     });
 }
@@ -104,6 +117,15 @@ void TextArea::fitLayoutWidthToLines()
     setLayoutWidth(layout, wanted);
     fitting_ = false;
     viewport()->update();
+}
+
+void TextArea::narrowLayoutToView()
+{
+    // Left-aligned again: lines are laid out in the view's width, as the
+    // editor itself does. Only a layout widened before needs the pass.
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    if (layout && layoutWidth(layout) != viewport()->width())
+        setLayoutWidth(layout, viewport()->width());
 }
 
 void TextArea::resizeEvent(QResizeEvent *event)
@@ -146,11 +168,9 @@ void TextArea::setAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
-    // The layout's width is the view's again; a right-aligned, unwrapped
-    // text widens it to its longest line as lines get laid out.
-    if (auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout()))
-        setLayoutWidth(layout, lineWrapMode() == NoWrap ? viewport()->width() : layoutWidth(layout));
     anchoredRight_ = true;
+    if (lineWrapMode() == NoWrap && !rightAlignedUnwrapped())
+        narrowLayoutToView();
     fitLayoutWidthToLines();
     if (rightAlignedUnwrapped())
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
@@ -178,6 +198,49 @@ QString withLineFeeds(QString raw)
 }
 
 } // namespace
+
+void TextArea::replaceText(const QString &text)
+{
+    if (rightAlignedUnwrapped())
+        widenLayoutFor(text);
+    setPlainText(text);
+    mirror_->adopt(text);
+}
+
+void TextArea::widenLayoutFor(const QString &text)
+{
+    // Widening the layout once lines are laid out costs a pass over every
+    // line of the document (and memory for each); for a large text about to
+    // be set, widen it beforehand, while the document is still the old one,
+    // to a little more than its longest line by characters.
+    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    if (!layout)
+        return;
+    const QStringView all(text);
+    QStringView longest;
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        if (end - start > longest.size())
+            longest = all.sliced(start, end - start);
+        start = end + 1;
+    }
+    const QFontMetricsF metrics(font());
+    // Measuring a line of many thousand characters costs more than an
+    // estimate from the average character width is off.
+    constexpr qsizetype kMeasuredLength = 4096;
+    const qreal lineWidth = longest.size() <= kMeasuredLength
+                                ? metrics.horizontalAdvance(longest.toString())
+                                : metrics.averageCharWidth() * longest.size();
+    const qreal wanted = std::max<qreal>(viewport()->width(),
+                                         lineWidth * 1.1 + 2 * document()->documentMargin() + metrics.maxWidth());
+    if (wanted > layoutWidth(layout)) {
+        fitting_ = true;
+        setLayoutWidth(layout, wanted);
+        fitting_ = false;
+    }
+}
 
 QString TextArea::text() const
 {

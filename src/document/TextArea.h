@@ -40,11 +40,7 @@ public:
     // Replaces the whole text, as setPlainText() does, and keeps `text` as
     // the text area's own copy of it, so that no snapshot needs to read a
     // large loaded text back.
-    void replaceText(const QString &text)
-    {
-        setPlainText(text);
-        mirror_->adopt(text);
-    }
+    void replaceText(const QString &text);
 
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;
@@ -67,6 +63,8 @@ private:
     void fitLayoutWidthToLines();
 
     bool rightAlignedUnwrapped() const;
+    void widenLayoutFor(const QString &text);
+    void narrowLayoutToView();
 
     ScrollBars scrollBars_ = ScrollBars::Both;
     TextMirror *mirror_;

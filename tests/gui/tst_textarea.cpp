@@ -56,6 +56,7 @@ private slots:
     void fontFallsBackToArial();
     void fontNamesInOwnFont();
     void direction();
+    void rightAlignedLongLineStaysReachable_data();
     void rightAlignedLongLineStaysReachable();
     void scrollBars_data();
     void scrollBars();
@@ -241,16 +242,27 @@ void TestTextArea::direction()
     QVERIFY(w.Sauver2->isEnabled());
 }
 
+void TestTextArea::rightAlignedLongLineStaysReachable_data()
+{
+    QTest::addColumn<bool>("wholeTextReplaced");
+    QTest::newRow("text set in the editor") << false;
+    QTest::newRow("text replaced as a load does") << true;
+}
+
 void TestTextArea::rightAlignedLongLineStaysReachable()
 {
     // Without wrapping, a right-aligned line longer than the view must
     // still start where the scroll bar can reach it.
+    QFETCH(bool, wholeTextReplaced);
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
     w.Alignement->setItemIndex(1);
     const QString longLine = QStringLiteral("begin ") + QString(400, QLatin1Char('x')) + QStringLiteral(" end");
-    w.texte->setPlainText(longLine + QStringLiteral("\nshort"));
+    if (wholeTextReplaced)
+        w.texte->replaceText(longLine + QStringLiteral("\nshort"));
+    else
+        w.texte->setPlainText(longLine + QStringLiteral("\nshort"));
     QTRY_VERIFY(w.texte->horizontalScrollBar()->maximum() > 0);
     QTextBlock first = w.texte->document()->firstBlock();
     auto *layout = qobject_cast<QPlainTextDocumentLayout *>(w.texte->document()->documentLayout());
