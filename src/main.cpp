@@ -10,11 +10,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphic"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    QtMessageService messages;
+    // The window's caption carries the title itself; the plain boxes carry
+    // it as theirs.
+    QtMessageService messages(QString::fromLatin1(GlyphicApp::kTitle));
     QtFileDialogService files;
     QtColorDialogService colours;
     QtHelpViewer help;

@@ -17,7 +17,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     QCommandLineParser parser;
@@ -32,7 +31,7 @@ int main(int argc, char *argv[])
     parser.addOptions({rtl, font, size, background, colour, page, scrollbars, text});
     parser.process(app);
 
-    QtMessageService messages;
+    QtMessageService messages(QString::fromLatin1(GlyphicApp::kTitle));
     QtFileDialogService files;
     QtColorDialogService colours;
     QtHelpViewer help;

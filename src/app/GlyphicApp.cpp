@@ -127,9 +127,7 @@ void GlyphicApp::centreOnScreen()
 void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
-    w.baseTitle = QApplication::applicationDisplayName();
-    if (w.baseTitle.isEmpty())
-        w.baseTitle = QString::fromLatin1(kTitle);
+    w.baseTitle = QString::fromLatin1(kTitle);
     w.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     w.minimumHeight = w.height();
     w.minimumWidth = w.width();

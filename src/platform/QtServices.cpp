@@ -39,7 +39,7 @@ MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, Messa
         break;
     case MessageKind::Plain:
         box.setIcon(QMessageBox::NoIcon);
-        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setWindowTitle(applicationTitle_);
         break;
     }
     switch (buttons) {

@@ -14,7 +14,15 @@ class HelpWindow;
 class QtMessageService : public MessageService
 {
 public:
+    // `applicationTitle` captions the plain boxes.
+    explicit QtMessageService(const QString &applicationTitle)
+        : applicationTitle_(applicationTitle)
+    {
+    }
     MessageAnswer ask(MessageKind kind, const QString &text, MessageButtons buttons) override;
+
+private:
+    QString applicationTitle_;
 };
 
 class QtFileDialogService : public FileDialogService

@@ -38,7 +38,7 @@ private slots:
                 buttons << b->text();
             box->button(QMessageBox::StandardButton(button))->click();
         });
-        QtMessageService messages;
+        QtMessageService messages(QStringLiteral("Glyphic v1.0"));
         const MessageAnswer result =
             messages.ask(MessageKind::Question, QStringLiteral("Save these data ?\rReally?"), MessageButtons::YesNoCancel);
         QCOMPARE(int(result), answer);
@@ -48,7 +48,6 @@ private slots:
 
     void plainBoxCarriesTheApplicationTitle()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Glyphic v1.0"));
         QString title;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -56,9 +55,9 @@ private slots:
             title = box->windowTitle();
             box->button(QMessageBox::Ok)->click();
         });
-        QtMessageService messages;
+        QtMessageService messages(QStringLiteral("Glyphic v1.0"));
         messages.notify(QStringLiteral("Can't find keyboard file."));
-        QVERIFY(title.startsWith(QStringLiteral("Glyphic v1.0")));
+        QCOMPARE(title, QStringLiteral("Glyphic v1.0"));
     }
 
     void filterPairs_data()

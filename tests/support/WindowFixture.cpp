@@ -8,7 +8,6 @@
 
 WindowFixture::WindowFixture(const QStringList &arguments)
 {
-    QApplication::setApplicationDisplayName(QString::fromLatin1(GlyphicApp::kTitle));
     environment.programDir = dir.path();
     environment.settingsPath = dir.filePath(QStringLiteral("config/glyphic.ini"));
     environment.dataDir = dir.filePath(QStringLiteral("data/glyphic"));
