@@ -1,6 +1,7 @@
 // Document files on the real window: "Load...", "Save" and "Save as...",
 // formatted documents with their header and plain text files, the document
 // named on the command line, and every failure the commands can meet.
+#include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
 #include "document/TextArea.h"
@@ -11,29 +12,16 @@
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
+
+using namespace filehelpers;
 
 const QString kFixtures = QStringLiteral(GLYPHIC_FIXTURES);
 const QString kFilter = QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
 const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
 const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
 const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A fixture file, copied into the test's own folder so commands may write.
 QString fixture(WindowFixture &f, const QString &name)
@@ -96,42 +84,6 @@ QStringList plainMessages(WindowFixture &f)
     return texts;
 }
 
-// Whether file permissions stop this process (they don't for root).
-bool permissionsEnforced(const QString &dir)
-{
-    const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
-    put(probe, "x");
-    QFile::setPermissions(probe, QFileDevice::Permissions());
-    QFile file(probe);
-    const bool enforced = !file.open(QIODevice::ReadOnly);
-    QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::remove(probe);
-    return enforced;
-}
-
-// Limits the size of files this process may write, for one scope: a write
-// beyond it fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 } // namespace
 

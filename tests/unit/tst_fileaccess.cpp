@@ -1,6 +1,7 @@
 // Reading and writing whole files: exact bytes, explicit failures with the
 // system's description, and a replace that leaves the old file whole when
 // the write fails.
+#include "FileHelpers.h"
 #include "platform/FileAccess.h"
 
 #include <QDir>
@@ -8,62 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Whether file permissions stop this process (they don't for root).
-bool permissionsEnforced(const QString &dir)
-{
-    const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
-    put(probe, "x");
-    QFile::setPermissions(probe, QFileDevice::Permissions());
-    QFile file(probe);
-    const bool enforced = !file.open(QIODevice::ReadOnly);
-    QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::remove(probe);
-    return enforced;
-}
-
-// Limits the size of files this process may write, for one scope.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        // Going past the limit raises a signal that would end the test.
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
-} // namespace
+using namespace filehelpers;
 
 class TestFileAccess : public QObject
 {
@@ -133,11 +79,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.gtx");
         QVERIFY(fileaccess::replaceAtomically(path, "first").ok);
-        QCOMPARE(contentOf(path), QByteArray("first"));
+        QCOMPARE(bytesOf(path), QByteArray("first"));
         QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok);
-        QCOMPARE(contentOf(path), QByteArray("second, longer"));
+        QCOMPARE(bytesOf(path), QByteArray("second, longer"));
         QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok);
-        QCOMPARE(contentOf(path), QByteArray());
+        QCOMPARE(bytesOf(path), QByteArray());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.gtx"});
     }
 
@@ -157,7 +103,7 @@ private slots:
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
         QVERIFY(!written.ok);
         QVERIFY2(!written.error.isEmpty(), qPrintable(name));
-        QCOMPARE(contentOf(dir.filePath("plain.txt")), QByteArray("plain"));
+        QCOMPARE(bytesOf(dir.filePath("plain.txt")), QByteArray("plain"));
     }
 
     void readOnlyFolderKeepsTheOldFile()
@@ -173,7 +119,7 @@ private slots:
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
-        QCOMPARE(contentOf(folder + "/doc.gtx"), QByteArray("old"));
+        QCOMPARE(bytesOf(folder + "/doc.gtx"), QByteArray("old"));
     }
 
     void writeThatFailsHalfWayKeepsTheOldFile()
@@ -191,7 +137,7 @@ private slots:
         }
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
-        QCOMPARE(contentOf(path), old);
+        QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
     }
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+// Small file helpers shared by the tests that read and write files.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace filehelpers {
+
+// A file's bytes, or a marker that cannot be mistaken for them.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether file permissions stop this process (they don't for root).
+inline bool permissionsEnforced(const QString &dir)
+{
+    const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
+    put(probe, "x");
+    QFile::setPermissions(probe, QFileDevice::Permissions());
+    QFile file(probe);
+    const bool enforced = !file.open(QIODevice::ReadOnly);
+    QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(probe);
+    return enforced;
+}
+
+// Limits the size of files this process may write, for one scope: a write
+// beyond it fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        // Going past the limit raises a signal that would end the test.
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+} // namespace filehelpers
