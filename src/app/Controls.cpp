@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -11,6 +12,45 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Control and format characters (127, the five bytes the code page leaves
+// unassigned, the soft hyphen) draw nothing of their own.
+bool hasNoGlyph(const QString &shown)
+{
+    if (shown.size() != 1)
+        return false;
+    const QChar::Category category = shown.front().category();
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// What such a character shows instead, so it is not mistaken for a space:
+// a dotted box the size of a capital letter, centred in `area`.
+void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bool softHyphen)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    const qreal height = std::min(metrics.capHeight(), area.height() - 1);
+    const qreal width = std::min(height * 0.75, area.width() - 1);
+    const QRectF box(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
+    QPen pen = painter.pen();
+    pen.setWidthF(std::max(1.0, height / 12));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    if (softHyphen) {
+        // The soft hyphen shows only where a line breaks: a dash in the box.
+        pen.setStyle(Qt::SolidLine);
+        painter.setPen(pen);
+        const qreal y = box.center().y();
+        painter.drawLine(QPointF(box.left() + width / 4, y), QPointF(box.right() - width / 4, y));
+    }
+    painter.restore();
+}
+
+} // namespace
 
 ColourSwatch::ColourSwatch(const QColor &pen, const QColor &fill, QWidget *parent)
     : QWidget(parent)
@@ -189,6 +229,30 @@ void UpDown::click(Direction direction)
     emit clicked(direction);
 }
 
+void FixedRowHeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (!hasNoGlyph(item.text)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const bool softHyphen = item.text.front() == QChar::SoftHyphen;
+    item.text.clear();
+    const QWidget *view = item.widget;
+    QStyle *style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+    // Where the character would stand: the start of the item's text area.
+    const QRectF text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    const QRectF area(text.left(), text.top(), text.height() * 0.8, text.height());
+    painter->save();
+    painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                            : QPalette::Text));
+    drawNoGlyphBox(*painter, item.font, area, softHyphen);
+    painter->restore();
+}
+
 QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -273,14 +337,6 @@ namespace {
 // pixel, so antialiased edges stay off the frame.
 constexpr int kGlyphInset = 2;
 
-bool hasNoGlyph(const QString &shown)
-{
-    if (shown.size() != 1)
-        return false;
-    const QChar::Category category = shown.front().category();
-    return category == QChar::Other_Control || category == QChar::Other_Format;
-}
-
 // Distance to move `placed` so that it lies inside `area`, along one axis.
 qreal nudge(qreal low, qreal high, qreal areaLow, qreal areaHigh)
 {
@@ -309,7 +365,7 @@ void KeyButton::paintEvent(QPaintEvent *)
         return;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (hasNoGlyph(shown)) {
-        drawPlaceholder(painter, area, shown.front() == QChar::SoftHyphen);
+        drawNoGlyphBox(painter, font(), area, shown.front() == QChar::SoftHyphen);
         return;
     }
 
@@ -339,26 +395,3 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.drawText(origin, shown);
 }
 
-void KeyButton::drawPlaceholder(QPainter &painter, const QRectF &area, bool softHyphen) const
-{
-    // A dotted box the size of a capital letter, centred in the key.
-    const QFontMetricsF metrics(font(), this);
-    const qreal height = std::min(metrics.capHeight(), area.height() - 1);
-    const qreal width = std::min(height * 0.75, area.width() - 1);
-    const QRectF box(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
-    QPen pen = painter.pen();
-    pen.setWidthF(std::max(1.0, height / 12));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    pen.setStyle(Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(box);
-    if (softHyphen) {
-        // The soft hyphen shows only where a line breaks: a dash in the box.
-        pen.setStyle(Qt::SolidLine);
-        painter.setPen(pen);
-        const qreal y = box.center().y();
-        painter.drawLine(QPointF(box.left() + width / 4, y), QPointF(box.right() - width / 4, y));
-    }
-    painter.restore();
-}

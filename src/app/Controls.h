@@ -112,7 +112,8 @@ private:
     int increment_ = 1;
 };
 
-// Gives every item of a list the same fixed height.
+// Gives every item of a character list the same fixed height, and shows a
+// character without a glyph of its own as a dotted box.
 class FixedRowHeightDelegate : public QStyledItemDelegate
 {
 public:
@@ -122,6 +123,7 @@ public:
     {
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     int height_;
@@ -168,7 +170,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void drawPlaceholder(QPainter &painter, const QRectF &area, bool softHyphen) const;
 };
