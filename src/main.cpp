@@ -6,8 +6,16 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char *argv[])
 {
+    // Loading the desktop's font configuration is the largest single cost of
+    // start-up, and the window needs it for its first text; do it on another
+    // core while the application object is made.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphic"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
@@ -30,6 +38,7 @@ int main(int argc, char *argv[])
                               .filePath(QStringLiteral("glyphic"));
     environment.arguments = app.arguments().mid(1);
 
+    fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
     glyphic.window().show();
     return app.exec();
