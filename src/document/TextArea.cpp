@@ -84,7 +84,7 @@ TextArea::TextArea(QWidget *parent)
         // The editor sizes the scroll range to its widest laid-out line; a
         // layout widened ahead of a load can be wider than that, and its
         // right edge, where the lines end, must stay within reach.
-        auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+        auto *layout = plainLayout();
         const int needed = layout ? qCeil(layoutWidth(layout)) - viewport()->width() : 0;
         if (maximum < needed) {
             bar->setRange(0, needed); // comes back here with the new range
@@ -93,6 +93,11 @@ TextArea::TextArea(QWidget *parent)
         if (anchoredRight_)
             bar->setValue(maximum);
     });
+}
+
+QPlainTextDocumentLayout *TextArea::plainLayout() const
+{
+    return qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
 }
 
 bool TextArea::rightAlignedUnwrapped() const
@@ -104,7 +109,7 @@ void TextArea::fitLayoutWidthToLines()
 {
     if (fitting_ || !rightAlignedUnwrapped())
         return;
-    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    auto *layout = plainLayout();
     if (!layout)
         return;
     // In this mode the layout's document width is its widest laid-out line
@@ -123,7 +128,7 @@ void TextArea::narrowLayoutToView()
 {
     // Left-aligned again: lines are laid out in the view's width, as the
     // editor itself does. Only a layout widened before needs the pass.
-    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    auto *layout = plainLayout();
     if (layout && layoutWidth(layout) != viewport()->width())
         setLayoutWidth(layout, viewport()->width());
 }
@@ -213,7 +218,7 @@ void TextArea::widenLayoutFor(const QString &text)
     // line of the document (and memory for each); for a large text about to
     // be set, widen it beforehand, while the document is still the old one,
     // to a little more than its longest line by characters.
-    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    auto *layout = plainLayout();
     if (!layout)
         return;
     const QStringView all(text);

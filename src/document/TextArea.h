@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPlainTextEdit>
 
+class QPlainTextDocumentLayout;
+
 // The text area the user composes in. A plain-text editor (fast on large
 // documents) that also reports key releases in the 16-bit key codes the
 // writing-direction rules use.
@@ -62,6 +64,7 @@ protected:
 private:
     void fitLayoutWidthToLines();
 
+    QPlainTextDocumentLayout *plainLayout() const;
     bool rightAlignedUnwrapped() const;
     void widenLayoutFor(const QString &text);
     void narrowLayoutToView();
