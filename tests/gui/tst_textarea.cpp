@@ -534,9 +534,14 @@ void TestTextArea::shortcutsWinOverTheTextArea()
     QVERIFY(command);
     QSignalSpy ran(command, &QAction::triggered);
     QApplication::clipboard()->setText(QStringLiteral("clip"));
-    f.fakes.files.answers << std::nullopt; // in case the command shows a file dialog
-    if (action == QLatin1String("Sauver2"))
-        f.fakes.messages.answers << MessageAnswer::No; // "Save" asks first
+    // What the command itself asks, answered so that it changes nothing.
+    if (enabled && (action == QLatin1String("SauverSous1") || action == QLatin1String("Charger1")))
+        f.fakes.files.answers << std::nullopt;
+    if (action == QLatin1String("Sauver2")) {
+        w.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
+        if (enabled)
+            f.fakes.messages.answers << MessageAnswer::No; // "Save" asks first
+    }
     w.texte->setPlainText(QStringLiteral("some text"));
     w.texte->setSelection(2, 0);
     command->setEnabled(enabled);
@@ -553,6 +558,7 @@ void TestTextArea::shortcutsWinOverTheTextArea()
     // Ctrl+A never selects all in the text area.
     if (key == Qt::Key_A)
         QCOMPARE(w.texte->selLength(), 0);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
 QTEST_MAIN(TestTextArea)
