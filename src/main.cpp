@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("glyphic"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
 
     // The window's caption carries the title itself; the plain boxes carry
     // it as theirs.
@@ -36,6 +39,8 @@ int main(int argc, char *argv[])
                                    .filePath(QStringLiteral("glyphic.ini"));
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
+    environment.installedHelpFile =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("glyphic/glyphic.hlp"));
     environment.arguments = app.arguments().mid(1);
 
     fontConfiguration.join();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,9 @@ void GlyphicApp::FormShow()
     TForm1en &w = *window_;
     w.baseTitle = QString::fromLatin1(kTitle);
     w.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
+    // An installed program keeps its help with its other data files.
+    if (!QFileInfo::exists(w.helpFile) && !w.environment().installedHelpFile.isEmpty())
+        w.helpFile = w.environment().installedHelpFile;
     w.minimumHeight = w.height();
     w.minimumWidth = w.width();
     w.setMinimumSize(w.minimumWidth, w.minimumHeight);

@@ -24,5 +24,6 @@ struct AppEnvironment {
     QString programDir;   // folder of the running executable
     QString settingsPath; // full path of glyphic.ini
     QString dataDir;      // per-user data folder for keyboard layouts
+    QString installedHelpFile; // the help file of an installed program, if any
     QStringList arguments; // command-line arguments after the program name
 };

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -33,6 +34,7 @@ private slots:
     void startUp();
     void minimumSize();
     void textRegionGrowsWithTheWindow();
+    void helpFileOfAnInstalledProgram();
     void helpFromAnywhere_data();
     void helpFromAnywhere();
 };
@@ -350,6 +352,22 @@ void TestMainWindow::textRegionGrowsWithTheWindow()
     QCOMPARE(w.Panel1->height(), 194);
     QCOMPARE(w.tables->geometry(), keysBefore); // fixed within the bottom region
     QCOMPARE(w.Panel1->y() + w.Panel1->height(), w.centralWidget()->height());
+}
+
+void TestMainWindow::helpFileOfAnInstalledProgram()
+{
+    // Beside the program when it is there, else with the installed data.
+    const QString installed = QStringLiteral("/usr/share/glyphic/glyphic.hlp");
+    WindowFixture installedOnly([&](AppEnvironment &environment) { environment.installedHelpFile = installed; });
+    QVERIFY(installedOnly.show());
+    QCOMPARE(installedOnly.w().helpFile, installed);
+
+    WindowFixture beside([&](AppEnvironment &environment) { environment.installedHelpFile = installed; });
+    QFile help(beside.path(QStringLiteral("glyphic.hlp")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    QVERIFY(beside.show());
+    QCOMPARE(beside.w().helpFile, beside.path(QStringLiteral("glyphic.hlp")));
 }
 
 void TestMainWindow::helpFromAnywhere_data()

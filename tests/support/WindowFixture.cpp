@@ -7,11 +7,16 @@
 #include <QTest>
 
 WindowFixture::WindowFixture(const QStringList &arguments)
+    : WindowFixture([&arguments](AppEnvironment &environment) { environment.arguments = arguments; })
+{
+}
+
+WindowFixture::WindowFixture(const std::function<void(AppEnvironment &)> &adjust)
 {
     environment.programDir = dir.path();
     environment.settingsPath = dir.filePath(QStringLiteral("config/glyphic.ini"));
     environment.dataDir = dir.filePath(QStringLiteral("data/glyphic"));
-    environment.arguments = arguments;
+    adjust(environment);
     app = std::make_unique<GlyphicApp>(fakes.services(), environment);
 }
 

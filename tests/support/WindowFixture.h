@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class TextArea;
@@ -17,6 +18,8 @@ class WindowFixture
 {
 public:
     explicit WindowFixture(const QStringList &arguments = {});
+    // With the environment adjusted before the window is made.
+    explicit WindowFixture(const std::function<void(AppEnvironment &)> &adjust);
     ~WindowFixture();
 
     // Shows the window (running the start-up) and waits until it is active,
