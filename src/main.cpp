@@ -21,7 +21,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("glyphic"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic.png")));
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
 
     // The window's caption carries the title itself; the plain boxes carry

@@ -253,11 +253,12 @@ void FixedRowHeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->restore();
 }
 
-QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+// A row holds one character and spans the list's width, so its size needs no
+// text measured: the list asks for it while still hidden, before the window
+// is first drawn.
+QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(height_);
-    return size;
+    return {height_, height_};
 }
 
 namespace {

@@ -31,6 +31,7 @@ constexpr QSize kClientSize(577, 368);
 constexpr int kBottomRegionHeight = 194;
 const QColor kWindowColour(240, 202, 166);
 const QColor kSwatchPen(240, 251, 255);
+constexpr QSize kLabelBox(110, 18);
 
 QFont arial(int points, bool bold = false)
 {
@@ -47,13 +48,17 @@ QFont systemFont(int points)
     return font;
 }
 
+// A caption beside a control. Its box reaches well past its text and starts
+// at the text's top-left corner, so no text needs measuring while the window
+// is built; every label is made before the controls it sits beside, which
+// therefore lie above its spare width and keep their clicks.
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoint at, const QFont &font)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
-    label->move(at);
-    label->adjustSize();
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(at.x(), at.y(), kLabelBox.width(), kLabelBox.height());
     return label;
 }
 
@@ -155,6 +160,9 @@ void TForm1en::buildTextRegion(QWidget *central)
     Panel2->setFixedHeight(18);
     inner->addWidget(Panel2);
 
+    // The text area lays out its (empty) text as it is made: give it its
+    // font through its parent first, so that happens once, in that font.
+    Panel3->setFont(systemFont(12));
     texte = new TextArea(Panel3);
     texte->setObjectName(QStringLiteral("texte"));
     texte->setFont(systemFont(12));
@@ -384,10 +392,13 @@ void TForm1en::buildBigSizePage(QWidget *page)
     ListBox2->setUniformItemSizes(true);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Memo2 = new QPlainTextEdit(page);
+    // Made without a parent, the note first lays itself out in the
+    // application's font, already loaded, and then once more in its own.
+    Memo2 = new QPlainTextEdit;
+    Memo2->setFont(arial(11, true));
+    Memo2->setParent(page);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(-2, 1, 100, 118);
-    Memo2->setFont(arial(11, true));
     Memo2->setFrameShape(QFrame::NoFrame);
     Memo2->setReadOnly(true);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
