@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace fileaccess {
@@ -8,6 +9,14 @@ namespace fileaccess {
 ReadResult readAll(const QString &path, qint64 limit)
 {
     ReadResult result;
+    // Only regular files (or links to them) are documents. Opening a named
+    // pipe would wait for a writer that may never come, freezing the
+    // window, and a device such as /dev/zero never ends.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result.error = QStringLiteral("Not a regular file.");
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = file.errorString();
@@ -18,33 +27,14 @@ ReadResult readAll(const QString &path, qint64 limit)
         result.error = QStringLiteral("The file is too large to open (%1 bytes; at most %2 bytes).").arg(size).arg(limit);
         return result;
     }
-    if (!file.isSequential()) {
-        // A regular file: its size is known, read it in one piece.
-        result.bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            result.bytes.clear();
-            result.error = file.errorString();
-            return result;
-        }
-    } else {
-        // Devices and pipes report no size: read in blocks, one byte past
-        // the limit at most.
-        constexpr qint64 kBlock = 1 << 20;
-        for (;;) {
-            const qsizetype before = result.bytes.size();
-            const qint64 want = std::min<qint64>(kBlock, limit + 1 - before);
-            result.bytes.resize(before + qsizetype(want));
-            const qint64 got = file.read(result.bytes.data() + before, want);
-            if (got < 0) {
-                result.bytes.clear();
-                result.error = file.errorString();
-                return result;
-            }
-            result.bytes.resize(before + qsizetype(got));
-            if (got == 0 || result.bytes.size() > limit)
-                break;
-        }
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.error = file.errorString();
+        return result;
     }
+    // A file can grow while it is read, and some system files report no
+    // size at all.
     if (result.bytes.size() > limit) {
         result.bytes.clear();
         result.error = QStringLiteral("The file is too large to open (more than %1 bytes).").arg(limit);

@@ -19,9 +19,9 @@ struct ReadResult {
     QString error; // the system's description when !ok
 };
 
-// The whole content of the file at `path`. Reading stops with an error once
-// more than `limit` bytes arrive, so a device or an endless file cannot
-// exhaust memory.
+// The whole content of the regular file at `path`; anything else (a folder,
+// a named pipe, a device) is refused before it is opened. A file of more
+// than `limit` bytes is refused too.
 ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit);
 
 struct WriteResult {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
 
 namespace {
 
@@ -582,22 +583,25 @@ void TestDocumentFiles::commandLineDocument()
 void TestDocumentFiles::readFailures_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("locked"); // an unreadable file rather than a folder
+    QTest::addColumn<QString>("kind"); // what stands at that name: folder, locked file, pipe
     QTest::addColumn<QString>("message"); // the start of the message shown
 
-    QTest::newRow("formatted: a folder") << "folder.gtx" << false << "Cannot open file \"";
-    QTest::newRow("plain: a folder") << "folder.txt" << false << kCannotLoad;
+    QTest::newRow("formatted: a folder") << "folder.gtx" << "folder" << "Cannot open file \"";
+    QTest::newRow("plain: a folder") << "folder.txt" << "folder" << kCannotLoad;
+    // A named pipe with no writer would freeze the window if it were opened.
+    QTest::newRow("formatted: a named pipe") << "pipe.gtx" << "pipe" << "Cannot open file \"";
+    QTest::newRow("plain: a named pipe") << "pipe.txt" << "pipe" << kCannotLoad;
     QTemporaryDir probe;
     if (permissionsEnforced(probe.path())) {
-        QTest::newRow("formatted: no permission") << "locked.gtx" << true << "Cannot open file \"";
-        QTest::newRow("plain: no permission") << "locked.txt" << true << kCannotLoad;
+        QTest::newRow("formatted: no permission") << "locked.gtx" << "locked" << "Cannot open file \"";
+        QTest::newRow("plain: no permission") << "locked.txt" << "locked" << kCannotLoad;
     }
 }
 
 void TestDocumentFiles::readFailures()
 {
     QFETCH(QString, name);
-    QFETCH(bool, locked);
+    QFETCH(QString, kind);
     QFETCH(QString, message);
 
     WindowFixture f;
@@ -610,9 +614,11 @@ void TestDocumentFiles::readFailures()
     const QString caption = w.windowTitle();
 
     const QString path = f.path(name);
-    if (locked) {
+    if (kind == QLatin1String("locked")) {
         put(path, "secret");
         QFile::setPermissions(path, QFileDevice::Permissions());
+    } else if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else {
         QDir(f.path(QString())).mkdir(name);
     }

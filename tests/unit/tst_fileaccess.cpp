@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace filehelpers;
 
 class TestFileAccess : public QObject
@@ -66,12 +68,22 @@ private slots:
         QVERIFY(fileaccess::readAll(dir.filePath("big.txt"), 1000).ok);
     }
 
-    void endlessDeviceStopsAtTheLimit()
+    void pipesAndDevicesAreRefusedWithoutWaiting_data()
     {
-        // A device reports no size; reading must still end.
-        const fileaccess::ReadResult read = fileaccess::readAll(QStringLiteral("/dev/zero"), 3 << 20);
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named pipe without a writer") << "pipe.gtx";
+        QTest::newRow("endless device") << "/dev/zero";
+    }
+    void pipesAndDevicesAreRefusedWithoutWaiting()
+    {
+        // Opening the pipe would block for ever: the test would hang.
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.gtx")).constData(), 0600) == 0);
+        const fileaccess::ReadResult read = fileaccess::readAll(QDir(dir.path()).filePath(name));
         QVERIFY(!read.ok);
-        QVERIFY(read.error.contains(QLatin1String("too large")));
+        QVERIFY(read.bytes.isEmpty());
+        QCOMPARE(read.error, QStringLiteral("Not a regular file."));
     }
 
     void replaceWritesNewAndReplacesOldFiles()
