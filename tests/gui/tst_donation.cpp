@@ -2,7 +2,7 @@
 // the web pages, with the timers driven through their own signals.
 #include "FakeServices.h"
 #include "WindowFixture.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "support/ScrollingCredits.h"
 #include "support/TDonationEN.h"
 
