@@ -66,6 +66,8 @@ private slots:
     void initialize();
     void copyAllAndPaste();
     void copyAllAndPasteWhenEmpty();
+    void nulNeverEntersTheText_data();
+    void nulNeverEntersTheText();
     void shortcutsWinOverTheTextArea_data();
     void shortcutsWinOverTheTextArea();
 };
@@ -502,6 +504,55 @@ void TestTextArea::copyAllAndPasteWhenEmpty()
     w.Coller1->trigger();
     QCOMPARE(w.texte->toPlainText(), QStringLiteral("abc"));
     QVERIFY(f.fakes.messages.shown.isEmpty());
+}
+
+void TestTextArea::nulNeverEntersTheText_data()
+{
+    QTest::addColumn<bool>("drop");    // dropped rather than pasted
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("text"); // the text afterwards
+    const QChar nul(0);
+    QTest::newRow("paste: NUL in the middle") << false << QString(u"hello" + nul + u"world") << "[helloworld]";
+    QTest::newRow("paste: NULs around") << false << QString(nul + u"a" + nul + nul) << "[a]";
+    QTest::newRow("paste: nothing but NULs") << false << QString(3, nul) << "[sel]";
+    QTest::newRow("drop: NUL in the middle") << true << QString(u"hello" + nul + u"world") << "helloworld[sel]";
+    QTest::newRow("drop: nothing but NULs") << true << QString(2, nul) << "[sel]";
+}
+
+void TestTextArea::nulNeverEntersTheText()
+{
+    // A NUL would end the text when its file is read again.
+    QFETCH(bool, drop);
+    QFETCH(QString, incoming);
+    QFETCH(QString, text);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.texte->setPlainText(QStringLiteral("[sel]"));
+    w.texte->setSelection(1, 3);
+    w.SauverSous1->setEnabled(false);
+    auto *data = new QMimeData;
+    data->setText(incoming);
+    if (drop) {
+        // Dropped at the very start of the text.
+        QWidget *viewport = w.texte->viewport();
+        const QPoint at(1, 1);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dropped);
+        delete data;
+    } else {
+        QApplication::clipboard()->setMimeData(data);
+        w.Coller1->trigger();
+    }
+    QCOMPARE(w.texte->text(), text);
+    QVERIFY(!w.texte->text().contains(QChar(0)));
+    // Nothing inserted is no change of the text.
+    QCOMPARE(w.SauverSous1->isEnabled(), text != QLatin1String("[sel]"));
 }
 
 void TestTextArea::shortcutsWinOverTheTextArea_data()
