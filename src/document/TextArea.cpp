@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace {
 
 // QPlainTextDocumentLayout keeps the width it lays lines out in for
@@ -292,6 +294,24 @@ QMimeData *TextArea::createMimeDataFromSelection() const
     auto *data = new QMimeData;
     data->setText(withLineFeeds(textCursor().selection().toRawText()));
     return data;
+}
+
+namespace {
+
+// Text of nothing but NULs: nothing to paste or drop.
+bool onlyNuls(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return false;
+    const QString text = source->text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isNull(); });
+}
+
+} // namespace
+
+bool TextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !onlyNuls(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void TextArea::insertFromMimeData(const QMimeData *source)

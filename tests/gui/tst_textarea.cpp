@@ -511,12 +511,12 @@ void TestTextArea::nulNeverEntersTheText_data()
     QTest::addColumn<bool>("drop");    // dropped rather than pasted
     QTest::addColumn<QString>("incoming");
     QTest::addColumn<QString>("text"); // the text afterwards
-    const QChar nul(0);
-    QTest::newRow("paste: NUL in the middle") << false << QString(u"hello" + nul + u"world") << "[helloworld]";
-    QTest::newRow("paste: NULs around") << false << QString(nul + u"a" + nul + nul) << "[a]";
-    QTest::newRow("paste: nothing but NULs") << false << QString(3, nul) << "[sel]";
-    QTest::newRow("drop: NUL in the middle") << true << QString(u"hello" + nul + u"world") << "helloworld[sel]";
-    QTest::newRow("drop: nothing but NULs") << true << QString(2, nul) << "[sel]";
+    const QString nul(1, QChar(0));
+    QTest::newRow("paste: NUL in the middle") << false << "hello" + nul + "world" << "[helloworld]";
+    QTest::newRow("paste: NULs around") << false << nul + "a" + nul + nul << "[a]";
+    QTest::newRow("paste: nothing but NULs") << false << nul + nul + nul << "[sel]";
+    QTest::newRow("drop: NUL in the middle") << true << "hello" + nul + "world" << "helloworld[sel]";
+    QTest::newRow("drop: nothing but NULs") << true << nul + nul << "[sel]";
 }
 
 void TestTextArea::nulNeverEntersTheText()
@@ -539,7 +539,8 @@ void TestTextArea::nulNeverEntersTheText()
         const QPoint at(1, 1);
         QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
-        QVERIFY(enter.isAccepted());
+        // Nothing to drop is not taken.
+        QCOMPARE(enter.isAccepted(), text != QLatin1String("[sel]"));
         QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
