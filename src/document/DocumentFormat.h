@@ -36,10 +36,10 @@ inline constexpr int kMaxPointSize = 1638;
 // the first NUL byte), and its longest line, in characters. Measured on the
 // text area: a 32 MB document of prose lines loads in about three seconds
 // (shown piece by piece) and takes under 500 MB of memory; 50 MB take twice
-// as long, 100 MB five times. A line of 100,000 characters is drawn right at
-// every size the size field offers and takes a key click in about a tenth
-// of a second; a line of a million characters takes seconds to draw and to
-// take each click, and longer lines come out garbled.
+// as long, 100 MB five times. A line of 100,000 characters is drawn right up
+// to 72 points and takes a key click in about a tenth of a second; a line of
+// a million characters takes seconds to draw and to take each click, and
+// much longer lines come out garbled.
 inline constexpr qint64 kMaxDocumentBytes = qint64(32) << 20;
 inline constexpr qsizetype kMaxLineLength = 100000;
 
