@@ -1,9 +1,9 @@
 #include "DocumentFiles.h"
 
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/DocumentFormat.h"
 #include "document/FileKind.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/BusyProgress.h"
 #include "platform/FileAccess.h"
@@ -60,8 +60,11 @@ bool isExistingFile(const QString &path)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(TForm1en &window, TextAreaCommands &textAreaCommands)
+DocumentFiles::DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
+                             TextAreaCommands &textAreaCommands)
     : w(window)
+    , document(documentState)
+    , keyboard(keyboardState)
     , textArea(textAreaCommands)
 {
 }
@@ -92,7 +95,7 @@ bool DocumentFiles::offerToSaveText()
         return true;
     switch (w.services().messages.ask(MessageKind::Question, kSaveChanges, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return w.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click();
+        return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click();
     case MessageAnswer::No:
         return true;
     default:
@@ -104,21 +107,21 @@ void DocumentFiles::Charger1Click()
 {
     if (!offerToSaveText())
         return;
-    FileDialogState &open = w.OpenDialog1;
+    FileDialogState &open = document.OpenDialog1;
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
         open.fileName.clear();
-    if (!w.commandLineConsumed) {
+    if (!document.commandLineConsumed) {
         const QStringList &arguments = w.environment().arguments;
         const QString named = arguments.isEmpty() ? QString() : arguments.first();
         if (!named.isEmpty() && isExistingFile(named))
             open.fileName = named;
-        w.commandLineConsumed = true;
+        document.commandLineConsumed = true;
     } else {
         open.fileName.clear();
     }
-    open.initialDir = folderPart(w.currentDocumentPath);
+    open.initialDir = folderPart(document.currentDocumentPath);
     open.filter = kFilter;
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
@@ -126,7 +129,7 @@ void DocumentFiles::Charger1Click()
     const QString path = open.fileName;
     if (path.isEmpty())
         return;
-    w.SaveDialog1.fileName = path;
+    document.SaveDialog1.fileName = path;
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&w, QStringLiteral("Loading %1").arg(path));
@@ -177,9 +180,9 @@ void DocumentFiles::Charger1Click()
     text = QString();
     if (headerRead) {
         w.texte->setModified(false);
-        w.keyboardModified = false;
+        keyboard.keyboardModified = false;
     }
-    w.currentDocumentPath = path;
+    document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" -- ") + path);
 }
 
@@ -197,22 +200,15 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
     // it offers; a larger usable size still applies here.
     w.Taillst->setText(values.size);
     if (const std::optional<int> size = documentformat::usablePointSize(w.Taillst->text())) {
-        setTextPointSize(*size);
+        w.texte->setPointSize(*size);
     } else {
         w.Taillst->setText(QString::number(documentformat::kFallbackPointSize));
-        setTextPointSize(documentformat::kFallbackPointSize);
+        w.texte->setPointSize(documentformat::kFallbackPointSize);
     }
 
     // Selecting the other entry runs the direction handler; no entry (-1)
     // leaves the alignment as it was.
     w.Alignement->setItemIndex(documentformat::directionEntry(values.direction));
-}
-
-void DocumentFiles::setTextPointSize(int size)
-{
-    QFont font = w.texte->font();
-    font.setPointSize(size);
-    w.texte->setFont(font);
 }
 
 DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
@@ -265,9 +261,9 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
 
 bool DocumentFiles::Sauver2Click()
 {
-    if (w.currentDocumentPath.isEmpty())
+    if (document.currentDocumentPath.isEmpty())
         return false;
-    const QString path = w.currentDocumentPath;
+    const QString path = document.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
@@ -285,7 +281,7 @@ bool DocumentFiles::Sauver2Click()
 
 bool DocumentFiles::SauverSous1Click()
 {
-    FileDialogState &save = w.SaveDialog1;
+    FileDialogState &save = document.SaveDialog1;
     save.filter = kFilter;
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
@@ -304,7 +300,7 @@ bool DocumentFiles::SauverSous1Click()
         w.services().messages.notify(kCannotSave);
         return false;
     }
-    w.currentDocumentPath = path;
+    document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" [") + path + QLatin1Char(']'));
     w.texte->setModified(false);
     return true;

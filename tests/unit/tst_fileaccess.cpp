@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace filehelpers;
 
 namespace {
@@ -64,8 +66,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray bytes("a\r\nb\rc\nd\0e\x80\xff", 12);
-        put(dir.filePath("f.gtx"), bytes);
-        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("f.gtx"));
+        put(dir.filePath(u"f.gtx"_s), bytes);
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"f.gtx"_s));
         QVERIFY(read.ok);
         QCOMPARE(read.bytes, bytes);
         QVERIFY(read.error.isEmpty());
@@ -93,9 +95,9 @@ private slots:
         QTemporaryDir dir;
         if (!permissionsEnforced(dir.path()))
             QSKIP("File permissions do not apply to this user; the folder case covers the failure");
-        put(dir.filePath("locked.txt"), "secret");
-        QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::Permissions());
-        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("locked.txt"));
+        put(dir.filePath(u"locked.txt"_s), "secret");
+        QFile::setPermissions(dir.filePath(u"locked.txt"_s), QFileDevice::Permissions());
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"locked.txt"_s));
         QVERIFY(!read.ok);
         QVERIFY(!read.error.isEmpty());
     }
@@ -103,13 +105,13 @@ private slots:
     void tooLargeFilesAreRefused()
     {
         QTemporaryDir dir;
-        put(dir.filePath("big.txt"), QByteArray(1000, 'x'));
-        const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath("big.txt"), 999);
+        put(dir.filePath(u"big.txt"_s), QByteArray(1000, 'x'));
+        const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath(u"big.txt"_s), 999);
         QVERIFY(!big.ok);
         QVERIFY(big.bytes.isEmpty());
         QVERIFY(big.tooLarge);
         QVERIFY(big.error.contains(QLatin1String("too large")));
-        QVERIFY(fileaccess::readAll(dir.filePath("big.txt"), 1000).ok);
+        QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok);
     }
 
     void pipesAndDevicesAreRefusedWithoutWaiting_data()
@@ -123,7 +125,7 @@ private slots:
         // Opening the pipe would block for ever: the test would hang.
         QFETCH(QString, name);
         QTemporaryDir dir;
-        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.gtx")).constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.gtx"_s)).constData(), 0600) == 0);
         const fileaccess::ReadResult read = fileaccess::readAll(QDir(dir.path()).filePath(name));
         QVERIFY(!read.ok);
         QVERIFY(read.bytes.isEmpty());
@@ -133,14 +135,14 @@ private slots:
     void replaceWritesNewAndReplacesOldFiles()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("doc.gtx");
+        const QString path = dir.filePath(u"doc.gtx"_s);
         QVERIFY(fileaccess::replaceAtomically(path, "first").ok);
         QCOMPARE(bytesOf(path), QByteArray("first"));
         QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok);
         QCOMPARE(bytesOf(path), QByteArray("second, longer"));
         QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok);
         QCOMPARE(bytesOf(path), QByteArray());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.gtx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"doc.gtx"_s});
     }
 
     void writeFailuresCarryTheSystemsDescription_data()
@@ -155,11 +157,11 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
-        put(dir.filePath("plain.txt"), "plain");
+        put(dir.filePath(u"plain.txt"_s), "plain");
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
         QVERIFY(!written.ok);
         QVERIFY2(!written.error.isEmpty(), qPrintable(name));
-        QCOMPARE(bytesOf(dir.filePath("plain.txt")), QByteArray("plain"));
+        QCOMPARE(bytesOf(dir.filePath(u"plain.txt"_s)), QByteArray("plain"));
     }
 
     void readOnlyFolderKeepsTheOldFile()
@@ -167,15 +169,15 @@ private slots:
         QTemporaryDir dir;
         if (!permissionsEnforced(dir.path()))
             QSKIP("File permissions do not apply to this user; the write-limit case covers the failure");
-        const QString folder = dir.filePath("locked");
+        const QString folder = dir.filePath(u"locked"_s);
         QDir(dir.path()).mkdir(QStringLiteral("locked"));
-        put(folder + "/doc.gtx", "old");
+        put(folder + u"/doc.gtx"_s, "old");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + "/doc.gtx", "new");
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + u"/doc.gtx"_s, "new");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
-        QCOMPARE(bytesOf(folder + "/doc.gtx"), QByteArray("old"));
+        QCOMPARE(bytesOf(folder + u"/doc.gtx"_s), QByteArray("old"));
     }
 
     void writeThatCannotReachTheDiskKeepsTheOldFile_data()
@@ -196,7 +198,7 @@ private slots:
         QFETCH(int, room);
         QFETCH(int, size);
         QTemporaryDir dir;
-        const QString path = dir.filePath("doc.gtx");
+        const QString path = dir.filePath(u"doc.gtx"_s);
         const QByteArray old("the old document\r\n");
         put(path, old);
         fileaccess::WriteResult written;
@@ -207,7 +209,7 @@ private slots:
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
         QCOMPARE(bytesOf(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     }
 
     void writeReportsItsProgress()
@@ -215,7 +217,7 @@ private slots:
         QTemporaryDir dir;
         QList<qint64> done;
         const QByteArray bytes(3 * 1024 * 1024 + 5, 'p');
-        QVERIFY(fileaccess::replaceAtomically(dir.filePath("big.txt"), bytes,
+        QVERIFY(fileaccess::replaceAtomically(dir.filePath(u"big.txt"_s), bytes,
                                               [&done, &bytes](qint64 now, qint64 total) {
                                                   QCOMPARE(total, bytes.size());
                                                   done << now;
@@ -245,11 +247,11 @@ private slots:
         QFETCH(int, failure);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        put(dir.filePath("doc.gtx"), QByteArray(1 << 20, 'r'));
+        put(dir.filePath(u"doc.gtx"_s), QByteArray(1 << 20, 'r'));
         fileaccess::ReadResult read;
         {
             FailingDisk disk(64 * 1024, failure);
-            read = text ? fileaccess::readText(dir.filePath("doc.gtx")) : fileaccess::readAll(dir.filePath("doc.gtx"));
+            read = text ? fileaccess::readText(dir.filePath(u"doc.gtx"_s)) : fileaccess::readAll(dir.filePath(u"doc.gtx"_s));
         }
         QVERIFY(!read.ok);
         QVERIFY(!read.tooLarge);
@@ -272,8 +274,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
-        put(dir.filePath("doc.txt"), bytes);
-        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath("doc.txt"));
+        put(dir.filePath(u"doc.txt"_s), bytes);
+        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"doc.txt"_s));
         QVERIFY2(read.ok, qPrintable(read.error));
         QCOMPARE(read.bytes, text);
     }
@@ -283,7 +285,7 @@ private slots:
         // A sparse file of 1 GiB: its text is the few bytes before the
         // zeros, and the zeros are never read.
         QTemporaryDir dir;
-        const QString path = dir.filePath("sparse.txt");
+        const QString path = dir.filePath(u"sparse.txt"_s);
         put(path, "abc");
         QVERIFY(QFile::resize(path, qint64(1) << 30));
         FailingDisk counting(qint64(1) << 40, 0);
@@ -300,12 +302,12 @@ private slots:
     void textOverTheLimitIsRefused()
     {
         QTemporaryDir dir;
-        put(dir.filePath("long.txt"), QByteArray(5000, 'x') + QByteArray("\0", 1));
-        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath("long.txt"), 4999);
+        put(dir.filePath(u"long.txt"_s), QByteArray(5000, 'x') + QByteArray("\0", 1));
+        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"long.txt"_s), 4999);
         QVERIFY(!read.ok);
         QVERIFY(read.tooLarge);
         QVERIFY(read.bytes.isEmpty());
-        QVERIFY(fileaccess::readText(dir.filePath("long.txt"), 5000).ok);
+        QVERIFY(fileaccess::readText(dir.filePath(u"long.txt"_s), 5000).ok);
     }
 };
 
