@@ -102,6 +102,18 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
         dialog.setDirectory(dir);
     if (!state.fileName.isEmpty())
         dialog.selectFile(QFileInfo(state.fileName).fileName());
+    if (!state.sidebarFolders.isEmpty()) {
+        // The desktop's own dialogs have no side bar a program can add to,
+        // so a dialog that offers folders is always Qt's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &folder : state.sidebarFolders) {
+            const QUrl place = QUrl::fromLocalFile(folder);
+            if (QFileInfo(folder).isDir() && !places.contains(place))
+                places.append(place);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
