@@ -350,6 +350,14 @@ qreal nudge(qreal low, qreal high, qreal areaLow, qreal areaHigh)
 
 } // namespace
 
+void KeyButton::setDropTarget(bool target)
+{
+    if (dropTarget_ == target)
+        return;
+    dropTarget_ = target;
+    update();
+}
+
 void KeyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -357,8 +365,19 @@ void KeyButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (dropTarget_) {
+        QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+        painter.setPen(QPen(highlight, 2));
+        highlight.setAlpha(70);
+        painter.setBrush(highlight);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 
-    const QString shown = shownText(text());
+    // No key is wide enough for more than a few characters. A longer caption
+    // (a layout file may give one) shows its first ones, so that a key with
+    // a megabyte-long caption is measured and drawn as quickly as any other.
+    constexpr qsizetype kMostShown = 32;
+    const QString shown = shownText(text().left(kMostShown));
     if (shown.isEmpty())
         return;
     const QRectF area = QRectF(rect()).adjusted(kGlyphInset, kGlyphInset, -kGlyphInset, -kGlyphInset);

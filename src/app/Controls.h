@@ -168,6 +168,14 @@ public:
     // the next character and shows nothing itself.
     static QString shownText(const QString &caption);
 
+    // Whether a character dragged over the key would be taken by it: the
+    // key then shows a highlight, so the user sees where the drop lands.
+    void setDropTarget(bool target);
+    bool isDropTarget() const { return dropTarget_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool dropTarget_ = false;
 };
