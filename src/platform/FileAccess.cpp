@@ -55,7 +55,10 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes)
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A write that fits the buffer reaches the disk only when flushed, and
+    // a failure then would not stop commit() from putting the incomplete
+    // file in the old one's place: flush first, and check.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         result.error = file.errorString();
         file.cancelWriting();
         return result;

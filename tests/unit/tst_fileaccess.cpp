@@ -134,18 +134,29 @@ private slots:
         QCOMPARE(bytesOf(folder + "/doc.gtx"), QByteArray("old"));
     }
 
+    void writeThatFailsHalfWayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("size");
+        // Large files fail while they are written; small ones only when the
+        // last buffered bytes go out as the file is closed.
+        QTest::newRow("64 KiB of room for 1 MiB") << 64 * 1024 << (1 << 20);
+        QTest::newRow("100 bytes of room for 900") << 100 << 900;
+    }
     void writeThatFailsHalfWayKeepsTheOldFile()
     {
-        // The write runs out of room after 64 KiB of a 1 MiB document, as
-        // on a full disk: the old file stays whole and no part file is left.
+        // The write runs out of room, as on a full disk: the old file stays
+        // whole and no part file is left.
+        QFETCH(int, room);
+        QFETCH(int, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.gtx");
         const QByteArray old("the old document\r\n");
         put(path, old);
         fileaccess::WriteResult written;
         {
-            FileSizeLimit limit(64 * 1024);
-            written = fileaccess::replaceAtomically(path, QByteArray(1 << 20, 'n'));
+            FileSizeLimit limit(room);
+            written = fileaccess::replaceAtomically(path, QByteArray(size, 'n'));
         }
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
