@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -358,6 +360,49 @@ void KeyButton::setDropTarget(bool target)
     update();
 }
 
+void KeyButton::dragEnterEvent(QDragEnterEvent *event)
+{
+    bool accept = false;
+    emit dragOver(event->mimeData(), &accept);
+    setDropTarget(accept);
+    if (!accept) {
+        event->ignore();
+        return;
+    }
+    // The character is copied onto the key; the list keeps it.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KeyButton::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!dropTarget_) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KeyButton::dragLeaveEvent(QDragLeaveEvent *)
+{
+    setDropTarget(false);
+}
+
+void KeyButton::dropEvent(QDropEvent *event)
+{
+    setDropTarget(false);
+    bool accept = false;
+    emit dragOver(event->mimeData(), &accept);
+    if (!accept) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit dropped(event->mimeData());
+}
+
 void KeyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -415,3 +460,16 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.drawText(origin, shown);
 }
 
+
+CharacterList::CharacterList(QWidget *parent)
+    : QListWidget(parent)
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+void CharacterList::startDrag(Qt::DropActions)
+{
+    emit dragStarted();
+}

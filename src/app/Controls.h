@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -129,6 +131,22 @@ private:
     int height_;
 };
 
+// The side list of characters: pressing on an item and moving starts a
+// drag. What the drag carries is the program's business, so the list only
+// reports the start and leaves the drag to its handler.
+class CharacterList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit CharacterList(QWidget *parent);
+
+signals:
+    void dragStarted();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+};
+
 // The font list: the installed families, sorted, without free text. A name
 // set from the program selects the family equal to it without regard to
 // case, or nothing at all (the name then reads as empty).
@@ -173,8 +191,20 @@ public:
     void setDropTarget(bool target);
     bool isDropTarget() const { return dropTarget_; }
 
+signals:
+    // Something is dragged over a key that accepts drops: a handler sets
+    // `*accept` when the key takes what `data` carries. Nothing answers for
+    // the other keys, so they take nothing.
+    void dragOver(const QMimeData *data, bool *accept);
+    // What `data` carries was dropped on the key, which had accepted it.
+    void dropped(const QMimeData *data);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     bool dropTarget_ = false;

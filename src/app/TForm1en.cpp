@@ -263,7 +263,7 @@ void TForm1en::buildBottomRegion(QWidget *central)
     buildAllCharactersPage(tables->widget(1));
     buildBigSizePage(tables->widget(2));
 
-    ListBox1 = new QListWidget(Panel1);
+    ListBox1 = new CharacterList(Panel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(3, 58, 48, 131);
     ListBox1->setFont(systemFont(12));
@@ -320,6 +320,8 @@ void TForm1en::buildKeyboardPage(QWidget *page)
             key->setFont(font);
         }
         key->setFocusPolicy(Qt::NoFocus);
+        // Characters dragged from the side list land on these keys only.
+        key->setAcceptDrops(true);
         layoutKeys_.append(key);
     };
 

@@ -95,7 +95,7 @@ public:
     QPushButton *Initialiser = nullptr;
     QPushButton *supprimer = nullptr;
     QTabWidget *tables = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    CharacterList *ListBox1 = nullptr;
     RadioGroup *Alignement = nullptr;
     SpinEdit *Taillst = nullptr;
     FontList *polices = nullptr;
