@@ -10,7 +10,7 @@
 // The keys are matched to these rows by their place on the page, so the
 // files carry the key lines in the window's order whatever the key names.
 
-#include "app/KeyTables.h"
+#include "window/KeyTables.h"
 #include "input/KeyPageRules.h"
 #include "input/LayoutFile.h"
 #include "platform/FileAccess.h"

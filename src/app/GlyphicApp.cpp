@@ -32,7 +32,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
-    , layouts_(std::make_unique<KeyboardLayouts>(*window_, *textArea_))
+    , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
 {
     connectControls();
 }

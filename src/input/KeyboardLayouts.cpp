@@ -1,14 +1,14 @@
 #include "KeyboardLayouts.h"
 
-#include "app/TForm1en.h"
 #include "document/DocumentFormat.h"
-#include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/LayoutFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/TextLines.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
 
 #include <QDir>
 #include <QDrag>
@@ -29,15 +29,17 @@ const QString kCannotRead = u"Can't find keyboard file."_s;
 const QString kFontMissing = u"The font used in this file\risn't available..."_s;
 const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
 
-// The character a drag carries, when it is one a key can show: exactly one
-// character of the program's code page. Anything else is no character of
-// ours, whatever its type says.
+// The character a drag carries, when it is one the keyboards offer:
+// exactly one character of the code page, from code 32 on. Anything else is
+// no character of ours, whatever its type says; a line break on a key would
+// split its line of a layout file in two.
 QString carriedCharacter(const QMimeData *data)
 {
     if (!data || !data->hasFormat(KeyboardLayouts::kMimeType))
         return {};
     const QString text = QString::fromUtf8(data->data(KeyboardLayouts::kMimeType));
-    if (text.size() != 1 || !cp1252::fromUnicode(text.front()))
+    const std::optional<unsigned char> code = text.size() == 1 ? cp1252::fromUnicode(text.front()) : std::nullopt;
+    if (!code || *code < 32)
         return {};
     return text;
 }
@@ -62,8 +64,11 @@ QPixmap dragImage(const QString &character, QFont font, const QPalette &palette,
 
 } // namespace
 
-KeyboardLayouts::KeyboardLayouts(TForm1en &window, TextAreaCommands &textAreaCommands)
+KeyboardLayouts::KeyboardLayouts(TForm1en &window, KeyboardState &keyboardState, DocumentState &documentState,
+                                 TextAreaCommands &textAreaCommands)
     : w(window)
+    , keyboard(keyboardState)
+    , document(documentState)
     , textArea(textAreaCommands)
 {
 }
@@ -71,22 +76,22 @@ KeyboardLayouts::KeyboardLayouts(TForm1en &window, TextAreaCommands &textAreaCom
 QMimeData *KeyboardLayouts::characterDragData()
 {
     const QListWidgetItem *item = w.ListBox1->currentItem();
-    w.draggedCharacter = item ? item->text() : QString();
+    keyboard.draggedCharacter = item ? item->text() : QString();
     auto *data = new QMimeData;
-    data->setData(kMimeType, w.draggedCharacter.toUtf8());
+    data->setData(kMimeType, keyboard.draggedCharacter.toUtf8());
     return data;
 }
 
 void KeyboardLayouts::ListBox1StartDrag()
 {
     QMimeData *data = characterDragData();
-    if (w.draggedCharacter.isEmpty()) {
+    if (keyboard.draggedCharacter.isEmpty()) {
         delete data;
         return;
     }
     auto *drag = new QDrag(w.ListBox1);
     drag->setMimeData(data);
-    const QPixmap image = dragImage(w.draggedCharacter, w.ListBox1->font(), w.palette(), w.devicePixelRatioF());
+    const QPixmap image = dragImage(keyboard.draggedCharacter, w.ListBox1->font(), w.palette(), w.devicePixelRatioF());
     drag->setPixmap(image);
     // Below and right of the pointer, so the key under it and that key's
     // highlight stay in sight.
@@ -103,14 +108,14 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
 {
     // The drop carries its character itself, so a drop is complete even
     // when the drag did not start in this window's list.
-    w.draggedCharacter = carriedCharacter(data);
-    if (w.draggedCharacter.isEmpty())
+    keyboard.draggedCharacter = carriedCharacter(data);
+    if (keyboard.draggedCharacter.isEmpty())
         return;
-    if (w.draggedCharacter == u"&"_s)
-        w.draggedCharacter = u"&&"_s;
-    key->setText(w.draggedCharacter);
-    w.keyboardModified = true;
-    w.draggedCharacter.clear();
+    if (keyboard.draggedCharacter == u"&"_s)
+        keyboard.draggedCharacter = u"&&"_s;
+    key->setText(keyboard.draggedCharacter);
+    keyboard.keyboardModified = true;
+    keyboard.draggedCharacter.clear();
 }
 
 QString KeyboardLayouts::layoutFolder() const
@@ -129,21 +134,20 @@ bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
 {
     const auto forget = [this](const QString &message) {
         w.services().messages.notify(message);
-        w.currentKeyboardPath.clear();
-        w.keyboardModified = false;
+        keyboard.currentKeyboardPath.clear();
+        keyboard.keyboardModified = false;
         return false;
     };
     fileaccess::ReadResult read = fileaccess::readAll(path);
     if (!read.ok)
         return forget(kCannotRead);
-    const QStringList lines = textlines::splitLines(read.bytes);
+    // The file's lines go to the hidden line list, and are read from there.
+    w.Claviertemp->setLines(textlines::splitLines(read.bytes));
     read.bytes = QByteArray();
-    w.Claviertemp->clear();
-    w.Claviertemp->addItems(lines);
     // With no first line there is no font, size or key to take.
-    if (lines.isEmpty())
+    if (w.Claviertemp->count() == 0)
         return forget(u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s.arg(path));
-    const layoutfile::Layout layout = layoutfile::read(lines);
+    const layoutfile::Layout layout = layoutfile::read(w.Claviertemp->lines());
 
     // A font that is not installed gives way to Arial without a word.
     w.polices->setFontName(*layout.fontName);
@@ -161,22 +165,20 @@ bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
         w.Taillst->setText(*layout.sizeText);
     if (w.Taillst->text() != size.text)
         w.Taillst->setText(size.text);
-    QFont font = w.texte->font();
-    font.setPointSize(size.points);
-    w.texte->setFont(font);
+    w.texte->setPointSize(size.points);
 
     for (const layoutfile::KeyCaption &key : layout.captions) {
         if (QPushButton *button = w.findButton(key.name))
             button->setText(key.caption);
     }
-    w.currentKeyboardPath = path;
-    w.keyboardModified = false;
+    keyboard.currentKeyboardPath = path;
+    keyboard.keyboardModified = false;
     return true;
 }
 
 void KeyboardLayouts::ChargeClavierClick()
 {
-    FileDialogState &open = w.OpenDialog1;
+    FileDialogState &open = document.OpenDialog1;
     open.initialDir = layoutFolder();
     open.filter = kFilter;
     open.fileName.clear();
@@ -194,15 +196,15 @@ void KeyboardLayouts::ChargeClavierClick()
 
 bool KeyboardLayouts::SauveClavierClick()
 {
-    if (!w.keyboardModified
+    if (!keyboard.keyboardModified
         && w.services().messages.ask(MessageKind::Question, kNotModified, MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
-    FileDialogState &save = w.SaveDialog1;
+    FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
     save.filter = kFilter;
-    save.fileName = !w.currentKeyboardPath.isEmpty()
-                        ? w.currentKeyboardPath
+    save.fileName = !keyboard.currentKeyboardPath.isEmpty()
+                        ? keyboard.currentKeyboardPath
                         : layoutfile::proposedFileName(w.polices->fontName(), w.Taillst->text());
     save.options = FileDialogState::NoChangeDir;
     if (!w.services().files.runSave(save) || save.fileName.isEmpty())
@@ -240,6 +242,6 @@ bool KeyboardLayouts::SauveClavierClick()
         w.services().messages.notify(cannotSave + written.error);
         return false;
     }
-    w.currentKeyboardPath = path;
+    keyboard.currentKeyboardPath = path;
     return true;
 }

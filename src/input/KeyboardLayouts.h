@@ -6,6 +6,8 @@ class QMimeData;
 class QPushButton;
 class TForm1en;
 class TextAreaCommands;
+struct DocumentState;
+struct KeyboardState;
 
 // Keyboard layouts: characters dragged from the side list onto the 81
 // layout keys, and the layout files that "Load..." and "Save..." of the
@@ -13,7 +15,10 @@ class TextAreaCommands;
 class KeyboardLayouts
 {
 public:
-    KeyboardLayouts(TForm1en &window, TextAreaCommands &textArea);
+    // The open and save dialogs are the document state's: the two kinds of
+    // file share them.
+    KeyboardLayouts(TForm1en &window, KeyboardState &keyboardState, DocumentState &documentState,
+                    TextAreaCommands &textArea);
 
     // The type a dragged character travels under. Nothing but the layout
     // keys takes it: neither another program nor the text area.
@@ -44,5 +49,7 @@ public:
 
 private:
     TForm1en &w;
+    KeyboardState &keyboard;
+    DocumentState &document;
     TextAreaCommands &textArea;
 };

@@ -51,35 +51,20 @@ AppliedSize appliedSize(const std::optional<QString> &sizeText)
     return {QString::number(documentformat::kFallbackPointSize), documentformat::kFallbackPointSize};
 }
 
-namespace {
-
-// The whole code point at `index`, even when it takes two UTF-16 units.
-char32_t codePointAt(const QString &text, qsizetype index)
-{
-    const QChar c = text.at(index);
-    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text.at(index + 1));
-    return c.unicode();
-}
-
-} // namespace
-
 std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
                                 const QList<KeyCaption> &keys, EncodeFailure *failure)
 {
     QByteArray bytes;
     bytes.reserve(fontName.size() + sizeText.size() + keys.size() * 16);
-    QByteArray encoded;
     int lineNumber = 0;
     const auto appendLine = [&](const QString &line) {
         ++lineNumber;
         cp1252::EncodeFailure where;
-        if (!cp1252::encode(line, encoded, &where)) {
+        if (!cp1252::encode(line, bytes, &where)) {
             if (failure)
-                *failure = {lineNumber, codePointAt(line, where.index)};
+                *failure = {lineNumber, where.codePoint};
             return false;
         }
-        bytes += encoded;
         bytes += "\r\n";
         return true;
     };

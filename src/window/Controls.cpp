@@ -473,3 +473,10 @@ void CharacterList::startDrag(Qt::DropActions)
 {
     emit dragStarted();
 }
+
+LineList::LineList(QWidget *parent)
+    : QListView(parent)
+    , model_(new QStringListModel(this))
+{
+    setModel(model_);
+}

@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -145,6 +147,22 @@ signals:
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+};
+
+// A list of lines held as one string list: filling it with a million lines
+// costs no more than copying the list, where a list widget would make an
+// item for each.
+class LineList : public QListView
+{
+    Q_OBJECT
+public:
+    explicit LineList(QWidget *parent);
+    void setLines(const QStringList &lines) { model_->setStringList(lines); }
+    QStringList lines() const { return model_->stringList(); }
+    int count() const { return model_->rowCount(); }
+
+private:
+    QStringListModel *model_;
 };
 
 // The font list: the installed families, sorted, without free text. A name

@@ -169,7 +169,7 @@ void TForm1en::buildTextRegion(QWidget *central)
     inner->addWidget(texte, 1);
 
     // The keyboard layout reader's line buffer: never shown.
-    Claviertemp = new QListWidget(Panel3);
+    Claviertemp = new LineList(Panel3);
     Claviertemp->setObjectName(QStringLiteral("Claviertemp"));
     Claviertemp->setGeometry(3, 53, 116, 36);
     Claviertemp->hide();

@@ -72,7 +72,7 @@ public:
     QWidget *Panel_saisie = nullptr;
     QWidget *Panel3 = nullptr;
     TextArea *texte = nullptr;
-    QListWidget *Claviertemp = nullptr;
+    LineList *Claviertemp = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *LBCoulFond = nullptr;
     ColourSwatch *Couleurfond = nullptr;

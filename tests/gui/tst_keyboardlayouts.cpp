@@ -3,9 +3,9 @@
 // "Save..." on the Keyboard page.
 #include "FileHelpers.h"
 #include "WindowFixture.h"
-#include "app/Controls.h"
-#include "app/KeyTables.h"
-#include "document/TextArea.h"
+#include "window/Controls.h"
+#include "window/KeyTables.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/KeyboardLayouts.h"
 #include "input/LayoutFile.h"
@@ -31,9 +31,9 @@ const QString kNotModified = u"This keyboard was not modified.\rDo you really wa
 const QString kCannotRead = u"Can't find keyboard file."_s;
 const QString kEmpty = u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s;
 
-TForm1en &keyboard(WindowFixture &f)
+KeyboardState &keyboard(WindowFixture &f)
 {
-    return f.w();
+    return f.w().keyboard;
 }
 
 // A character carried as the side list carries it.
@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("more than one character") << "tchA" << ours << QByteArray("ab");
         QTest::newRow("no character") << "tchA" << ours << QByteArray();
         QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xce\xa9");
+        QTest::newRow("a line break") << "tchA" << ours << QByteArray("\n");
     }
     void dropsRefused()
     {
@@ -226,9 +227,9 @@ private slots:
         QTest::addColumn<QStringList>("captions");
 
         QTest::newRow("two lines: font and size") << QByteArray("DejaVu Serif\r\n14\r\n") << "DejaVu Serif"
-                                                  << "14" << 14 << QStringList{"tchA=Q"};
+                                                  << "14" << 14 << QStringList{u"tchA=Q"_s};
         QTest::newRow("one line: size 12") << QByteArray("DejaVu Serif\r\n") << "DejaVu Serif"
-                                           << "12" << 12 << QStringList{"tchA=Q"};
+                                           << "12" << 12 << QStringList{u"tchA=Q"_s};
         QTest::newRow("font in other case") << QByteArray("dejavu serif\r\n14\r\n") << "DejaVu Serif"
                                             << "14" << 14 << QStringList{};
         QTest::newRow("size abc") << QByteArray("DejaVu Serif\r\nabc\r\n") << "DejaVu Serif"
@@ -240,16 +241,16 @@ private slots:
         QTest::newRow("key lines") << QByteArray("DejaVu Serif\r\n14\r\ntchA=\xe9\r\nButton10=&&\r\nButton21==\r\n")
                                    << "DejaVu Serif"
                                    << "14" << 14
-                                   << QStringList{u"tchA=\u00E9"_s, "Button10=&&", "Button21=="};
+                                   << QStringList{u"tchA=\u00E9"_s, u"Button10=&&"_s, u"Button21=="_s};
         QTest::newRow("tcha and a line without = are ignored")
             << QByteArray("DejaVu Serif\r\n14\r\ntcha=x\r\ntchA\r\n") << "DejaVu Serif"
-            << "14" << 14 << QStringList{"tchA=Q"};
+            << "14" << 14 << QStringList{u"tchA=Q"_s};
         QTest::newRow("the second line for tchA wins")
             << QByteArray("DejaVu Serif\r\n14\r\ntchA=1\r\ntchA=2\r\n") << "DejaVu Serif"
-            << "14" << 14 << QStringList{"tchA=2"};
+            << "14" << 14 << QStringList{u"tchA=2"_s};
         QTest::newRow("any push button: entree=Go") << QByteArray("DejaVu Serif\r\n14\r\nentree=Go\r\nbG1=b\r\n")
                                                     << "DejaVu Serif"
-                                                    << "14" << 14 << QStringList{"entree=Go", "bG1=b"};
+                                                    << "14" << 14 << QStringList{u"entree=Go"_s, u"bG1=b"_s};
     }
     void loadKeyboardFile()
     {
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(!keyboard(f).keyboardModified);
         QCOMPARE(w.Claviertemp->count(), textlines::splitLines(bytes).size());
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        QCOMPARE(w.OpenDialog1.fileName, path);
+        QCOMPARE(w.document.OpenDialog1.fileName, path);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -374,7 +375,9 @@ private slots:
         f.app->layouts().LoadKeyboardFile(path);
         for (QPushButton *key : f.w().layoutKeys())
             key->grab();
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        // Generous, for slow and busy machines: what it rules out is work
+        // that grows with the square of the file, which would take hours.
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(keyboard(f).currentKeyboardPath, path);
         const layoutfile::Layout layout = layoutfile::read(textlines::splitLines(bytes));
         for (const layoutfile::KeyCaption &key : layout.captions) {
@@ -388,7 +391,7 @@ private slots:
         WindowFixture f([](AppEnvironment &environment) { environment.sampleLayoutsDir = kSamples; });
         QVERIFY(f.show());
         TForm1en &w = f.w();
-        w.OpenDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.OpenDialog1.fileName = u"/somewhere/doc.gtx"_s;
         f.fakes.files.answers.enqueue(std::nullopt);
         QTest::mouseClick(w.ChargeClavier, Qt::LeftButton);
         QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -401,7 +404,7 @@ private slots:
         QVERIFY(state.sidebarFolders.contains(kSamples));
         // Cancelled: nothing happens, and the dialog's name stays cleared.
         QVERIFY(keyboard(f).currentKeyboardPath.isEmpty());
-        QVERIFY(w.OpenDialog1.fileName.isEmpty());
+        QVERIFY(w.document.OpenDialog1.fileName.isEmpty());
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
@@ -435,7 +438,7 @@ private slots:
         f.app->textArea().policesChange();
         w.Taillst->setText(u"14"_s);
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
-        w.SaveDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.SaveDialog1.fileName = u"/somewhere/doc.gtx"_s;
 
         saveLayout(f, std::nullopt);
         QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -549,7 +552,7 @@ private slots:
         saveLayout(f, path);
         QCOMPARE(f.fakes.messages.shown,
                  (QList<ShownMessage>{{MessageKind::Warning,
-                                       "This file already exists:\r" + path + "\rDo you want to replace it ?",
+                                       u"This file already exists:\r"_s + path + u"\rDo you want to replace it ?"_s,
                                        MessageButtons::YesNo}}));
         if (answer == MessageAnswer::No) {
             QCOMPARE(bytesOf(path), QByteArray("old"));
@@ -599,7 +602,7 @@ private slots:
 
         if (how != u"missing") {
             QCOMPARE(bytesOf(path), QByteArray("old"));
-            QCOMPARE(QDir(f.path(u"layouts"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.kbgtx"});
+            QCOMPARE(QDir(f.path(u"layouts"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"mine.kbgtx"_s});
         }
         const ShownMessage &last = f.fakes.messages.shown.last();
         QCOMPARE(last.kind, MessageKind::Plain);

@@ -1,4 +1,4 @@
-#include "app/KeyTables.h"
+#include "window/KeyTables.h"
 #include "input/LayoutFile.h"
 #include "platform/TextLines.h"
 
