@@ -6,6 +6,7 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardLayouts.h"
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +34,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
+    , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
 {
     connectControls();
 }
@@ -95,6 +98,20 @@ void GlyphicApp::connectControls()
             if (checked)
                 pages_->MiniClick();
         });
+
+    // Keyboard layouts: characters dragged from the side list onto the
+    // layout keys, and the layout files.
+    KeyboardLayouts *layouts = layouts_.get();
+    QObject::connect(w.ListBox1, &CharacterList::dragStarted, &w, [layouts] { layouts->ListBox1StartDrag(); });
+    for (QPushButton *key : w.layoutKeys()) {
+        auto *layoutKey = qobject_cast<KeyButton *>(key);
+        QObject::connect(layoutKey, &KeyButton::dragOver, &w,
+                         [layouts](const QMimeData *data, bool *accept) { *accept = layouts->tchADragOver(data); });
+        QObject::connect(layoutKey, &KeyButton::dropped, &w,
+                         [layouts, key](const QMimeData *data) { layouts->tchADragDrop(key, data); });
+    }
+    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
+    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
 }
 
 void GlyphicApp::fillCharacterLists()
@@ -104,7 +121,7 @@ void GlyphicApp::fillCharacterLists()
     characters.reserve(224);
     for (int code = 32; code <= 255; ++code)
         characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
-    for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
+    for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {
         list->clear();
         list->addItems(characters);
     }

@@ -6,6 +6,7 @@
 
 class CharacterInput;
 class DocumentFiles;
+class KeyboardLayouts;
 class KeyboardPages;
 class TDonationEN;
 class TForm1en;
@@ -28,6 +29,7 @@ public:
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
+    KeyboardLayouts &layouts() { return *layouts_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -49,4 +51,5 @@ private:
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
+    std::unique_ptr<KeyboardLayouts> layouts_;
 };

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,10 @@ struct FileDialogState {
     QString filter;
     QString initialDir;
     Options options;
+    // Folders offered in the dialog's side bar besides the usual places, so
+    // that files the program ships are found without knowing where they
+    // live.
+    QStringList sidebarFolders;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogState::Options)
 

@@ -104,8 +104,23 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
         dir = QFileInfo(state.fileName).absolutePath();
     if (!dir.isEmpty())
         dialog.setDirectory(dir);
+    // A file name with a folder (the layout file last used, say) opens the
+    // dialog in that folder, with the file selected.
     if (!state.fileName.isEmpty())
-        dialog.selectFile(QFileInfo(state.fileName).fileName());
+        dialog.selectFile(QFileInfo(state.fileName).isAbsolute() ? state.fileName
+                                                                  : QFileInfo(state.fileName).fileName());
+    if (!state.sidebarFolders.isEmpty()) {
+        // The desktop's own dialogs have no side bar a program can add to,
+        // so a dialog that offers folders is always Qt's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &folder : state.sidebarFolders) {
+            const QUrl place = QUrl::fromLocalFile(folder);
+            if (QFileInfo(folder).isDir() && !places.contains(place))
+                places.append(place);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

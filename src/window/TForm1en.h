@@ -72,7 +72,7 @@ public:
     QWidget *Panel_saisie = nullptr;
     QWidget *Panel3 = nullptr;
     TextArea *texte = nullptr;
-    QListWidget *Claviertemp = nullptr;
+    LineList *Claviertemp = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *LBCoulFond = nullptr;
     ColourSwatch *Couleurfond = nullptr;
@@ -89,7 +89,7 @@ public:
     QPushButton *Initialiser = nullptr;
     QPushButton *supprimer = nullptr;
     QTabWidget *tables = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    CharacterList *ListBox1 = nullptr;
     RadioGroup *Alignement = nullptr;
     SpinEdit *Taillst = nullptr;
     FontList *polices = nullptr;

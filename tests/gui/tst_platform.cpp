@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -58,6 +60,40 @@ private slots:
         QtMessageService messages(QStringLiteral("Glyphic v1.0"));
         messages.notify(QStringLiteral("Can't find keyboard file."));
         QCOMPARE(title, QStringLiteral("Glyphic v1.0"));
+    }
+
+    // The real open dialog offers the folders asked for in its side bar, and
+    // a file name with a folder opens it there, whatever the initial folder.
+    void realFileDialogOffersItsFolders()
+    {
+        QTemporaryDir program;
+        QTemporaryDir samples;
+        QTemporaryDir elsewhere;
+        const QString known = elsewhere.filePath(QStringLiteral("mine.kbgtx"));
+        QFile(known).open(QIODevice::WriteOnly);
+        QList<QUrl> places;
+        QString directory;
+        QStringList selected;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            places = dialog->sidebarUrls();
+            directory = dialog->directory().absolutePath();
+            selected = dialog->selectedFiles();
+            dialog->reject();
+        });
+        FileDialogState state;
+        state.fileName = known;
+        state.initialDir = program.path();
+        state.filter = QStringLiteral("GLYPHIC keyboards|*.kbgtx");
+        state.sidebarFolders = {program.path(), samples.path()};
+        QtFileDialogService files;
+        QVERIFY(!files.runOpen(state));
+        QVERIFY(places.contains(QUrl::fromLocalFile(program.path())));
+        QVERIFY(places.contains(QUrl::fromLocalFile(samples.path())));
+        QCOMPARE(directory, QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(selected, QStringList{known});
+        QCOMPARE(state.fileName, known); // cancelled: left alone
     }
 
     void filterPairs_data()
