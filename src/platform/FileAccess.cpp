@@ -51,14 +51,22 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes)
     // Never fall back to writing over the file in place: a failure half-way
     // would leave neither the old document nor the new one.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the disk cuts short shows here: through
+    // the buffer, a short write of a small file went unnoticed and the cut
+    // file replaced the whole one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
+    // A short write is no error by itself; the next write says why.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            result.error = file.errorString();
+            file.cancelWriting();
+            return result;
+        }
+        done += written;
     }
     if (!file.commit()) {
         result.error = file.errorString();

@@ -134,18 +134,28 @@ private slots:
         QCOMPARE(bytesOf(folder + "/doc.gtx"), QByteArray("old"));
     }
 
+    void writeThatFailsHalfWayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1 MiB document, room for 64 KiB") << 64 * 1024 << (1 << 20);
+        // Small enough to sit in a write buffer: the cut must still show.
+        QTest::newRow("5000-byte file, room for 100 bytes") << 100 << 5000;
+    }
     void writeThatFailsHalfWayKeepsTheOldFile()
     {
-        // The write runs out of room after 64 KiB of a 1 MiB document, as
-        // on a full disk: the old file stays whole and no part file is left.
+        // The write runs out of room part of the way, as on a full disk:
+        // the old file stays whole and no part file is left.
+        QFETCH(int, room);
+        QFETCH(int, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.gtx");
         const QByteArray old("the old document\r\n");
         put(path, old);
         fileaccess::WriteResult written;
         {
-            FileSizeLimit limit(64 * 1024);
-            written = fileaccess::replaceAtomically(path, QByteArray(1 << 20, 'n'));
+            FileSizeLimit limit(room);
+            written = fileaccess::replaceAtomically(path, QByteArray(size, 'n'));
         }
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
