@@ -1,11 +1,14 @@
 #include "GlyphicApp.h"
 
 #include "app/MenuShortcutGuard.h"
+#include "app/SettingsAndQuit.h"
+#include "app/SettingsRules.h"
 #include "app/TForm1en.h"
 #include "document/DocumentFiles.h"
 #include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardLayouts.h"
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
@@ -21,7 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QSessionManager>
 #include <QTabWidget>
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
@@ -30,6 +33,8 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
+    , layouts_(std::make_unique<KeyboardLayouts>(*window_))
+    , settings_(std::make_unique<SettingsAndQuit>(*window_, *documents_, *layouts_))
 {
     connectControls();
 }
@@ -42,6 +47,23 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
+
+    // Settings and the ways of closing the window.
+    SettingsAndQuit *settings = settings_.get();
+    QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.quit, &QAction::triggered, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
+    // When the desktop session ends, the same questions come, if the
+    // session lets the program ask; Cancel stops the session's end.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &w, [settings](QSessionManager &manager) {
+            const bool mayAsk = manager.allowsInteraction();
+            const bool goOn = settings->sessionEnding(mayAsk);
+            if (mayAsk)
+                manager.release();
+            if (!goOn)
+                manager.cancel();
+        });
 
     // Every key of the three pages inserts its character.
     for (QPushButton *button : w.pushButtons()) {
@@ -114,20 +136,10 @@ void GlyphicApp::fillCharacterLists()
     }
 }
 
-void GlyphicApp::centreOnScreen()
-{
-    TForm1en &w = *window_;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->geometry();
-    const QSize size = w.frameGeometry().size();
-    w.move(std::max(0, (available.width() - size.width()) / 2), std::max(0, (available.height() - size.height()) / 2));
-}
-
 void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
+    settings_->ReadSettings();
     w.baseTitle = QString::fromLatin1(kTitle);
     w.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.
@@ -138,7 +150,7 @@ void GlyphicApp::FormShow()
     w.setMinimumSize(w.minimumWidth, w.minimumHeight);
 
     // The start-up size, kept within what the size spinner offers.
-    w.startupFontSize = std::clamp(w.startupFontSize, 6, 72);
+    w.startupFontSize = settingsrules::boundedFontSize(w.startupFontSize);
     w.Taillst->setText(QString::number(w.startupFontSize));
     QFont textFont = w.texte->font();
     textFont.setPointSize(w.startupFontSize);
@@ -148,13 +160,19 @@ void GlyphicApp::FormShow()
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
 
-    w.polices->setFontName(w.startupFontName);
-    if (w.polices->fontName().isEmpty())
-        textArea_->selectArial();
+    // The last keyboard layout brings its own font and size; a stored path
+    // whose file is gone is passed over and kept for the next run.
+    if (!w.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.currentKeyboardPath)) {
+        layouts_->LoadKeyboardFile(w.currentKeyboardPath);
+    } else {
+        w.polices->setFontName(w.startupFontName);
+        if (w.polices->fontName().isEmpty())
+            textArea_->selectArial();
+    }
     textArea_->policesChange();
     pages_->FillAllCharactersPage();
 
-    centreOnScreen();
+    settings_->applyStoredGeometry();
     w.tables->update();
     pages_->selectBigSizeItem(65); // "a"
     pages_->ListBox2Click();

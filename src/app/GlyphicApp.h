@@ -6,7 +6,9 @@
 
 class CharacterInput;
 class DocumentFiles;
+class KeyboardLayouts;
 class KeyboardPages;
+class SettingsAndQuit;
 class TForm1en;
 class TextAreaCommands;
 
@@ -26,6 +28,8 @@ public:
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
+    KeyboardLayouts &layouts() { return *layouts_; }
+    SettingsAndQuit &settings() { return *settings_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -37,11 +41,12 @@ public:
 private:
     void connectControls();
     void fillCharacterLists();
-    void centreOnScreen();
 
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
+    std::unique_ptr<KeyboardLayouts> layouts_;
+    std::unique_ptr<SettingsAndQuit> settings_;
 };
