@@ -180,15 +180,16 @@ bool SettingsAndQuit::askAboutUnsavedWork()
 
     if (w.texte->document()->isEmpty() || !w.texte->isModified())
         return true;
-    if (!w.currentDocumentPath.isEmpty()) {
-        documents.Sauver2Click();
-        return true;
-    }
+    // A save the user asked for that did not happen (the write failed, or
+    // the save dialog was cancelled) keeps the window: closing would drop
+    // the only copy of the text.
+    if (!w.currentDocumentPath.isEmpty())
+        return documents.Sauver2Click();
     switch (messages.ask(MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();
-        return true;
+        return !w.texte->isModified();
     case MessageAnswer::No:
         return true;
     default:

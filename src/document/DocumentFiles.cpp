@@ -198,23 +198,24 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     return WriteFailure::None;
 }
 
-void DocumentFiles::Sauver2Click()
+bool DocumentFiles::Sauver2Click()
 {
     if (w.currentDocumentPath.isEmpty())
-        return;
+        return true;
     const QString path = w.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
-        return;
+        return true;
     QString message;
     if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
         // "Save" stays enabled and the text stays as it was.
         w.services().messages.notify(message);
-        return;
+        return false;
     }
     w.Sauver2->setEnabled(false);
     w.texte->setModified(false);
+    return true;
 }
 
 void DocumentFiles::SauverSous1Click()

@@ -31,7 +31,9 @@ public:
     // else the one chosen in the open dialog.
     void Charger1Click();
     // "Save": after a confirmation, writes the text to the current document.
-    void Sauver2Click();
+    // False only when the user agreed and the write failed: the text then
+    // exists nowhere but in the window.
+    bool Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.
     void SauverSous1Click();
 

@@ -65,6 +65,8 @@ private slots:
     void windowComesBackWhereItWas();
     void quitAndClose_data();
     void quitAndClose();
+    void aSaveThatDidNotHappenKeepsTheWindow_data();
+    void aSaveThatDidNotHappenKeepsTheWindow();
     void sizeFieldWithoutANumberKeepsTheWindow();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
     void sessionEndAsksAndCanBeCancelled();
@@ -331,6 +333,49 @@ void TestSettings::quitAndClose()
         asked << message.text;
     QCOMPARE(asked, questions);
     QVERIFY(!w.isVisible());
+}
+
+void TestSettings::aSaveThatDidNotHappenKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("knownPath");
+    QTest::addColumn<bool>("dialogCancelled");
+    QTest::newRow("Save as: dialog cancelled") << false << true;
+    QTest::newRow("Save as: disk full") << false << false;
+    QTest::newRow("Save: disk full") << true << false;
+}
+
+void TestSettings::aSaveThatDidNotHappenKeepsTheWindow()
+{
+    // The user asked for the text to be saved; when it was not, closing
+    // would drop its only copy.
+    QFETCH(bool, knownPath);
+    QFETCH(bool, dialogCancelled);
+    WindowFixture f;
+    const QString document = f.path(QStringLiteral("mine.txt"));
+    put(document, "first line\r\n");
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    if (knownPath) {
+        f.fakes.files.answers.enqueue(document);
+        w.Charger1->trigger();
+    }
+    QTest::keyClicks(&f.texte(), QStringLiteral("abc"));
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    if (!knownPath)
+        f.fakes.files.answers.enqueue(dialogCancelled ? std::nullopt : std::optional<QString>(f.path(QStringLiteral("new.txt"))));
+    {
+        std::optional<FileSizeLimit> full;
+        if (!dialogCancelled)
+            full.emplace(2); // less than the text
+        w.quit->trigger();
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QVERIFY(w.isVisible());
+    QVERIFY(f.texte().isModified());
+    QVERIFY(!QFile::exists(f.environment.settingsPath));
+    QCOMPARE(bytesOf(document), QByteArray("first line\r\n"));
+    const bool reported = !f.fakes.messages.shown.isEmpty() && f.fakes.messages.shown.last().kind == MessageKind::Plain;
+    QCOMPARE(reported, !dialogCancelled);
 }
 
 void TestSettings::sizeFieldWithoutANumberKeepsTheWindow()
