@@ -1,11 +1,12 @@
 #include "SettingsAndQuit.h"
 
-#include "app/TForm1en.h"
 #include "document/DocumentFiles.h"
-#include "document/TextArea.h"
 #include "input/KeyboardLayouts.h"
 #include "platform/Messages.h"
 #include "platform/ProfileFile.h"
+#include "window/SharedState.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,8 +76,12 @@ private:
 
 } // namespace
 
-SettingsAndQuit::SettingsAndQuit(TForm1en &window, DocumentFiles &documents, KeyboardLayouts &layouts)
+SettingsAndQuit::SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard,
+                                 const DocumentState &document, DocumentFiles &documents, KeyboardLayouts &layouts)
     : w(window)
+    , startup(startup)
+    , keyboard(keyboard)
+    , document(document)
     , documents(documents)
     , layouts(layouts)
 {
@@ -87,9 +92,9 @@ void SettingsAndQuit::ReadSettings()
     // Reading never fails: a missing or unreadable file, section or key
     // gives the defaults.
     stored_ = readSettings(ProfileFile::load(w.environment().settingsPath));
-    w.startupFontName = stored_.fontName;
-    w.startupFontSize = stored_.fontSize;
-    w.currentKeyboardPath = stored_.keyboardPath;
+    startup.startupFontName = stored_.fontName;
+    startup.startupFontSize = stored_.fontSize;
+    keyboard.currentKeyboardPath = stored_.keyboardPath;
 
     w.texte->setBackgroundColour(toColor(stored_.background));
     w.texte->setTextColour(toColor(stored_.textColour));
@@ -122,7 +127,7 @@ StoredSettings SettingsAndQuit::currentSettings() const
 {
     StoredSettings s;
     s.fontName = w.polices->fontName();
-    s.keyboardPath = w.currentKeyboardPath;
+    s.keyboardPath = keyboard.currentKeyboardPath;
     const QRect outer = w.frameGeometry();
     s.top = outer.top();
     s.left = outer.left();
@@ -172,7 +177,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     MessageService &messages = w.services().messages;
     // The layout question cannot cancel: whatever comes of it, the text's
     // turn follows.
-    if (w.keyboardModified
+    if (keyboard.keyboardModified
         && messages.ask(MessageKind::Question, QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?"),
                         MessageButtons::YesNo)
                == MessageAnswer::Yes)
@@ -183,7 +188,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // A save the user asked for that did not happen (the write failed, or
     // the save dialog was cancelled) keeps the window: closing would drop
     // the only copy of the text.
-    if (!w.currentDocumentPath.isEmpty())
+    if (!document.currentDocumentPath.isEmpty())
         return documents.Sauver2Click();
     switch (messages.ask(MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
                          MessageButtons::YesNoCancel)) {

@@ -6,7 +6,9 @@ class DocumentFiles;
 class KeyboardLayouts;
 class QCloseEvent;
 class TForm1en;
-class TextAreaCommands;
+struct DocumentState;
+struct KeyboardState;
+struct StartupState;
 
 // The settings file glyphic.ini, read once at start-up and written at every
 // close of the main window, and the ways of closing it: the Quit command,
@@ -16,7 +18,8 @@ class TextAreaCommands;
 class SettingsAndQuit
 {
 public:
-    SettingsAndQuit(TForm1en &window, DocumentFiles &documents, KeyboardLayouts &layouts);
+    SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard, const DocumentState &document,
+                    DocumentFiles &documents, KeyboardLayouts &layouts);
 
     // First step of the start-up: reads the settings file and applies the
     // colours, the scroll-bar entry and the page at once; keeps the font
@@ -54,6 +57,9 @@ private:
     void reportUnwritable(const QString &reason);
 
     TForm1en &w;
+    StartupState &startup;
+    KeyboardState &keyboard;
+    const DocumentState &document;
     DocumentFiles &documents;
     KeyboardLayouts &layouts;
     settingsrules::StoredSettings stored_; // as read, until the geometry applies

@@ -11,6 +11,6 @@ class KeyboardLayouts
 {
 public:
     explicit KeyboardLayouts(TForm1en &) {}
-    void SauveClavierClick() {}
-    void LoadKeyboardFile(const QString &) {}
+    bool SauveClavierClick() { return false; }
+    bool LoadKeyboardFile(const QString &) { return false; }
 };

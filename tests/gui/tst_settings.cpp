@@ -4,7 +4,7 @@
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "app/SettingsAndQuit.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/ProfileFile.h"
 
@@ -168,7 +168,7 @@ void TestSettings::storedValues()
             QCOMPARE(w.frameGeometry().topLeft(), centredFor(w.frameGeometry().size()));
         } else {
             if (rect.width() < 0)
-                rect.setWidth(w.minimumWidth + w.frameGeometry().width() - w.width());
+                rect.setWidth(w.startup.minimumWidth + w.frameGeometry().width() - w.width());
             QCOMPARE(w.frameGeometry(), rect);
         }
     } else if (check == QLatin1String("page")) {
@@ -187,7 +187,7 @@ void TestSettings::storedValues()
         QCOMPARE(w.polices->fontName().toLower(), expected.toString().toLower());
         QCOMPARE(f.texte().font().family().toLower(), expected.toString().toLower());
     } else if (check == QLatin1String("keyboard path")) {
-        QCOMPARE(w.currentKeyboardPath, expected.toString());
+        QCOMPARE(w.keyboard.currentKeyboardPath, expected.toString());
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Sans"));
     } else {
         QFAIL(qPrintable(check));
@@ -282,7 +282,7 @@ void TestSettings::quitAndClose()
     if (before.contains(QLatin1String("loaded"))) {
         f.fakes.files.answers.enqueue(document);
         w.Charger1->trigger();
-        QCOMPARE(w.currentDocumentPath, document);
+        QCOMPARE(w.document.currentDocumentPath, document);
     }
     if (before.contains(QLatin1String("typed"))) {
         f.texte().setFocus();
@@ -294,7 +294,7 @@ void TestSettings::quitAndClose()
         QVERIFY(f.texte().document()->isEmpty());
     }
     if (before.contains(QLatin1String("layout changed")))
-        w.keyboardModified = true;
+        w.keyboard.keyboardModified = true;
     for (QString &question : questions)
         question = question.arg(document);
     for (MessageAnswer answer : answers)
@@ -323,7 +323,7 @@ void TestSettings::quitAndClose()
         return;
     // Nothing changed, and the next Quit asks again from the start.
     QCOMPARE(f.texte().isModified(), true);
-    QCOMPARE(w.keyboardModified, before.contains(QLatin1String("layout changed")));
+    QCOMPARE(w.keyboard.keyboardModified, before.contains(QLatin1String("layout changed")));
     f.fakes.messages.shown.clear();
     for (MessageAnswer answer : answers)
         f.fakes.messages.answers.enqueue(answer == MessageAnswer::Cancel ? MessageAnswer::No : answer);
