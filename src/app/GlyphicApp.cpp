@@ -1,6 +1,8 @@
 #include "GlyphicApp.h"
 
 #include "app/MenuShortcutGuard.h"
+#include "app/SettingsAndQuit.h"
+#include "app/SettingsRules.h"
 #include "window/TForm1en.h"
 #include "document/DocumentFiles.h"
 #include "window/TextArea.h"
@@ -24,7 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QSessionManager>
 #include <QTabWidget>
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
@@ -35,6 +37,8 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
     , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
+    , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
+                                                   window_->document, *documents_, *layouts_))
 {
     connectControls();
 }
@@ -48,6 +52,23 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
     QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w, [this] { Donationdesoutien1Click(); });
+
+    // Settings and the ways of closing the window.
+    SettingsAndQuit *settings = settings_.get();
+    QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.quit, &QAction::triggered, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
+    // When the desktop session ends, the same questions come, if the
+    // session lets the program ask; Cancel stops the session's end.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &w, [settings](QSessionManager &manager) {
+            const bool mayAsk = manager.allowsInteraction();
+            const bool goOn = settings->sessionEnding(mayAsk);
+            if (mayAsk)
+                manager.release();
+            if (!goOn)
+                manager.cancel();
+        });
 
     // Every key of the three pages inserts its character.
     for (QPushButton *key : w.characterKeys())
@@ -127,20 +148,10 @@ void GlyphicApp::fillCharacterLists()
     }
 }
 
-void GlyphicApp::centreOnScreen()
-{
-    TForm1en &w = *window_;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->geometry();
-    const QSize size = w.frameGeometry().size();
-    w.move(std::max(0, (available.width() - size.width()) / 2), std::max(0, (available.height() - size.height()) / 2));
-}
-
 void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
+    settings_->ReadSettings();
     w.startup.baseTitle = QString::fromLatin1(kTitle);
     w.startup.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.
@@ -151,7 +162,7 @@ void GlyphicApp::FormShow()
     w.setMinimumSize(w.startup.minimumWidth, w.startup.minimumHeight);
 
     // The start-up size, kept within what the size spinner offers.
-    w.startup.startupFontSize = std::clamp(w.startup.startupFontSize, 6, 72);
+    w.startup.startupFontSize = settingsrules::boundedFontSize(w.startup.startupFontSize);
     w.Taillst->setText(QString::number(w.startup.startupFontSize));
     w.texte->setPointSize(w.startup.startupFontSize);
 
@@ -159,13 +170,19 @@ void GlyphicApp::FormShow()
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
 
-    w.polices->setFontName(w.startup.startupFontName);
-    if (w.polices->fontName().isEmpty())
-        textArea_->selectArial();
+    // The last keyboard layout brings its own font and size; a stored path
+    // whose file is gone is passed over and kept for the next run.
+    if (!w.keyboard.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.keyboard.currentKeyboardPath)) {
+        layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
+    } else {
+        w.polices->setFontName(w.startup.startupFontName);
+        if (w.polices->fontName().isEmpty())
+            textArea_->selectArial();
+    }
     textArea_->policesChange();
     pages_->FillAllCharactersPage();
 
-    centreOnScreen();
+    settings_->applyStoredGeometry();
     w.tables->update();
     pages_->selectBigSizeItem(65); // "a"
     pages_->ListBox2Click();

@@ -9,6 +9,7 @@ class DocumentFiles;
 class KeyboardLayouts;
 class KeyboardPages;
 class TDonationEN;
+class SettingsAndQuit;
 class TForm1en;
 class TextAreaCommands;
 
@@ -30,6 +31,7 @@ public:
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
     KeyboardLayouts &layouts() { return *layouts_; }
+    SettingsAndQuit &settings() { return *settings_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -43,7 +45,6 @@ public:
 private:
     void connectControls();
     void fillCharacterLists();
-    void centreOnScreen();
 
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<TDonationEN> donation_;
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
     std::unique_ptr<KeyboardLayouts> layouts_;
+    std::unique_ptr<SettingsAndQuit> settings_;
 };

@@ -95,7 +95,7 @@ bool DocumentFiles::offerToSaveText()
         return true;
     switch (w.services().messages.ask(MessageKind::Question, kSaveChanges, MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click();
+        return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
     case MessageAnswer::No:
         return true;
     default:
@@ -259,24 +259,24 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     return WriteFailure::None;
 }
 
-bool DocumentFiles::Sauver2Click()
+DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
     if (document.currentDocumentPath.isEmpty())
-        return false;
+        return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
-        return false;
+        return SaveOutcome::Declined;
     QString message;
     if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
         // "Save" stays enabled and the text stays as it was.
         w.services().messages.notify(message);
-        return false;
+        return SaveOutcome::Failed;
     }
     w.Sauver2->setEnabled(false);
     w.texte->setModified(false);
-    return true;
+    return SaveOutcome::Written;
 }
 
 bool DocumentFiles::SauverSous1Click()

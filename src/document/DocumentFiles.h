@@ -37,8 +37,10 @@ public:
     // saving first.
     void Charger1Click();
     // "Save": after a confirmation, writes the text to the current document.
-    // True when the text was written.
-    bool Sauver2Click();
+    // Failed only when the user agreed and the write failed: the text then
+    // exists nowhere but in the window.
+    enum class SaveOutcome { Written, Declined, Failed };
+    SaveOutcome Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.
     // True when the text was written.
     bool SauverSous1Click();

@@ -492,3 +492,8 @@ void TForm1en::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     emit resized();
 }
+
+void TForm1en::closeEvent(QCloseEvent *event)
+{
+    emit closing(event);
+}

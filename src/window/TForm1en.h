@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -130,10 +131,14 @@ signals:
     // Emitted once, when the window is first shown and before it is mapped.
     void firstShown();
     void resized();
+    // Every request to close the window; a handler may ignore the event to
+    // keep the window open.
+    void closing(QCloseEvent *event);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTextRegion(QWidget *central);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -136,6 +137,22 @@ private slots:
         QVERIFY(help.isVisible());
         QVERIFY(help.shownFile().isEmpty());
         QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("/nonexistent/glyphic.hlp")));
+    }
+
+    void closingTheMainWindowEndsTheProgramWhileHelpIsOpen()
+    {
+        QWidget main;
+        main.show();
+        HelpWindow help;
+        help.showTopic(QStringLiteral("/nonexistent/glyphic.hlp"), 1);
+        QVERIFY(help.isVisible());
+        // The program's event loop ends when its last window closes; a loop
+        // still running after a second means something keeps it alive.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, &main, &QWidget::close);
+        QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(lastClosed.count(), 1);
     }
 
     void installedHelpFileHasEveryTopic()
