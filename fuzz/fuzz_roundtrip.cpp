@@ -10,8 +10,8 @@
 // character the code page cannot hold stops the save, which then writes
 // nothing. A formatted document, header above the text, gives back the
 // font, size and direction it was saved with, and the text without the
-// header, whenever neither the values nor the text themselves hold header
-// lines.
+// header, whenever the text holds no header line and neither value holds
+// another header key.
 //
 // The input is read as a file's bytes, and as UTF-16 text for the other
 // direction. For a formatted document the first byte picks the direction
@@ -106,9 +106,16 @@ void textToFile(const QString &text)
     FUZZ_CHECK(textlines::decodeText(*bytes) == withNewlines(text));
 }
 
-bool holdsKey(QStringView value)
+// True when the header line `key` + `value` counts as more than one header
+// line: the value holds one of the other keys (its own key again adds
+// nothing: a line counts once per key).
+bool addsHeaderLines(QLatin1StringView key, QStringView value)
 {
-    return value.contains(kFontKey) || value.contains(kSizeKey) || value.contains(kDirectionKey);
+    for (QLatin1StringView other : {kFontKey, kSizeKey, kDirectionKey}) {
+        if (other != key && value.contains(other))
+            return true;
+    }
+    return false;
 }
 
 bool holdsLineBreak(QStringView value)
@@ -129,7 +136,8 @@ void documentToFile(int direction, const QString &input)
         return;
 
     const QString loaded = textlines::decodeText(*bytes);
-    const bool headerReads = !holdsKey(font) && !holdsKey(size) && headerLineCount(withNewlines(text)) == 0;
+    const bool headerReads = !addsHeaderLines(kFontKey, font) && !addsHeaderLines(kSizeKey, size)
+                             && headerLineCount(withNewlines(text)) == 0;
     FUZZ_CHECK((headerLineCount(loaded, 4) == 4) == headerReads);
     if (!headerReads)
         return;
