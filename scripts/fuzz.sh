@@ -42,9 +42,19 @@ for reader in "${readers[@]}"; do
     status=0
     "$build/bin/fuzz_$reader" "$corpus" "$root/fuzz/corpus/$reader" "$root/tests/fixtures/documents" \
         -dict="$root/fuzz/readers.dict" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-        -max_len=4096 ${GLYPHIC_FUZZ_RUNS:+-runs=$GLYPHIC_FUZZ_RUNS} -print_final_stats=1 -artifact_prefix="$crashes/" \
+        -max_len=16384 ${GLYPHIC_FUZZ_RUNS:+-runs=$GLYPHIC_FUZZ_RUNS} -print_final_stats=1 -artifact_prefix="$crashes/" \
         >"$build/fuzz-$reader.log" 2>&1 || status=$?
     grep -E '^stat::|DONE|^Done [0-9]+ runs' "$build/fuzz-$reader.log" || true
+    if [ "$status" -eq 0 ]; then
+        # Which code of the program (src/) the corpus now reaches, function
+        # by function, in edges of the control flow.
+        ASAN_OPTIONS=detect_leaks=0 "$build/bin/fuzz_$reader" -runs=0 -print_coverage=1 \
+            "$corpus" "$root/fuzz/corpus/$reader" "$root/tests/fixtures/documents" 2>&1 |
+            grep -E '^COVERED_FUNC:.* [^ ]*/src/' >"$build/coverage-$reader.txt" || true
+        awk '{ split($5, e, "/"); covered += e[1]; total += e[2] }
+             END { printf "coverage: %d of %d edges in the %d functions of src/ reached (%s)\n",
+                           covered, total, NR, FILENAME }' "$build/coverage-$reader.txt"
+    fi
     if [ "$status" -ne 0 ]; then
         echo "!! fuzz_$reader found a fault; inputs kept in $crashes:"
         ls -1 "$crashes"
