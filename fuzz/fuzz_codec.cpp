@@ -23,14 +23,22 @@ void checkBytes(const QByteArray &bytes)
         FUZZ_CHECK(cp1252::fromUnicode(text[i]) == byte);
     }
     QByteArray encoded;
-    cp1252::EncodeFailure failure;
-    FUZZ_CHECK(cp1252::encode(text, encoded, &failure));
+    FUZZ_CHECK(cp1252::encode(text, encoded));
     FUZZ_CHECK(encoded == bytes);
+}
+
+char32_t codePointAt(QStringView text, qsizetype index)
+{
+    const QChar unit = text[index];
+    if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[index + 1]);
+    return unit.unicode();
 }
 
 void checkText(const QString &text)
 {
-    QByteArray encoded("stale");
+    // Encoding appends, and a failed one leaves what was there.
+    QByteArray encoded("kept");
     cp1252::EncodeFailure failure;
     const bool ok = cp1252::encode(text, encoded, &failure);
     // The first character the code page cannot hold, or the text's end.
@@ -39,18 +47,20 @@ void checkText(const QString &text)
         ++firstUnheld;
     FUZZ_CHECK(ok == (firstUnheld == text.size()));
     if (ok) {
-        FUZZ_CHECK(cp1252::decode(encoded) == text);
+        FUZZ_CHECK(encoded.startsWith("kept"));
+        FUZZ_CHECK(cp1252::decode(QByteArrayView(encoded).sliced(4)) == text);
     } else {
+        FUZZ_CHECK(encoded == "kept");
         FUZZ_CHECK(failure.index == firstUnheld);
-        FUZZ_CHECK(failure.character == text[firstUnheld]);
-        FUZZ_CHECK(cp1252::decode(encoded) == text.first(firstUnheld));
+        FUZZ_CHECK(failure.codePoint == codePointAt(text, firstUnheld));
     }
 
     // The document encoder, on the same text with its line breaks left out.
     QString oneLine = text;
     oneLine.removeIf([](QChar c) { return documentformat::isLineBreak(c); });
     QByteArray direct;
-    const bool directOk = cp1252::encode(oneLine, direct);
+    cp1252::EncodeFailure directFailure;
+    const bool directOk = cp1252::encode(oneLine, direct, &directFailure);
     QByteArray appended("kept");
     documentformat::EncodeFailure documentFailure;
     const bool appendedOk = documentformat::appendEncoded(oneLine, appended, &documentFailure);
@@ -59,7 +69,8 @@ void checkText(const QString &text)
         FUZZ_CHECK(appended == "kept" + direct);
     } else {
         FUZZ_CHECK(appended == "kept");
-        FUZZ_CHECK(documentFailure.index == direct.size());
+        FUZZ_CHECK(documentFailure.index == directFailure.index);
+        FUZZ_CHECK(documentFailure.codePoint == directFailure.codePoint);
     }
 }
 
