@@ -9,6 +9,7 @@
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
+#include "support/TDonationEN.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
+    , donation_(std::make_unique<TDonationEN>(services.messages, services.shell))
     , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
@@ -42,6 +44,7 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
+    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w, [this] { Donationdesoutien1Click(); });
 
     // Every key of the three pages inserts its character.
     for (QPushButton *key : w.characterKeys())
@@ -172,4 +175,9 @@ void GlyphicApp::AidClick()
 {
     TForm1en &w = *window_;
     w.services().help.showTopic(w.startup.helpFile, 1);
+}
+
+void GlyphicApp::Donationdesoutien1Click()
+{
+    donation_->exec();
 }

@@ -7,6 +7,7 @@
 class CharacterInput;
 class DocumentFiles;
 class KeyboardPages;
+class TDonationEN;
 class TForm1en;
 class TextAreaCommands;
 
@@ -22,6 +23,7 @@ public:
     ~GlyphicApp();
 
     TForm1en &window() { return *window_; }
+    TDonationEN &donation() { return *donation_; }
     CharacterInput &input() { return *input_; }
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
@@ -33,6 +35,8 @@ public:
     void FormResize();
     // "[ Help ]": topic 1 of the help file.
     void AidClick();
+    // "[ Donation ]": the donation window, modally.
+    void Donationdesoutien1Click();
 
 private:
     void connectControls();
@@ -40,6 +44,7 @@ private:
     void centreOnScreen();
 
     std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;

@@ -55,7 +55,11 @@ MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, Messa
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    // The arrow, also over a load or save that shows the busy cursor.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    QApplication::restoreOverrideCursor();
+    switch (pressed) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -92,8 +96,8 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
                                : QFileDialog::AnyFile);
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The commands ask about replacing files themselves, where they ask.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         !state.options.testFlag(FileDialogState::OverwritePrompt));
     }
     QString dir = state.initialDir;
     if (dir.isEmpty() && !state.fileName.isEmpty())

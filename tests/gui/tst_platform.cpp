@@ -112,6 +112,21 @@ private slots:
         QVERIFY(html.contains("name=\"context-1\""));
         QVERIFY(html.contains("name=\"context-10\""));
     }
+
+    // The address is one argument of the program, never a command line: a
+    // shell would read the ';' and run a second command.
+    void shellStartsProgramsWithoutAShell()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString address = dir.filePath(QStringLiteral("a;touch b"));
+        QtShell shell;
+        QVERIFY(!shell.startProgram(QStringLiteral("glyphic-no-such-browser"), address));
+        QVERIFY(shell.startProgram(QStringLiteral("touch"), address));
+        QTRY_VERIFY(QFile::exists(address));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a"))));
+        QVERIFY(!QFile::exists(QStringLiteral("b")));
+    }
 };
 
 QTEST_MAIN(TestPlatform)
