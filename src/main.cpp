@@ -1,25 +1,70 @@
+#include "app/CommandLine.h"
 #include "app/GlyphicApp.h"
 #include "app/TForm1en.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <thread>
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// --help, --version and a command line the program cannot follow are
+// answered here, with no window and no display.
+int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLine::Action action)
+{
+    // The usage names the program as it was called, which only the
+    // application object knows.
+    QCoreApplication terminal(argc, argv);
+    switch (action) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, commandLine.helpText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, CommandLine::versionText() + QLatin1Char('\n'));
+        return 0;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Run:
+        break;
+    }
+    print(stderr, QStringLiteral("glyphic: %1\n\n%2").arg(commandLine.errorText(), commandLine.helpText()));
+    return CommandLine::kUsageError;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("glyphic"));
+    QCoreApplication::setApplicationVersion(CommandLine::version());
+    CommandLine commandLine;
+    {
+        QStringList arguments;
+        arguments.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        const CommandLine::Action action = commandLine.parse(arguments);
+        if (action != CommandLine::Action::Run)
+            return answerInTerminal(argc, argv, commandLine, action);
+    }
+
     // Loading the desktop's font configuration is the largest single cost of
     // start-up, and the window needs it for its first text; do it on another
     // core while the application object is made.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("glyphic"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The window's icon is the 64-pixel picture: window lists show it no
     // larger, and decoding the 256-pixel one cost as much as a third of the
@@ -44,7 +89,9 @@ int main(int argc, char *argv[])
                               .filePath(QStringLiteral("glyphic"));
     environment.installedHelpFile =
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("glyphic/glyphic.hlp"));
-    environment.arguments = app.arguments().mid(1);
+    // Only the first document is opened; the toolkit's own options are
+    // already taken out.
+    environment.arguments = commandLine.documents();
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
