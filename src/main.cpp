@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GlyphicApp.h"
 #include "app/TForm1en.h"
+#include "platform/HelpFile.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -21,6 +22,29 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+QString settingsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("glyphic.ini"));
+}
+
+// The help file the program opens, wherever it was installed.
+QString helpFile()
+{
+    return helpfile::locate(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+// The files the program reads, listed below the usage so that a user can
+// find them.
+QString filesText()
+{
+    const QString help = helpFile();
+    return QStringLiteral("\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
+        .arg(QDir::toNativeSeparators(settingsPath()),
+             help.isEmpty() ? QStringLiteral("not found") : QDir::toNativeSeparators(help));
+}
+
 // --help, --version and a command line the program cannot follow are
 // answered here, with no window and no display.
 int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLine::Action action)
@@ -30,7 +54,7 @@ int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLi
     QCoreApplication terminal(argc, argv);
     switch (action) {
     case CommandLine::Action::ShowHelp:
-        print(stdout, commandLine.helpText());
+        print(stdout, commandLine.helpText() + filesText());
         return 0;
     case CommandLine::Action::ShowVersion:
         print(stdout, CommandLine::versionText() + QLatin1Char('\n'));
@@ -83,12 +107,10 @@ int main(int argc, char *argv[])
 
     AppEnvironment environment;
     environment.programDir = QApplication::applicationDirPath();
-    environment.settingsPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                   .filePath(QStringLiteral("glyphic.ini"));
+    environment.settingsPath = settingsPath();
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
-    environment.installedHelpFile =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("glyphic/glyphic.hlp"));
+    environment.installedHelpFile = helpFile();
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
