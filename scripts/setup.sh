@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
-# looked at.
+# looked at, and the checkers the install test runs on the desktop files.
 # Idempotent: does nothing (and needs no network) when everything is present.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool imagemagick
-          libxcb1-dev libxcb-damage0-dev)
+          libxcb1-dev libxcb-damage0-dev
+          desktop-file-utils appstream shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using Action = CommandLine::Action;
 
 class TestCommandLine : public QObject
@@ -14,26 +16,26 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("document");
         QTest::newRow("nothing") << QStringList{} << Action::Run << "";
-        QTest::newRow("a document") << QStringList{"/home/u/a b.gtx"} << Action::Run << "/home/u/a b.gtx";
-        QTest::newRow("only the first document") << QStringList{"a.gtx", "b.txt"} << Action::Run << "a.gtx";
-        QTest::newRow("an empty first argument") << QStringList{"", "b.txt"} << Action::Run << "";
-        QTest::newRow("dash name after --") << QStringList{"--", "-notes.gtx"} << Action::Run << "-notes.gtx";
-        QTest::newRow("--help after -- is a name") << QStringList{"--", "--help"} << Action::Run << "--help";
-        QTest::newRow("lone dash is a name") << QStringList{"-"} << Action::Run << "-";
-        QTest::newRow("toolkit option with value") << QStringList{"-style", "fusion", "a.gtx"} << Action::Run
+        QTest::newRow("a document") << QStringList{u"/home/u/a b.gtx"_s} << Action::Run << "/home/u/a b.gtx";
+        QTest::newRow("only the first document") << QStringList{u"a.gtx"_s, u"b.txt"_s} << Action::Run << "a.gtx";
+        QTest::newRow("an empty first argument") << QStringList{u""_s, u"b.txt"_s} << Action::Run << "";
+        QTest::newRow("dash name after --") << QStringList{u"--"_s, u"-notes.gtx"_s} << Action::Run << "-notes.gtx";
+        QTest::newRow("--help after -- is a name") << QStringList{u"--"_s, u"--help"_s} << Action::Run << "--help";
+        QTest::newRow("lone dash is a name") << QStringList{u"-"_s} << Action::Run << "-";
+        QTest::newRow("toolkit option with value") << QStringList{u"-style"_s, u"fusion"_s, u"a.gtx"_s} << Action::Run
                                                    << "a.gtx";
-        QTest::newRow("toolkit option with =") << QStringList{"-platform=offscreen", "a.gtx"} << Action::Run
+        QTest::newRow("toolkit option with =") << QStringList{u"-platform=offscreen"_s, u"a.gtx"_s} << Action::Run
                                                << "a.gtx";
-        QTest::newRow("toolkit flag") << QStringList{"-reverse", "a.gtx"} << Action::Run << "a.gtx";
-        QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << "";
-        QTest::newRow("-h with a document") << QStringList{"a.gtx", "-h"} << Action::ShowHelp << "a.gtx";
-        QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << "";
-        QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << "";
-        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::Refuse << "";
-        QTest::newRow("unknown short option") << QStringList{"-x", "a.gtx"} << Action::Refuse << "a.gtx";
-        QTest::newRow("dash name without --") << QStringList{"-notes.gtx"} << Action::Refuse << "";
-        QTest::newRow("value given to --help") << QStringList{"--help=yes"} << Action::Refuse << "";
-        QTest::newRow("toolkit option without its value") << QStringList{"-style"} << Action::Refuse << "";
+        QTest::newRow("toolkit flag") << QStringList{u"-reverse"_s, u"a.gtx"_s} << Action::Run << "a.gtx";
+        QTest::newRow("--help") << QStringList{u"--help"_s} << Action::ShowHelp << "";
+        QTest::newRow("-h with a document") << QStringList{u"a.gtx"_s, u"-h"_s} << Action::ShowHelp << "a.gtx";
+        QTest::newRow("--version") << QStringList{u"--version"_s} << Action::ShowVersion << "";
+        QTest::newRow("-v") << QStringList{u"-v"_s} << Action::ShowVersion << "";
+        QTest::newRow("unknown long option") << QStringList{u"--bogus"_s} << Action::Refuse << "";
+        QTest::newRow("unknown short option") << QStringList{u"-x"_s, u"a.gtx"_s} << Action::Refuse << "a.gtx";
+        QTest::newRow("dash name without --") << QStringList{u"-notes.gtx"_s} << Action::Refuse << "";
+        QTest::newRow("value given to --help") << QStringList{u"--help=yes"_s} << Action::Refuse << "";
+        QTest::newRow("toolkit option without its value") << QStringList{u"-style"_s} << Action::Refuse << "";
     }
     void parse()
     {
@@ -41,7 +43,7 @@ private slots:
         QFETCH(Action, action);
         QFETCH(QString, document);
         CommandLine commandLine;
-        QCOMPARE(commandLine.parse(QStringList{QStringLiteral("glyphic")} + arguments), action);
+        QCOMPARE(commandLine.parse(QStringList{u"glyphic"_s} + arguments), action);
         const QStringList documents = commandLine.documents();
         QCOMPARE(documents.isEmpty() ? QString() : documents.first(), document);
         QCOMPARE(commandLine.errorText().isEmpty(), action != Action::Refuse);
