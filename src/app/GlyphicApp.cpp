@@ -82,6 +82,9 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Charger1, &QAction::triggered, &w, [documents] { documents->Charger1Click(); });
     QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
     QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
+    QObject::connect(&w, &TForm1en::fileDropped, &w, [documents](const QString &path) {
+        documents->Charger1Click(path);
+    });
 
     new MenuShortcutGuard(&w, {w.quit, w.Charger1, w.SauverSous1, w.Sauver2, w.CopierTout1, w.Coller1,
                                w.Donationdesoutien1, w.Aide1});

@@ -136,10 +136,17 @@ signals:
     // Emitted once, when the window is first shown and before it is mapped.
     void firstShown();
     void resized();
+    // A file was dropped on the window from the file manager. Emitted once
+    // the drop is over, so that what the file's loading asks does not hold
+    // up the program the file came from.
+    void fileDropped(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildTextRegion(QWidget *central);

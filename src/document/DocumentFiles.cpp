@@ -65,14 +65,18 @@ void DocumentFiles::StripDocumentHeader()
     cursor.removeSelectedText();
 }
 
-void DocumentFiles::Charger1Click()
+void DocumentFiles::Charger1Click(const QString &dropped)
 {
     FileDialogState &open = w.OpenDialog1;
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
         open.fileName.clear();
-    if (!w.commandLineConsumed) {
+    if (!dropped.isEmpty()) {
+        // Chosen by the drop: whatever it is, reading it decides, so that
+        // a folder or a device is refused as "Load..." refuses it.
+        open.fileName = dropped;
+    } else if (!w.commandLineConsumed) {
         const QStringList &arguments = w.environment().arguments;
         const QString named = arguments.isEmpty() ? QString() : arguments.first();
         if (!named.isEmpty() && isExistingFile(named))

@@ -28,8 +28,10 @@ public:
     static const QString kFilter;
 
     // "Load...": the document named on the command line the first time,
-    // else the one chosen in the open dialog.
-    void Charger1Click();
+    // else the one chosen in the open dialog. A file dropped on the window
+    // comes as `dropped` and is loaded by the same rules, without the
+    // dialog.
+    void Charger1Click(const QString &dropped = QString());
     // "Save": after a confirmation, writes the text to the current document.
     void Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.

@@ -59,6 +59,11 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
+    // A file dragged from the file manager is not text to insert: it is left
+    // to the window, which opens it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
