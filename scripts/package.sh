@@ -7,7 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 build=${GLYPHIC_PACKAGE_DIR:-$root/build-package}
-# Debian's hardening flags, as its own packages are built with.
+# Debian's hardening flags, all of them, as its own packages are built with.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags=$(dpkg-buildflags --get CXXFLAGS) cppflags=$(dpkg-buildflags --get CPPFLAGS) ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_FLAGS="$cppflags $flags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
