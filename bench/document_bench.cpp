@@ -10,10 +10,10 @@
 //   document_bench work FILE               save, save as, load again, key clicks
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/DocumentFiles.h"
 #include "document/DocumentFormat.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/TextLines.h"
@@ -151,7 +151,7 @@ int launch(const QString &path, qint64 launchNs)
                 "later\n",
                 ms(mainNs - launchNs), ms(builtNs - mainNs), ms(startUpNs - builtNs), ms(shownNs - startUpNs),
                 ms(shownNs - launchNs), app.w().texte->document()->blockCount(), shownPeak, peakMb());
-    return app.w().currentDocumentPath == path ? 0 : 1;
+    return app.w().document.currentDocumentPath == path ? 0 : 1;
 }
 
 int bareWidget(const QString &path, qint64 launchNs)

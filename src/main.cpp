@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
 #include "platform/HelpFile.h"
 #include "platform/QtServices.h"
+#include "window/TForm1en.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
-#include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
+#include "window/TextArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -201,11 +203,11 @@ void TestDocumentFiles::formattedRoundTrip()
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(textOf(f), text);
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " [" + path + "]");
+    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" ["_s + path + u"]"_s);
 
     // Everything changed, then the document loaded again.
-    setControls(f, font == QLatin1String("DejaVu Sans Mono") ? "DejaVu Sans" : "DejaVu Sans Mono", "20", 1 - direction);
+    setControls(f, font == QLatin1String("DejaVu Sans Mono") ? u"DejaVu Sans"_s : u"DejaVu Sans Mono"_s, u"20"_s, 1 - direction);
     f.texte().setPlainText(QStringLiteral("changed"));
     load(f, path);
     QCOMPARE(textOf(f), text);
@@ -241,7 +243,7 @@ void TestDocumentFiles::plainRoundTrip()
     load(f, path);
     QCOMPARE(textOf(f), text);
     QCOMPARE(w.polices->fontName(), fontBefore);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -331,7 +333,7 @@ void TestDocumentFiles::loads()
     TForm1en &w = f.w();
     w.Alignement->setItemIndex(startDirection);
     f.texte().setPlainText(QStringLiteral("previous text"));
-    w.keyboardModified = true;
+    w.keyboard.keyboardModified = true;
     const QString fontBefore = w.polices->fontName();
     const QString path = fixture(f, file);
 
@@ -345,13 +347,13 @@ void TestDocumentFiles::loads()
     QCOMPARE(w.Alignement->itemIndex(), direction);
     QCOMPARE(f.texte().alignment(), Qt::Alignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft));
     QCOMPARE(plainMessages(f), messages);
-    QCOMPARE(w.keyboardModified, !headerRead);
+    QCOMPARE(w.keyboard.keyboardModified, !headerRead);
     // Every load: not modified, the path and the caption, and the name
     // offered by "Save as...".
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
-    QCOMPARE(w.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -399,7 +401,7 @@ void TestDocumentFiles::saveAsksFirst()
     // Answered No: nothing is written and nothing changes.
     f.fakes.messages.answers.enqueue(MessageAnswer::No);
     w.Sauver2->trigger();
-    const ShownMessage question{MessageKind::Question, "Save " + path + " ???", MessageButtons::YesNo};
+    const ShownMessage question{MessageKind::Question, u"Save "_s + path + u" ???"_s, MessageButtons::YesNo};
     QCOMPARE(f.fakes.messages.shown, QList<ShownMessage>{question});
     QCOMPARE(bytesOf(path), original);
     QVERIFY(w.Sauver2->isEnabled());
@@ -446,8 +448,8 @@ void TestDocumentFiles::saveAsRepairsTheName()
     f.texte().setPlainText(QStringLiteral("text"));
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
-    QCOMPARE(w.SaveDialog1.fileName, path);
-    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
     QVERIFY(bytesOf(path).endsWith("text"));
@@ -469,7 +471,7 @@ void TestDocumentFiles::saveAsOffersTheLoadedName()
     f.fakes.files.answers.enqueue(std::nullopt);
     f.w().SauverSous1->trigger();
     QCOMPARE(f.fakes.files.runs.last().state.fileName, path);
-    QCOMPARE(f.w().windowTitle(), f.w().baseTitle + " -- " + path);
+    QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -530,7 +532,7 @@ void TestDocumentFiles::saveStatesAfterSavingAs()
     // Formatted again, now with a document open: "Save" comes on.
     saveAs(f, f.path(QStringLiteral("third.gtx")));
     QVERIFY(w.Sauver2->isEnabled());
-    QCOMPARE(w.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
+    QCOMPARE(w.document.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
 }
 
 void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
@@ -538,8 +540,8 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    w.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    put(w.OpenDialog1.fileName, "tchA=Q\r\n");
+    w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
+    put(w.document.OpenDialog1.fileName, "tchA=Q\r\n");
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -550,9 +552,9 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QCOMPARE(shown.options, FileDialogState::Options(FileDialogState::FileMustExist));
     QCOMPARE(shown.initialDir, QString());
     // Cancelled: nothing loaded.
-    QCOMPARE(w.currentDocumentPath, QString());
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
-    QVERIFY(w.commandLineConsumed);
+    QCOMPARE(w.document.currentDocumentPath, QString());
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
+    QVERIFY(w.document.commandLineConsumed);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 
     // A layout file chosen with "All Files" loads as a document: none of
@@ -574,7 +576,7 @@ void TestDocumentFiles::openDialogStartsInTheDocumentsFolder()
     QCOMPARE(f.fakes.files.runs.size(), 2);
     QCOMPARE(f.fakes.files.runs[1].state.initialDir, f.path(QStringLiteral("docs/")));
     QCOMPARE(f.fakes.files.runs[1].state.fileName, QString());
-    QCOMPARE(f.w().currentDocumentPath, path);
+    QCOMPARE(f.w().document.currentDocumentPath, path);
 }
 
 void TestDocumentFiles::commandLineDocument_data()
@@ -597,11 +599,11 @@ void TestDocumentFiles::commandLineDocument()
         f.fakes.files.answers.enqueue(std::nullopt);
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    QVERIFY(w.commandLineConsumed);
+    QVERIFY(w.document.commandLineConsumed);
     if (exists) {
         QVERIFY(f.fakes.files.runs.isEmpty());
-        QCOMPARE(w.currentDocumentPath, path);
-        QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(f.texte().font().pointSize(), 14);
         QCOMPARE(w.Alignement->itemIndex(), 1);
@@ -609,8 +611,8 @@ void TestDocumentFiles::commandLineDocument()
     } else {
         QCOMPARE(f.fakes.files.runs.size(), 1);
         QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
-        QCOMPARE(w.currentDocumentPath, QString());
-        QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
+        QCOMPARE(w.document.currentDocumentPath, QString());
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     }
     // Later loads always ask.
     f.fakes.files.answers.enqueue(std::nullopt);
@@ -674,9 +676,9 @@ void TestDocumentFiles::readFailures()
     }
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, previous);
+    QCOMPARE(w.document.currentDocumentPath, previous);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -735,17 +737,17 @@ void TestDocumentFiles::saveFailures()
     // The old file is whole, nothing else was left behind, and the text
     // area shows what it showed.
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+    QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(plainMessages(f).size(), 1);
     if (saveAs) {
         QCOMPARE(plainMessages(f).first(), kCannotSave);
     } else {
         // The system's own description, and "Save" stays available.
-        const QString prefix = "Cannot save file \"" + path + "\".\r";
+        const QString prefix = u"Cannot save file \""_s + path + u"\".\r"_s;
         QVERIFY2(plainMessages(f).first().startsWith(prefix), qPrintable(plainMessages(f).first()));
         QVERIFY(plainMessages(f).first().size() > prefix.size());
         QVERIFY(w.Sauver2->isEnabled());
@@ -794,8 +796,8 @@ void TestDocumentFiles::characterTheFileCannotHold()
     // names the character and where it is.
     QCOMPARE(bytesOf(path), original);
     QCOMPARE(plainMessages(f),
-             QStringList{kCannotSave + "\r" + reason
-                         + ", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."});
+             QStringList{kCannotSave + u"\r"_s + reason
+                         + u", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."_s});
     QCOMPARE(textOf(f), text);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
@@ -844,11 +846,11 @@ void TestDocumentFiles::droppedFile()
     QVERIFY(dropOn(on, data));
     // It loads once the drop is over, by the rules of "Load...", without
     // its dialog.
-    QTRY_COMPARE(w.SaveDialog1.fileName, path);
-    QCOMPARE(w.OpenDialog1.fileName, path);
+    QTRY_COMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.OpenDialog1.fileName, path);
     if (message.isEmpty()) {
-        QCOMPARE(w.currentDocumentPath, path);
-        QCOMPARE(w.windowTitle(), w.baseTitle + QStringLiteral(" -- ") + path);
+        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QVERIFY(!textOf(f).contains(QLatin1String("typed")));
         QVERIFY(!textOf(f).contains(path));
         QVERIFY(plainMessages(f).isEmpty());
@@ -856,7 +858,7 @@ void TestDocumentFiles::droppedFile()
         QCOMPARE(plainMessages(f).size(), 1);
         QVERIFY2(plainMessages(f).first().startsWith(message), qPrintable(plainMessages(f).first()));
         QCOMPARE(textOf(f), QStringLiteral("typed"));
-        QVERIFY(w.currentDocumentPath.isEmpty());
+        QVERIFY(w.document.currentDocumentPath.isEmpty());
         QCOMPARE(w.windowTitle(), caption);
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -880,8 +882,8 @@ void TestDocumentFiles::dropsThatAreNoFile()
     QCOMPARE(textOf(f), QStringLiteral("dragged"));
 
     QCoreApplication::processEvents();
-    QVERIFY(w.currentDocumentPath.isEmpty());
-    QVERIFY(w.SaveDialog1.fileName.isEmpty());
+    QVERIFY(w.document.currentDocumentPath.isEmpty());
+    QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DroppedFile.h"
 #include "platform/VirtualKeys.h"
+#include "window/PlainLayoutWidth.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -16,47 +17,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
-
-namespace {
-
-// QPlainTextDocumentLayout keeps the width it lays lines out in for
-// QPlainTextEdit alone, which sets it to the view's width. To widen it for
-// right-aligned, unwrapped text we name the two private members through an
-// explicit template instantiation, the one place the language lets a
-// program name a private member.
-struct LayoutWidthSetter {
-    using type = void (QPlainTextDocumentLayout::*)(qreal);
-    friend type layoutWidthSetter(LayoutWidthSetter);
-};
-struct LayoutWidthGetter {
-    using type = qreal (QPlainTextDocumentLayout::*)() const;
-    friend type layoutWidthGetter(LayoutWidthGetter);
-};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-template-friend"
-template <typename Tag, typename Tag::type Member>
-struct NamePrivateSetter {
-    friend typename Tag::type layoutWidthSetter(Tag) { return Member; }
-};
-template <typename Tag, typename Tag::type Member>
-struct NamePrivateGetter {
-    friend typename Tag::type layoutWidthGetter(Tag) { return Member; }
-};
-#pragma GCC diagnostic pop
-template struct NamePrivateSetter<LayoutWidthSetter, &QPlainTextDocumentLayout::setTextWidth>;
-template struct NamePrivateGetter<LayoutWidthGetter, &QPlainTextDocumentLayout::textWidth>;
-
-void setLayoutWidth(QPlainTextDocumentLayout *layout, qreal width)
-{
-    (layout->*layoutWidthSetter(LayoutWidthSetter{}))(width);
-}
-
-qreal layoutWidth(const QPlainTextDocumentLayout *layout)
-{
-    return (layout->*layoutWidthGetter(LayoutWidthGetter{}))();
-}
-
-} // namespace
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -141,6 +101,13 @@ void TextArea::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     fitLayoutWidthToLines();
+}
+
+void TextArea::setPointSize(int points)
+{
+    QFont textFont = font();
+    textFont.setPointSize(points);
+    setFont(textFont);
 }
 
 QColor TextArea::backgroundColour() const

@@ -1,9 +1,9 @@
 #include "TForm1en.h"
 
-#include "app/KeyTables.h"
-#include "document/TextArea.h"
-#include "document/UndoCopy.h"
 #include "platform/DroppedFile.h"
+#include "window/KeyTables.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,7 +212,9 @@ QPushButton *TForm1en::addPushButton(QWidget *parent, const QString &name, const
 QPushButton *TForm1en::addKeyButton(QWidget *parent, const QString &name, const QString &caption,
                                     const QRect &geometry)
 {
-    return placePushButton(new KeyButton(caption, parent), name, geometry);
+    QPushButton *key = placePushButton(new KeyButton(caption, parent), name, geometry);
+    characterKeys_.append(key);
+    return key;
 }
 
 QPushButton *TForm1en::placePushButton(QPushButton *button, const QString &name, const QRect &geometry)
@@ -464,13 +466,14 @@ void TForm1en::buildMenu()
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
     // Shortcuts act wherever the focus is in the window.
-    for (QAction *action : {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1})
+    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1};
+    for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
-    setWindowTitle(baseTitle + suffix);
+    setWindowTitle(startup.baseTitle + suffix);
 }
 
 void TForm1en::selectRow(QListWidget *list, int row)

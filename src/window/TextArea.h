@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/TextMirror.h"
+#include "window/TextMirror.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -23,6 +23,9 @@ public:
 
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars mode);
+
+    // The one way the program changes the text's point size.
+    void setPointSize(int points);
 
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor &colour);
