@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
-# looked at.
+# looked at, and the checkers the install test runs on the desktop files.
 # Idempotent: does nothing (and needs no network) when everything is present.
 # Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
@@ -9,6 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfi
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
+          desktop-file-utils appstream shared-mime-info
           "$@")
 
 missing=()

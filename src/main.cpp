@@ -1,8 +1,11 @@
+#include "app/CommandLine.h"
 #include "app/GlyphicApp.h"
-#include "window/TForm1en.h"
+#include "platform/HelpFile.h"
 #include "platform/QtServices.h"
+#include "window/TForm1en.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -10,17 +13,83 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <thread>
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QString settingsPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("glyphic.ini"));
+}
+
+// The help file the program opens, wherever it was installed.
+QString helpFile()
+{
+    return helpfile::locate(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+// The files the program reads, listed below the usage so that a user can
+// find them.
+QString filesText()
+{
+    const QString help = helpFile();
+    return QStringLiteral("\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
+        .arg(QDir::toNativeSeparators(settingsPath()),
+             help.isEmpty() ? QStringLiteral("not found") : QDir::toNativeSeparators(help));
+}
+
+// --help, --version and a command line the program cannot follow are
+// answered here, with no window and no display.
+int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLine::Action action)
+{
+    // The usage names the program as it was called, which only the
+    // application object knows.
+    QCoreApplication terminal(argc, argv);
+    switch (action) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, commandLine.helpText() + filesText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, CommandLine::versionText() + QLatin1Char('\n'));
+        return 0;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Run:
+        break;
+    }
+    print(stderr, QStringLiteral("glyphic: %1\n\n%2").arg(commandLine.errorText(), commandLine.helpText()));
+    return CommandLine::kUsageError;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("glyphic"));
+    QCoreApplication::setApplicationVersion(CommandLine::version());
+    CommandLine commandLine;
+    {
+        QStringList arguments;
+        arguments.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        const CommandLine::Action action = commandLine.parse(arguments);
+        if (action != CommandLine::Action::Run)
+            return answerInTerminal(argc, argv, commandLine, action);
+    }
+
     // Loading the desktop's font configuration is the largest single cost of
     // start-up, and the window needs it for its first text; do it on another
     // core while the application object is made.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("glyphic"));
-    QApplication::setApplicationVersion(QStringLiteral(GLYPHIC_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The window's icon is the 64-pixel picture: window lists show it no
     // larger, and decoding the 256-pixel one cost as much as a third of the
@@ -39,12 +108,10 @@ int main(int argc, char *argv[])
 
     AppEnvironment environment;
     environment.programDir = QApplication::applicationDirPath();
-    environment.settingsPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                   .filePath(QStringLiteral("glyphic.ini"));
+    environment.settingsPath = settingsPath();
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
-    environment.installedHelpFile =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("glyphic/glyphic.hlp"));
+    environment.installedHelpFile = helpFile();
     // The sample keyboard layouts lie beside a program run from its build
     // folder, and with the other data files of an installed one.
     environment.sampleLayoutsDir = QDir(environment.programDir).filePath(QStringLiteral("layouts"));
@@ -52,7 +119,9 @@ int main(int argc, char *argv[])
         environment.sampleLayoutsDir = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                               QStringLiteral("glyphic/layouts"),
                                                               QStandardPaths::LocateDirectory);
-    environment.arguments = app.arguments().mid(1);
+    // Only the first document is opened; the toolkit's own options are
+    // already taken out.
+    environment.arguments = commandLine.documents();
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);

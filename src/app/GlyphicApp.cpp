@@ -103,6 +103,9 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Charger1, &QAction::triggered, &w, [documents] { documents->Charger1Click(); });
     QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
     QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
+    QObject::connect(&w, &TForm1en::fileDropped, &w, [documents](const QString &path) {
+        documents->Charger1Click(path);
+    });
 
     new MenuShortcutGuard(&w, w.menuActions());
 

@@ -103,7 +103,7 @@ bool DocumentFiles::offerToSaveText()
     }
 }
 
-void DocumentFiles::Charger1Click()
+void DocumentFiles::Charger1Click(const QString &dropped)
 {
     if (!offerToSaveText())
         return;
@@ -112,7 +112,11 @@ void DocumentFiles::Charger1Click()
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
         open.fileName.clear();
-    if (!document.commandLineConsumed) {
+    if (!dropped.isEmpty()) {
+        // Chosen by the drop: whatever it is, reading it decides, so that
+        // a folder or a device is refused as "Load..." refuses it.
+        open.fileName = dropped;
+    } else if (!document.commandLineConsumed) {
         const QStringList &arguments = w.environment().arguments;
         const QString named = arguments.isEmpty() ? QString() : arguments.first();
         if (!named.isEmpty() && isExistingFile(named))

@@ -33,9 +33,10 @@ public:
     static const QString kFilter;
 
     // "Load...": the document named on the command line the first time,
-    // else the one chosen in the open dialog. A changed text is offered for
-    // saving first.
-    void Charger1Click();
+    // else the one chosen in the open dialog. A file dropped on the window
+    // comes as `dropped` and is loaded by the same rules, without the
+    // dialog. A changed text is offered for saving first.
+    void Charger1Click(const QString &dropped = QString());
     // "Save": after a confirmation, writes the text to the current document.
     // Failed only when the user agreed and the write failed: the text then
     // exists nowhere but in the window.

@@ -1,5 +1,6 @@
 #include "TForm1en.h"
 
+#include "platform/DroppedFile.h"
 #include "window/KeyTables.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -113,6 +117,8 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     , environment_(environment)
 {
     setObjectName(QStringLiteral("Form1en"));
+    // Files from the file manager open as documents.
+    setAcceptDrops(true);
     QPalette windowPalette = this->palette();
     windowPalette.setColor(QPalette::Window, kWindowColour);
     setPalette(windowPalette);
@@ -496,4 +502,27 @@ void TForm1en::resizeEvent(QResizeEvent *event)
 void TForm1en::closeEvent(QCloseEvent *event)
 {
     emit closing(event);
+}
+
+void TForm1en::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedfile::localFile(event->mimeData()).isEmpty())
+        return QMainWindow::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void TForm1en::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppedfile::localFile(event->mimeData()).isEmpty())
+        return QMainWindow::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+void TForm1en::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedfile::localFile(event->mimeData());
+    if (path.isEmpty())
+        return QMainWindow::dropEvent(event);
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, path] { emit fileDropped(path); }, Qt::QueuedConnection);
 }

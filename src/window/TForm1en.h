@@ -134,11 +134,18 @@ signals:
     // Every request to close the window; a handler may ignore the event to
     // keep the window open.
     void closing(QCloseEvent *event);
+    // A file was dropped on the window from the file manager. Emitted once
+    // the drop is over, so that what the file's loading asks does not hold
+    // up the program the file came from.
+    void fileDropped(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildTextRegion(QWidget *central);

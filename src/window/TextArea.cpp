@@ -1,8 +1,12 @@
 #include "TextArea.h"
 
+#include "platform/DroppedFile.h"
 #include "platform/VirtualKeys.h"
 #include "window/PlainLayoutWidth.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QMimeData>
@@ -253,6 +257,33 @@ void TextArea::widenLayoutFor(const QString &text)
 QString TextArea::text() const
 {
     return withLineFeeds(document()->toRawText());
+}
+
+void TextArea::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedfile::localFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TextArea::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedfile::localFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TextArea::dropEvent(QDropEvent *event)
+{
+    if (!droppedfile::localFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 QMimeData *TextArea::createMimeDataFromSelection() const

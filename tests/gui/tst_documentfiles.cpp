@@ -14,8 +14,14 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -85,6 +91,35 @@ void setControls(WindowFixture &f, const QString &font, const QString &size, int
     w.Alignement->setItemIndex(direction);
 }
 
+// Drags `data` over `target` and drops it there, as the window system
+// delivers a drag from another program: to the widget under the pointer,
+// which passes on what it does not take. Returns whether the drop was
+// taken.
+bool dropOn(QWidget *target, QMimeData &data)
+{
+    const QPoint at = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// What a file manager offers for a file: its address, and its path as text.
+void offerFile(QMimeData &data, const QString &path)
+{
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path);
+}
+
 QStringList plainMessages(WindowFixture &f)
 {
     QStringList texts;
@@ -146,6 +181,9 @@ private slots:
     void characterTheFileCannotHold_data();
     void characterTheFileCannotHold();
     void undoAfterLoadingRestoresTheText();
+    void droppedFile_data();
+    void droppedFile();
+    void dropsThatAreNoFile();
     void largeDocumentRoundTrip();
 };
 
@@ -1023,6 +1061,91 @@ void TestDocumentFiles::characterTheFileCannotHold()
              QStringList{kCannotSave + u"\r"_s + reason
                          + u", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."_s});
     QCOMPARE(textOf(f), text);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::droppedFile_data()
+{
+    QTest::addColumn<QString>("target"); // where it is dropped
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // what stands at that name: file (a fixture), folder, pipe
+    QTest::addColumn<QString>("message"); // the start of the message shown; empty when it loads
+
+    QTest::newRow("document on the text") << "text" << "standard.gtx" << "file" << "";
+    QTest::newRow("text file on a key") << "key" << "cr_only.txt" << "file" << "";
+    QTest::newRow("document on the tool row") << "tools" << "standard.gtx" << "file" << "";
+    QTest::newRow("formatted: a folder") << "text" << "folder.gtx" << "folder" << "Cannot open file \"";
+    QTest::newRow("plain: a folder") << "key" << "folder.txt" << "folder" << kCannotLoad;
+    QTest::newRow("plain: a named pipe") << "text" << "pipe.txt" << "pipe" << kCannotLoad;
+}
+
+void TestDocumentFiles::droppedFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QTest::keyClicks(&f.texte(), QStringLiteral("typed"));
+    const QString caption = w.windowTitle();
+
+    QString path = f.path(name);
+    if (kind == QLatin1String("file"))
+        path = fixture(f, name);
+    else if (kind == QLatin1String("pipe"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir(f.path(QString())).mkdir(name));
+
+    QWidget *on = target == QLatin1String("text") ? f.texte().viewport()
+                  : target == QLatin1String("key") ? static_cast<QWidget *>(w.findButton(QStringLiteral("tchA")))
+                                                   : w.Panel1;
+    QMimeData data;
+    offerFile(data, path);
+    QVERIFY(dropOn(on, data));
+    // It loads once the drop is over, by the rules of "Load...", without
+    // its dialog.
+    QTRY_COMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.OpenDialog1.fileName, path);
+    if (message.isEmpty()) {
+        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
+        QVERIFY(!textOf(f).contains(QLatin1String("typed")));
+        QVERIFY(!textOf(f).contains(path));
+        QVERIFY(plainMessages(f).isEmpty());
+    } else {
+        QCOMPARE(plainMessages(f).size(), 1);
+        QVERIFY2(plainMessages(f).first().startsWith(message), qPrintable(plainMessages(f).first()));
+        QCOMPARE(textOf(f), QStringLiteral("typed"));
+        QVERIFY(w.document.currentDocumentPath.isEmpty());
+        QCOMPARE(w.windowTitle(), caption);
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::dropsThatAreNoFile()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+
+    // A web address is no document: the window does not take it.
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.org/a.gtx"))});
+    QVERIFY(!dropOn(w.Panel1, web));
+
+    // Dragged text still goes into the text where it is dropped.
+    QMimeData text;
+    text.setText(QStringLiteral("dragged"));
+    QVERIFY(dropOn(f.texte().viewport(), text));
+    QCOMPARE(textOf(f), QStringLiteral("dragged"));
+
+    QCoreApplication::processEvents();
+    QVERIFY(w.document.currentDocumentPath.isEmpty());
+    QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Glyphic into build-package/:
+#   scripts/package.sh      -> build-package/glyphic_<version>_<arch>.deb
+# A release build installed under /usr, without the tests; the package's
+# dependencies come from the libraries the program links (dpkg-shlibdeps).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+build=${GLYPHIC_PACKAGE_DIR:-$root/build-package}
+# Debian's hardening flags, all of them, as its own packages are built with.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags=$(dpkg-buildflags --get CXXFLAGS) cppflags=$(dpkg-buildflags --get CPPFLAGS) ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$cppflags $flags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build "$build"
+(cd "$build" && umask 022 && cpack -G DEB)
+ls "$build"/glyphic_*.deb

@@ -1,0 +1,26 @@
+#include "HelpFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace helpfile {
+
+QString fileName()
+{
+    return QStringLiteral("glyphic.hlp");
+}
+
+QString locate(const QString &programDir, const QStringList &dataDirs)
+{
+    QStringList candidates{QDir(programDir).filePath(fileName()),
+                           QDir(programDir).filePath(QStringLiteral("../share/glyphic/") + fileName())};
+    for (const QString &dataDir : dataDirs)
+        candidates.append(QDir(dataDir).filePath(QStringLiteral("glyphic/") + fileName()));
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+} // namespace helpfile

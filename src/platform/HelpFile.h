@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace helpfile {
+
+// The help file's own name.
+QString fileName();
+
+// Where the help file of a program living in `programDir` is: beside the
+// program, as a program unpacked into one folder keeps it; else in
+// ../share/glyphic relative to that folder, as a program installed under any
+// prefix keeps it; else in glyphic/ under the first of `dataDirs` that holds
+// one. Empty when there is none.
+QString locate(const QString &programDir, const QStringList &dataDirs);
+
+} // namespace helpfile

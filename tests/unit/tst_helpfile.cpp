@@ -1,0 +1,54 @@
+#include "platform/HelpFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Each row names the help files that exist, as paths under a temporary
+// root, and the one the program must find. The program lives in prefix/bin;
+// the data folders are data1 and data2, in that order.
+class TestHelpFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void locate_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("found");
+        const QString beside = QStringLiteral("prefix/bin/glyphic.hlp");
+        const QString shared = QStringLiteral("prefix/share/glyphic/glyphic.hlp");
+        const QString data1 = QStringLiteral("data1/glyphic/glyphic.hlp");
+        const QString data2 = QStringLiteral("data2/glyphic/glyphic.hlp");
+        QTest::newRow("beside the program first") << QStringList{beside, shared, data1} << beside;
+        QTest::newRow("then under the program's prefix") << QStringList{shared, data1} << shared;
+        QTest::newRow("then the first data folder") << QStringList{data1, data2} << data1;
+        QTest::newRow("a later data folder") << QStringList{data2} << data2;
+        QTest::newRow("none anywhere") << QStringList{} << QString();
+        QTest::newRow("a folder of that name is no help file") << QStringList{QStringLiteral("prefix/bin/glyphic.hlp/"), data2} << data2;
+    }
+    void locate()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("prefix/bin")));
+        for (const QString &path : present) {
+            if (path.endsWith(QLatin1Char('/'))) {
+                QVERIFY(dir.mkpath(path));
+                continue;
+            }
+            QVERIFY(dir.mkpath(QFileInfo(path).path()));
+            QFile file(dir.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList dataDirs{dir.filePath(QStringLiteral("data1")), dir.filePath(QStringLiteral("data2"))};
+        QCOMPARE(helpfile::locate(dir.filePath(QStringLiteral("prefix/bin")), dataDirs),
+                 found.isEmpty() ? QString() : dir.filePath(found));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpFile)
+#include "tst_helpfile.moc"
