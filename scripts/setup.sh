@@ -4,7 +4,7 @@
 # Idempotent: does nothing (and needs no network) when everything is present.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libicu-dev
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev)
