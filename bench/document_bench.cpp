@@ -10,10 +10,10 @@
 //   document_bench work FILE               save, save as, load again, key clicks
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/DocumentFiles.h"
 #include "document/DocumentFormat.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/TextLines.h"

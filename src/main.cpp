@@ -1,5 +1,5 @@
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphic"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(GLYPHIC_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The window's icon is the 64-pixel picture: window lists show it no
     // larger, and decoding the 256-pixel one cost as much as a third of the

@@ -3,8 +3,8 @@
 //   glyphic-showcase [--rtl] [--font FAMILY] [--size N] [--background #rrggbb]
 //                    [--colour #rrggbb] [--page N] [--scrollbars N] [--text TEXT]
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
-#include "document/TextArea.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/QtServices.h"
 

@@ -1,9 +1,9 @@
 #include "GlyphicApp.h"
 
 #include "app/MenuShortcutGuard.h"
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/DocumentFiles.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
 #include "input/KeyboardPages.h"

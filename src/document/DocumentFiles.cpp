@@ -1,9 +1,9 @@
 #include "DocumentFiles.h"
 
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/DocumentFormat.h"
 #include "document/FileKind.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"

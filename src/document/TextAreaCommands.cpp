@@ -1,9 +1,9 @@
 #include "TextAreaCommands.h"
 
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 #include "document/FileKind.h"
-#include "document/TextArea.h"
-#include "document/UndoCopy.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 #include "platform/Messages.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "CharacterInput.h"
 
-#include "app/TForm1en.h"
-#include "document/TextArea.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
-#include "document/UndoCopy.h"
+#include "window/UndoCopy.h"
 #include "platform/VirtualKeys.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "KeyboardPages.h"
 
-#include "app/KeyTables.h"
-#include "app/TForm1en.h"
+#include "window/KeyTables.h"
+#include "window/TForm1en.h"
 #include "input/KeyPageRules.h"
 #include "platform/Cp1252.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "window/Controls.h"
 
 class TForm1en;
 

@@ -4,8 +4,8 @@
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
-#include "document/TextArea.h"
 #include "document/TextAreaCommands.h"
+#include "window/TextArea.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -163,10 +165,10 @@ void TestDocumentFiles::formattedRoundTrip()
     QCOMPARE(textOf(f), text);
     QVERIFY(!f.texte().isModified());
     QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " [" + path + "]");
+    QCOMPARE(w.windowTitle(), w.baseTitle + u" ["_s + path + u"]"_s);
 
     // Everything changed, then the document loaded again.
-    setControls(f, font == QLatin1String("DejaVu Sans Mono") ? "DejaVu Sans" : "DejaVu Sans Mono", "20", 1 - direction);
+    setControls(f, font == QLatin1String("DejaVu Sans Mono") ? u"DejaVu Sans"_s : u"DejaVu Sans Mono"_s, u"20"_s, 1 - direction);
     f.texte().setPlainText(QStringLiteral("changed"));
     load(f, path);
     QCOMPARE(textOf(f), text);
@@ -202,7 +204,7 @@ void TestDocumentFiles::plainRoundTrip()
     load(f, path);
     QCOMPARE(textOf(f), text);
     QCOMPARE(w.polices->fontName(), fontBefore);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -311,7 +313,7 @@ void TestDocumentFiles::loads()
     // offered by "Save as...".
     QVERIFY(!f.texte().isModified());
     QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
     QCOMPARE(w.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
@@ -360,7 +362,7 @@ void TestDocumentFiles::saveAsksFirst()
     // Answered No: nothing is written and nothing changes.
     f.fakes.messages.answers.enqueue(MessageAnswer::No);
     w.Sauver2->trigger();
-    const ShownMessage question{MessageKind::Question, "Save " + path + " ???", MessageButtons::YesNo};
+    const ShownMessage question{MessageKind::Question, u"Save "_s + path + u" ???"_s, MessageButtons::YesNo};
     QCOMPARE(f.fakes.messages.shown, QList<ShownMessage>{question});
     QCOMPARE(bytesOf(path), original);
     QVERIFY(w.Sauver2->isEnabled());
@@ -430,7 +432,7 @@ void TestDocumentFiles::saveAsOffersTheLoadedName()
     f.fakes.files.answers.enqueue(std::nullopt);
     f.w().SauverSous1->trigger();
     QCOMPARE(f.fakes.files.runs.last().state.fileName, path);
-    QCOMPARE(f.w().windowTitle(), f.w().baseTitle + " -- " + path);
+    QCOMPARE(f.w().windowTitle(), f.w().baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -512,7 +514,7 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QCOMPARE(shown.initialDir, QString());
     // Cancelled: nothing loaded.
     QCOMPARE(w.currentDocumentPath, QString());
-    QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
+    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- No File"_s);
     QVERIFY(w.commandLineConsumed);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 
@@ -562,7 +564,7 @@ void TestDocumentFiles::commandLineDocument()
     if (exists) {
         QVERIFY(f.fakes.files.runs.isEmpty());
         QCOMPARE(w.currentDocumentPath, path);
-        QCOMPARE(w.windowTitle(), w.baseTitle + " -- " + path);
+        QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(f.texte().font().pointSize(), 14);
         QCOMPARE(w.Alignement->itemIndex(), 1);
@@ -571,7 +573,7 @@ void TestDocumentFiles::commandLineDocument()
         QCOMPARE(f.fakes.files.runs.size(), 1);
         QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
         QCOMPARE(w.currentDocumentPath, QString());
-        QCOMPARE(w.windowTitle(), w.baseTitle + " -- No File");
+        QCOMPARE(w.windowTitle(), w.baseTitle + u" -- No File"_s);
     }
     // Later loads always ask.
     f.fakes.files.answers.enqueue(std::nullopt);
@@ -696,7 +698,7 @@ void TestDocumentFiles::saveFailures()
     // The old file is whole, nothing else was left behind, and the text
     // area shows what it showed.
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+    QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
     QCOMPARE(w.currentDocumentPath, path);
@@ -706,7 +708,7 @@ void TestDocumentFiles::saveFailures()
         QCOMPARE(plainMessages(f).first(), kCannotSave);
     } else {
         // The system's own description, and "Save" stays available.
-        const QString prefix = "Cannot save file \"" + path + "\".\r";
+        const QString prefix = u"Cannot save file \""_s + path + u"\".\r"_s;
         QVERIFY2(plainMessages(f).first().startsWith(prefix), qPrintable(plainMessages(f).first()));
         QVERIFY(plainMessages(f).first().size() > prefix.size());
         QVERIFY(w.Sauver2->isEnabled());
@@ -755,8 +757,8 @@ void TestDocumentFiles::characterTheFileCannotHold()
     // names the character and where it is.
     QCOMPARE(bytesOf(path), original);
     QCOMPARE(plainMessages(f),
-             QStringList{kCannotSave + "\r" + reason
-                         + ", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."});
+             QStringList{kCannotSave + u"\r"_s + reason
+                         + u", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."_s});
     QCOMPARE(textOf(f), text);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }

@@ -1,13 +1,15 @@
 // Key clicks, list double-clicks, the tool-row keys and typing, in both
 // writing directions, on the real window.
 #include "WindowFixture.h"
-#include "document/TextArea.h"
-#include "document/UndoCopy.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -78,35 +80,35 @@ void TestInsertion::edits_data()
     QTest::addColumn<int>("caret");
 
     // Left to right: the caret follows each new character.
-    QTest::newRow("ltr keys") << false << QStringList{"key tchQ", "key tchS", "key Button11"} << "ASé" << 3;
-    QTest::newRow("ltr ampersand key") << false << QStringList{"key Button10"} << "&" << 1;
-    QTest::newRow("ltr euro key") << false << QStringList{"key Button25"} << "€" << 1;
-    QTest::newRow("ltr big key") << false << QStringList{"key bG1"} << "a" << 1;
-    QTest::newRow("ltr space") << false << QStringList{"key tchQ", "space", "key tchS"} << "A S" << 3;
-    QTest::newRow("ltr side list") << false << QStringList{"list1 a", "list1 b"} << "ab" << 2;
-    QTest::newRow("ltr big list") << false << QStringList{"list2 ö"} << "ö" << 1;
-    QTest::newRow("ltr typing") << false << QStringList{"type abc"} << "abc" << 3;
-    QTest::newRow("ltr key replaces selection") << false << QStringList{"text abcd", "select 1 2", "key tchQ"} << "aAd" << 2;
+    QTest::newRow("ltr keys") << false << QStringList{u"key tchQ"_s, u"key tchS"_s, u"key Button11"_s} << "ASé" << 3;
+    QTest::newRow("ltr ampersand key") << false << QStringList{u"key Button10"_s} << "&" << 1;
+    QTest::newRow("ltr euro key") << false << QStringList{u"key Button25"_s} << "€" << 1;
+    QTest::newRow("ltr big key") << false << QStringList{u"key bG1"_s} << "a" << 1;
+    QTest::newRow("ltr space") << false << QStringList{u"key tchQ"_s, u"space"_s, u"key tchS"_s} << "A S" << 3;
+    QTest::newRow("ltr side list") << false << QStringList{u"list1 a"_s, u"list1 b"_s} << "ab" << 2;
+    QTest::newRow("ltr big list") << false << QStringList{u"list2 ö"_s} << "ö" << 1;
+    QTest::newRow("ltr typing") << false << QStringList{u"type abc"_s} << "abc" << 3;
+    QTest::newRow("ltr key replaces selection") << false << QStringList{u"text abcd"_s, u"select 1 2"_s, u"key tchQ"_s} << "aAd" << 2;
 
     // Right to left: key clicks and typing keep the caret in front.
-    QTest::newRow("rtl keys") << true << QStringList{"key Button11", "key Button1", "key Button10"} << "&èé" << 0;
-    QTest::newRow("rtl space") << true << QStringList{"key Button11", "space"} << " é" << 0;
-    QTest::newRow("rtl side list leaves caret after") << true << QStringList{"list1 a", "list1 b", "list1 c"} << "abc" << 3;
-    QTest::newRow("rtl big list leaves caret after") << true << QStringList{"list2 a", "list2 b"} << "ab" << 2;
-    QTest::newRow("rtl typing") << true << QStringList{"type abc"} << "cba" << 0;
-    QTest::newRow("rtl step at start stays") << true << QStringList{"text xy", "select 0 0", "key tchQ"} << "Axy" << 0;
-    QTest::newRow("rtl key replaces selection") << true << QStringList{"text abcd", "select 1 2", "key tchQ"} << "aAd" << 1;
-    QTest::newRow("rtl Home steps back past the line start") << true << QStringList{"text ab\ncd", "press home"} << "ab\ncd" << 2;
-    QTest::newRow("rtl End stays at the end") << true << QStringList{"text ab\ncd", "select 3 0", "press end"} << "ab\ncd" << 5;
+    QTest::newRow("rtl keys") << true << QStringList{u"key Button11"_s, u"key Button1"_s, u"key Button10"_s} << "&èé" << 0;
+    QTest::newRow("rtl space") << true << QStringList{u"key Button11"_s, u"space"_s} << " é" << 0;
+    QTest::newRow("rtl side list leaves caret after") << true << QStringList{u"list1 a"_s, u"list1 b"_s, u"list1 c"_s} << "abc" << 3;
+    QTest::newRow("rtl big list leaves caret after") << true << QStringList{u"list2 a"_s, u"list2 b"_s} << "ab" << 2;
+    QTest::newRow("rtl typing") << true << QStringList{u"type abc"_s} << "cba" << 0;
+    QTest::newRow("rtl step at start stays") << true << QStringList{u"text xy"_s, u"select 0 0"_s, u"key tchQ"_s} << "Axy" << 0;
+    QTest::newRow("rtl key replaces selection") << true << QStringList{u"text abcd"_s, u"select 1 2"_s, u"key tchQ"_s} << "aAd" << 1;
+    QTest::newRow("rtl Home steps back past the line start") << true << QStringList{u"text ab\ncd"_s, u"press home"_s} << "ab\ncd" << 2;
+    QTest::newRow("rtl End stays at the end") << true << QStringList{u"text ab\ncd"_s, u"select 3 0"_s, u"press end"_s} << "ab\ncd" << 5;
 
     // The tool-row keys.
-    QTest::newRow("del deletes selection") << false << QStringList{"text abcd", "select 1 2", "del"} << "ad" << 1;
-    QTest::newRow("del without selection deletes nothing") << false << QStringList{"text abcd", "select 1 0", "del"} << "abcd" << 1;
-    QTest::newRow("enter on empty text") << false << QStringList{"enter"} << "" << 0;
-    QTest::newRow("enter appends a line wherever the caret") << false << QStringList{"text abc", "select 1 0", "enter"} << "abc\n" << 4;
-    QTest::newRow("enter twice adds one line") << false << QStringList{"text abc", "enter", "enter"} << "abc\n" << 4;
-    QTest::newRow("enter ignores direction") << true << QStringList{"text abc", "enter"} << "abc\n" << 4;
-    QTest::newRow("enter after line break") << false << QStringList{"text ab\n", "enter"} << "ab\n" << 3;
+    QTest::newRow("del deletes selection") << false << QStringList{u"text abcd"_s, u"select 1 2"_s, u"del"_s} << "ad" << 1;
+    QTest::newRow("del without selection deletes nothing") << false << QStringList{u"text abcd"_s, u"select 1 0"_s, u"del"_s} << "abcd" << 1;
+    QTest::newRow("enter on empty text") << false << QStringList{u"enter"_s} << "" << 0;
+    QTest::newRow("enter appends a line wherever the caret") << false << QStringList{u"text abc"_s, u"select 1 0"_s, u"enter"_s} << "abc\n" << 4;
+    QTest::newRow("enter twice adds one line") << false << QStringList{u"text abc"_s, u"enter"_s, u"enter"_s} << "abc\n" << 4;
+    QTest::newRow("enter ignores direction") << true << QStringList{u"text abc"_s, u"enter"_s} << "abc\n" << 4;
+    QTest::newRow("enter after line break") << false << QStringList{u"text ab\n"_s, u"enter"_s} << "ab\n" << 3;
 }
 
 void TestInsertion::edits()
@@ -135,7 +137,7 @@ void TestInsertion::focusReturnsToTheTextArea()
 {
     WindowFixture f;
     QVERIFY(f.show());
-    for (QWidget *control : std::initializer_list<QWidget *>{f.key("tchA"), f.w().btespace, f.w().entree, f.w().sup}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{f.key(u"tchA"_s), f.w().btespace, f.w().entree, f.w().sup}) {
         f.w().ListBox1->setFocus();
         QTest::mouseClick(control, Qt::LeftButton);
         QTRY_VERIFY2(f.texte().hasFocus(), qPrintable(control->objectName()));

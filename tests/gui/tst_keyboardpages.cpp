@@ -1,9 +1,9 @@
 // The three keyboard pages on the real window: the all-characters keys,
 // the big keys with their list and stepper, and the UPPER/lower switch.
 #include "WindowFixture.h"
-#include "app/Controls.h"
-#include "app/KeyTables.h"
-#include "document/TextArea.h"
+#include "window/Controls.h"
+#include "window/KeyTables.h"
+#include "window/TextArea.h"
 #include "platform/Cp1252.h"
 
 #include <QListWidget>
@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -213,7 +215,7 @@ void TestKeyboardPages::startUpShowsA()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     QCOMPARE(w.ListBox2->currentRow(), 65);
-    QCOMPARE(bigKeyCaptions(f), QStringList({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    QCOMPARE(bigKeyCaptions(f), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h"_s, u"i"_s, u"j"_s}));
 
     // On the big-size page the selected item is in view, at the list's own
     // font and item height.
@@ -230,15 +232,15 @@ void TestKeyboardPages::bigKeysFollowTheList_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("first item, space") << " " << QStringList{" ", "!", "\"", "#", "$", "%", "&&", "'", "(", ")"};
-    QTest::newRow("ampersand") << "&" << QStringList{"&&", "'", "(", ")", "*", "+", ",", "-", ".", "/"};
-    QTest::newRow("k in the middle") << "k" << QStringList{"k", "l", "m", "n", "o", "p", "q", "r", "s", "t"};
+    QTest::newRow("first item, space") << " " << QStringList{u" "_s, u"!"_s, u"\""_s, u"#"_s, u"$"_s, u"%"_s, u"&&"_s, u"'"_s, u"("_s, u")"_s};
+    QTest::newRow("ampersand") << "&" << QStringList{u"&&"_s, u"'"_s, u"("_s, u")"_s, u"*"_s, u"+"_s, u","_s, u"-"_s, u"."_s, u"/"_s};
+    QTest::newRow("k in the middle") << "k" << QStringList{u"k"_s, u"l"_s, u"m"_s, u"n"_s, u"o"_s, u"p"_s, u"q"_s, u"r"_s, u"s"_s, u"t"_s};
     QTest::newRow("o diaeresis: 246 to 255")
-        << "ö" << QStringList{"ö", "÷", "ø", "ù", "ú", "û", "ü", "ý", "þ", "ÿ"};
+        << "ö" << QStringList{u"ö"_s, u"÷"_s, u"ø"_s, u"ù"_s, u"ú"_s, u"û"_s, u"ü"_s, u"ý"_s, u"þ"_s, u"ÿ"_s};
     QTest::newRow("u diaeresis: four, then spaces")
-        << "ü" << QStringList{"ü", "ý", "þ", "ÿ", " ", " ", " ", " ", " ", " "};
+        << "ü" << QStringList{u"ü"_s, u"ý"_s, u"þ"_s, u"ÿ"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s};
     QTest::newRow("last item: y diaeresis and nine spaces")
-        << "ÿ" << QStringList{"ÿ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
+        << "ÿ" << QStringList{u"ÿ"_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s, u" "_s};
 }
 
 void TestKeyboardPages::bigKeysFollowTheList()
@@ -504,8 +506,8 @@ void TestKeyboardPages::glyphsStayInsideTheirKeys()
         const QString caption = code == '&' ? QStringLiteral("&&") : character(code);
         const QRect ink = inkRect(key, blank, caption);
         const QString what = QStringLiteral("code %1").arg(code);
-        QVERIFY2(!ink.isEmpty(), qPrintable(what + " shows nothing"));
-        QVERIFY2(inside.contains(ink), qPrintable(what + " reaches the frame"));
+        QVERIFY2(!ink.isEmpty(), qPrintable(what + u" shows nothing"_s));
+        QVERIFY2(inside.contains(ink), qPrintable(what + u" reaches the frame"_s));
         if (QChar(character(code).front()).category() == QChar::Other_Control || code == 0xAD)
             continue; // a placeholder, not the glyph
         const QRect free = freeInkRect(key->font(), character(code));

@@ -1,6 +1,6 @@
 // The main window as built: controls, menu, start-up, minimum size, help.
 #include "WindowFixture.h"
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 class TestMainWindow : public QObject
 {
@@ -127,16 +129,16 @@ void TestMainWindow::layoutKeys()
 void TestMainWindow::pushButtonOrder()
 {
     WindowFixture f;
-    QStringList expected = {"Initialiser", "supprimer"};
+    QStringList expected = {u"Initialiser"_s, u"supprimer"_s};
     for (QPushButton *key : f.w().layoutKeys())
         expected << key->objectName();
     // "UPPER"/"lower" are radio buttons: the letter keys and the others
     // follow one another directly among the push buttons.
-    expected << "ChargeClavier" << "SauveClavier";
+    expected << u"ChargeClavier"_s << u"SauveClavier"_s;
     for (int code = 32; code <= 255; ++code)
         expected << QStringLiteral("t%1").arg(code, 3, 10, QLatin1Char('0'));
-    expected << "bG1" << "bG2" << "bG3" << "bG4" << "bG5" << "bG6" << "bG7" << "bG8" << "bG0" << "bG9";
-    expected << "entree" << "btespace" << "sup";
+    expected << u"bG1"_s << u"bG2"_s << u"bG3"_s << u"bG4"_s << u"bG5"_s << u"bG6"_s << u"bG7"_s << u"bG8"_s << u"bG0"_s << u"bG9"_s;
+    expected << u"entree"_s << u"btespace"_s << u"sup"_s;
 
     QStringList actual;
     for (QPushButton *button : f.w().pushButtons())
@@ -146,7 +148,7 @@ void TestMainWindow::pushButtonOrder()
     // digit pair "t0", "t1" or "t2".
     int matching = 0;
     for (const QString &name : actual) {
-        if (name.size() == 4 && (name.contains("t0") || name.contains("t1") || name.contains("t2")))
+        if (name.size() == 4 && (name.contains(u"t0"_s) || name.contains(u"t1"_s) || name.contains(u"t2"_s)))
             ++matching;
     }
     QCOMPARE(matching, 224);
@@ -247,14 +249,14 @@ void TestMainWindow::otherControls()
     QCOMPARE(w.Mini->text(), QStringLiteral("lower"));
     QCOMPARE(w.UpDown1->increment(), 5);
     QCOMPARE(w.UpDown1->position(), 1);
-    QCOMPARE(w.Memo2->toPlainText().split('\n'),
-             QStringList({"LIST >>", "1 click: adjust", "keybord", "", "2 clicks: use", "character"}));
+    QCOMPARE(w.Memo2->toPlainText().split(u'\n'),
+             QStringList({u"LIST >>"_s, u"1 click: adjust"_s, u"keybord"_s, u""_s, u"2 clicks: use"_s, u"character"_s}));
     QVERIFY(w.Claviertemp->isHidden());
     QVERIFY(w.Claviertemp->count() == 0);
     QVERIFY(w.texte->isVisible() == false); // not shown yet
     QCOMPARE(w.texte->scrollBars(), TextArea::ScrollBars::Both);
     for (const char *label : {"LBCoulFond", "LBCoulCarac", "LBAscenseurs", "LBPolice", "LBListe", "LBClavier"})
-        QVERIFY2(f.find<QLabel>(label), label);
+        QVERIFY2(f.find<QLabel>(QLatin1String(label)), label);
 }
 
 void TestMainWindow::menu_data()
@@ -290,7 +292,7 @@ void TestMainWindow::menu()
     QStringList bar;
     for (QAction *top : f.w().menuBar()->actions())
         bar << top->text();
-    QCOMPARE(bar, QStringList({"[ Quit ]", "[ File ]", "[ Edit ]", "[ Donation ]", "[ Help ]"}));
+    QCOMPARE(bar, QStringList({u"[ Quit ]"_s, u"[ File ]"_s, u"[ Edit ]"_s, u"[ Donation ]"_s, u"[ Help ]"_s}));
 }
 
 void TestMainWindow::startUp()

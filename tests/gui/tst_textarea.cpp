@@ -1,8 +1,8 @@
 // The text area as a whole: font, size, direction, scroll bars, colours,
 // the whole-text commands and the enabled state of the save commands.
 #include "WindowFixture.h"
-#include "document/TextArea.h"
-#include "document/UndoCopy.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -78,16 +80,16 @@ void TestTextArea::saveCommandStates_data()
 
     // Every row but the first starts from "Initialize", which disables both.
     QTest::newRow("start-up") << QStringList{} << true << false;
-    QTest::newRow("initialize") << QStringList{"init"} << false << false;
-    QTest::newRow("typing, no document") << QStringList{"init", "type x"} << true << false;
-    QTest::newRow("typing, document open") << QStringList{"init", "doc notes.txt", "type x"} << true << true;
-    QTest::newRow("font, plain name in open dialog") << QStringList{"init", "open notes.txt", "font"} << true << false;
-    QTest::newRow("font, document name in open dialog") << QStringList{"init", "open notes.gtx", "font"} << true << true;
-    QTest::newRow("size, layout name in open dialog") << QStringList{"init", "open KB_Arial12.kbgtx", "size 14"} << true << true;
-    QTest::newRow("bad size still marks the format") << QStringList{"init", "size abc"} << true << false;
-    QTest::newRow("direction, document name") << QStringList{"init", "open notes.GTX", "rtl"} << false << true;
-    QTest::newRow("direction, plain name") << QStringList{"init", "open notes.txt", "rtl"} << false << false;
-    QTest::newRow("font ignores the current document") << QStringList{"init", "doc notes.gtx", "font"} << true << false;
+    QTest::newRow("initialize") << QStringList{u"init"_s} << false << false;
+    QTest::newRow("typing, no document") << QStringList{u"init"_s, u"type x"_s} << true << false;
+    QTest::newRow("typing, document open") << QStringList{u"init"_s, u"doc notes.txt"_s, u"type x"_s} << true << true;
+    QTest::newRow("font, plain name in open dialog") << QStringList{u"init"_s, u"open notes.txt"_s, u"font"_s} << true << false;
+    QTest::newRow("font, document name in open dialog") << QStringList{u"init"_s, u"open notes.gtx"_s, u"font"_s} << true << true;
+    QTest::newRow("size, layout name in open dialog") << QStringList{u"init"_s, u"open KB_Arial12.kbgtx"_s, u"size 14"_s} << true << true;
+    QTest::newRow("bad size still marks the format") << QStringList{u"init"_s, u"size abc"_s} << true << false;
+    QTest::newRow("direction, document name") << QStringList{u"init"_s, u"open notes.GTX"_s, u"rtl"_s} << false << true;
+    QTest::newRow("direction, plain name") << QStringList{u"init"_s, u"open notes.txt"_s, u"rtl"_s} << false << false;
+    QTest::newRow("font ignores the current document") << QStringList{u"init"_s, u"doc notes.gtx"_s, u"font"_s} << true << false;
 }
 
 void TestTextArea::saveCommandStates()
@@ -99,20 +101,20 @@ void TestTextArea::saveCommandStates()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     for (const QString &step : steps) {
-        const QString arg = step.section(' ', 1);
-        if (step == "init")
+        const QString arg = step.section(u' ', 1);
+        if (step == u"init"_s)
             QTest::mouseClick(w.Initialiser, Qt::LeftButton);
-        else if (step.startsWith("type"))
+        else if (step.startsWith(u"type"_s))
             QTest::keyClicks(w.texte, arg);
-        else if (step.startsWith("doc"))
+        else if (step.startsWith(u"doc"_s))
             w.currentDocumentPath = f.path(arg);
-        else if (step.startsWith("open"))
+        else if (step.startsWith(u"open"_s))
             w.OpenDialog1.fileName = f.path(arg);
-        else if (step == "font")
+        else if (step == u"font"_s)
             chooseFont(w, otherFamily(w));
-        else if (step.startsWith("size"))
+        else if (step.startsWith(u"size"_s))
             w.Taillst->setText(arg);
-        else if (step == "rtl")
+        else if (step == u"rtl"_s)
             QTest::mouseClick(w.Alignement->button(1), Qt::LeftButton);
     }
     QCOMPARE(w.SauverSous1->isEnabled(), saveAs);
@@ -141,11 +143,11 @@ void TestTextArea::sizeTexts()
     TForm1en &w = f.w();
     QCOMPARE(w.texte->font().pointSize(), 12); // the start-up size
     QTest::mouseClick(w.Initialiser, Qt::LeftButton);
-    const QFont keyFont = f.key("tchA")->font();
+    const QFont keyFont = f.key(u"tchA"_s)->font();
     w.Taillst->setText(text);
     QCOMPARE(w.texte->font().pointSize(), points);
     QVERIFY(w.SauverSous1->isEnabled());
-    QCOMPARE(f.key("tchA")->font(), keyFont); // the size is the text area's alone
+    QCOMPARE(f.key(u"tchA"_s)->font(), keyFont); // the size is the text area's alone
     QVERIFY(f.fakes.messages.shown.isEmpty());
 }
 
@@ -163,7 +165,7 @@ void TestTextArea::fontReachesTheKeysOnly()
     QCOMPARE(w.ListBox1->font().family(), family);
     QCOMPARE(w.ListBox2->font().family(), family);
     QCOMPARE(w.texte->font().pointSize(), 12);
-    const QStringList keepTheirs = {"Initialiser", "supprimer", "entree", "btespace", "sup", "ChargeClavier", "SauveClavier"};
+    const QStringList keepTheirs = {u"Initialiser"_s, u"supprimer"_s, u"entree"_s, u"btespace"_s, u"sup"_s, u"ChargeClavier"_s, u"SauveClavier"_s};
     for (QPushButton *button : w.pushButtons()) {
         const QString name = button->objectName();
         if (keepTheirs.contains(name))
@@ -172,10 +174,10 @@ void TestTextArea::fontReachesTheKeysOnly()
             QVERIFY2(button->font().family() == family, qPrintable(name));
     }
     // Only the name changes: sizes and styles stay.
-    QCOMPARE(f.key("bG1")->font().pointSize(), 40);
-    QVERIFY(f.key("Button42")->font().bold());
-    QVERIFY(!f.key("Button41")->font().bold());
-    QCOMPARE(f.key("t065")->font().pointSize(), 12);
+    QCOMPARE(f.key(u"bG1"_s)->font().pointSize(), 40);
+    QVERIFY(f.key(u"Button42"_s)->font().bold());
+    QVERIFY(!f.key(u"Button41"_s)->font().bold());
+    QCOMPARE(f.key(u"t065"_s)->font().pointSize(), 12);
     QCOMPARE(w.Initialiser->font().pointSize(), 9);
     QVERIFY(before != family);
 }
@@ -234,7 +236,7 @@ void TestTextArea::direction()
 
     // Choosing the entry already selected runs nothing.
     QTest::mouseClick(w.Initialiser, Qt::LeftButton);
-    w.OpenDialog1.fileName = f.path("doc.gtx");
+    w.OpenDialog1.fileName = f.path(u"doc.gtx"_s);
     w.Alignement->setItemIndex(1);
     QVERIFY(!w.Sauver2->isEnabled());
     w.Alignement->setItemIndex(0);
@@ -360,8 +362,8 @@ void TestTextArea::undo()
     QCOMPARE(w.texte->toPlainText(), QString());
     QVERIFY(!w.SauverSous1->isEnabled());
 
-    QTest::mouseClick(f.key("tchQ"), Qt::LeftButton); // "A", no copy
-    QTest::mouseClick(f.key("tchS"), Qt::LeftButton); // copy "A"
+    QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton); // "A", no copy
+    QTest::mouseClick(f.key(u"tchS"_s), Qt::LeftButton); // copy "A"
     QTest::keyClicks(w.texte, QStringLiteral("xyz"));
     QCOMPARE(w.texte->toPlainText(), QStringLiteral("ASxyz"));
 
@@ -378,8 +380,8 @@ void TestTextArea::undo()
     QVERIFY(w.texte->isModified());
 
     // The copy keeps every character, no-break spaces included.
-    QTest::mouseClick(f.key("t160"), Qt::LeftButton);
-    QTest::mouseClick(f.key("tchQ"), Qt::LeftButton);
+    QTest::mouseClick(f.key(u"t160"_s), Qt::LeftButton);
+    QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton);
     undo();
     QCOMPARE(w.texte->text(), QStringLiteral("A\u00A0"));
 }
@@ -447,7 +449,7 @@ void TestTextArea::initialize()
     // "Undo" can't bring back the cleared text while the text is empty;
     // the first key click keeps the copy, so "Undo" then can.
     if (cleared) {
-        QTest::mouseClick(f.key("tchQ"), Qt::LeftButton);
+        QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton);
         QCOMPARE(w.recup->text(), QStringLiteral("Dear friend"));
         QTest::mouseClick(w.supprimer, Qt::LeftButton);
         QCOMPARE(w.texte->toPlainText(), QStringLiteral("Dear friend"));

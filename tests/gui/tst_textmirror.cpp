@@ -1,8 +1,8 @@
 // The text mirror behind the undo copy: its snapshots always equal the text
 // area's text at the moment they were taken, whatever edits follow, and
 // small edits keep it in step without reading the whole text again.
-#include "document/TextMirror.h"
-#include "document/UndoCopy.h"
+#include "window/TextMirror.h"
+#include "window/UndoCopy.h"
 
 #include <QPlainTextEdit>
 #include <QRandomGenerator>

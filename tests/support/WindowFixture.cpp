@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "document/TextArea.h"
+#include "window/TextArea.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
-#include "app/TForm1en.h"
+#include "window/TForm1en.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace documentformat;
 
 namespace {
@@ -37,10 +39,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
-        QTest::newRow("written header") << kHeader + "Hello\nworld" << 4;
+        QTest::newRow("written header") << kHeader + u"Hello\nworld"_s << 4;
         QTest::newRow("header and empty text") << kHeader << 4;
-        QTest::newRow("text mentions Police=") << kHeader + "see Police=x here" << 5;
-        QTest::newRow("second [TXT] line") << kHeader + "a\n[TXT]\nb" << 5;
+        QTest::newRow("text mentions Police=") << kHeader + u"see Police=x here"_s << 5;
+        QTest::newRow("second [TXT] line") << kHeader + u"a\n[TXT]\nb"_s << 5;
         QTest::newRow("another first line") << "Title\nPolice=A\nTaillePol=9\nAlignement=1\n[TXT]\ntext" << 4;
         QTest::newRow("one line, two keys") << "Police=a TaillePol=b" << 2;
         QTest::newRow("key twice on a line counts once") << "Police=a Police=b\nPolice=c" << 2;
@@ -48,7 +50,7 @@ private slots:
         QTest::newRow("[TXT] as last line") << "a\n[TXT]" << 1;
         QTest::newRow("keys are case-sensitive") << "police=a\nTAILLEPOL=1\nalignement=0" << 0;
         QTest::newRow("empty text") << QString() << 0;
-        QTest::newRow("text area separators") << withParagraphs(kHeader + "x\n[TXT]") << 5;
+        QTest::newRow("text area separators") << withParagraphs(kHeader + u"x\n[TXT]"_s) << 5;
     }
     void headerLineCount()
     {
@@ -72,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("direction");
-        QTest::newRow("written header") << kHeader + "Police=Other" << "Arial" << "12" << "0";
+        QTest::newRow("written header") << kHeader + u"Police=Other"_s << "Arial" << "12" << "0";
         QTest::newRow("value after the first =") << "[VANTIS]\nPolice=A=B\n[TXT]" << "A=B" << "" << "";
         QTest::newRow("first = comes before the key") << "x=y Police=Z\n[TXT]" << "y Police=Z" << "" << "";
         QTest::newRow("later line overrides") << "Police=A\nPolice=B\n[TXT]" << "B" << "" << "";
@@ -95,7 +97,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("remaining");
-        QTest::newRow("written header") << kHeader + "Hello\nworld" << "Hello\nworld";
+        QTest::newRow("written header") << kHeader + u"Hello\nworld"_s << "Hello\nworld";
         QTest::newRow("header only") << kHeader << "";
         QTest::newRow("[TXT] as last line") << "[VANTIS]\nPolice=A\n[TXT]" << "";
         QTest::newRow("down to the first [TXT]") << "[VANTIS]\na\n[TXT]\nb\n[TXT]\nc" << "b\n[TXT]\nc";
@@ -104,7 +106,7 @@ private slots:
         QTest::newRow("no [TXT]: nothing taken") << "[VANTIS]\nPolice=A\ntext" << "[VANTIS]\nPolice=A\ntext";
         QTest::newRow("marker alone") << "[VANTIS]" << "[VANTIS]";
         QTest::newRow("empty text") << "" << "";
-        QTest::newRow("text area separators") << withParagraphs(kHeader + "x\ny") << withParagraphs("x\ny");
+        QTest::newRow("text area separators") << withParagraphs(kHeader + u"x\ny"_s) << withParagraphs(u"x\ny"_s);
     }
     void strippedLength()
     {
@@ -182,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
-        QTest::newRow("paragraph separator") << withParagraphs("a\nb") << QByteArray("a\r\nb");
+        QTest::newRow("paragraph separator") << withParagraphs(u"a\nb"_s) << QByteArray("a\r\nb");
         QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QByteArray("a\r\nb");
         QTest::newRow("Windows-1252 letters") << QStringLiteral("\u20AC\u00E9\u00A0\u0153") << QByteArray("\x80\xE9\xA0\x9C");
         QTest::newRow("unassigned bytes") << QStringLiteral("\u0081\u009D") << QByteArray("\x81\x9D");

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace filehelpers;
 
 class TestFileAccess : public QObject
@@ -21,8 +23,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray bytes("a\r\nb\rc\nd\0e\x80\xff", 12);
-        put(dir.filePath("f.gtx"), bytes);
-        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("f.gtx"));
+        put(dir.filePath(u"f.gtx"_s), bytes);
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"f.gtx"_s));
         QVERIFY(read.ok);
         QCOMPARE(read.bytes, bytes);
         QVERIFY(read.error.isEmpty());
@@ -50,9 +52,9 @@ private slots:
         QTemporaryDir dir;
         if (!permissionsEnforced(dir.path()))
             QSKIP("File permissions do not apply to this user; the folder case covers the failure");
-        put(dir.filePath("locked.txt"), "secret");
-        QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::Permissions());
-        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath("locked.txt"));
+        put(dir.filePath(u"locked.txt"_s), "secret");
+        QFile::setPermissions(dir.filePath(u"locked.txt"_s), QFileDevice::Permissions());
+        const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"locked.txt"_s));
         QVERIFY(!read.ok);
         QVERIFY(!read.error.isEmpty());
     }
@@ -60,12 +62,12 @@ private slots:
     void tooLargeFilesAreRefused()
     {
         QTemporaryDir dir;
-        put(dir.filePath("big.txt"), QByteArray(1000, 'x'));
-        const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath("big.txt"), 999);
+        put(dir.filePath(u"big.txt"_s), QByteArray(1000, 'x'));
+        const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath(u"big.txt"_s), 999);
         QVERIFY(!big.ok);
         QVERIFY(big.bytes.isEmpty());
         QVERIFY(big.error.contains(QLatin1String("too large")));
-        QVERIFY(fileaccess::readAll(dir.filePath("big.txt"), 1000).ok);
+        QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok);
     }
 
     void pipesAndDevicesAreRefusedWithoutWaiting_data()
@@ -79,7 +81,7 @@ private slots:
         // Opening the pipe would block for ever: the test would hang.
         QFETCH(QString, name);
         QTemporaryDir dir;
-        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.gtx")).constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.gtx"_s)).constData(), 0600) == 0);
         const fileaccess::ReadResult read = fileaccess::readAll(QDir(dir.path()).filePath(name));
         QVERIFY(!read.ok);
         QVERIFY(read.bytes.isEmpty());
@@ -89,14 +91,14 @@ private slots:
     void replaceWritesNewAndReplacesOldFiles()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("doc.gtx");
+        const QString path = dir.filePath(u"doc.gtx"_s);
         QVERIFY(fileaccess::replaceAtomically(path, "first").ok);
         QCOMPARE(bytesOf(path), QByteArray("first"));
         QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok);
         QCOMPARE(bytesOf(path), QByteArray("second, longer"));
         QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok);
         QCOMPARE(bytesOf(path), QByteArray());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.gtx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"doc.gtx"_s});
     }
 
     void writeFailuresCarryTheSystemsDescription_data()
@@ -111,11 +113,11 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
-        put(dir.filePath("plain.txt"), "plain");
+        put(dir.filePath(u"plain.txt"_s), "plain");
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
         QVERIFY(!written.ok);
         QVERIFY2(!written.error.isEmpty(), qPrintable(name));
-        QCOMPARE(bytesOf(dir.filePath("plain.txt")), QByteArray("plain"));
+        QCOMPARE(bytesOf(dir.filePath(u"plain.txt"_s)), QByteArray("plain"));
     }
 
     void readOnlyFolderKeepsTheOldFile()
@@ -123,15 +125,15 @@ private slots:
         QTemporaryDir dir;
         if (!permissionsEnforced(dir.path()))
             QSKIP("File permissions do not apply to this user; the write-limit case covers the failure");
-        const QString folder = dir.filePath("locked");
+        const QString folder = dir.filePath(u"locked"_s);
         QDir(dir.path()).mkdir(QStringLiteral("locked"));
-        put(folder + "/doc.gtx", "old");
+        put(folder + u"/doc.gtx"_s, "old");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + "/doc.gtx", "new");
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + u"/doc.gtx"_s, "new");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
-        QCOMPARE(bytesOf(folder + "/doc.gtx"), QByteArray("old"));
+        QCOMPARE(bytesOf(folder + u"/doc.gtx"_s), QByteArray("old"));
     }
 
     void writeThatFailsHalfWayKeepsTheOldFile()
@@ -139,7 +141,7 @@ private slots:
         // The write runs out of room after 64 KiB of a 1 MiB document, as
         // on a full disk: the old file stays whole and no part file is left.
         QTemporaryDir dir;
-        const QString path = dir.filePath("doc.gtx");
+        const QString path = dir.filePath(u"doc.gtx"_s);
         const QByteArray old("the old document\r\n");
         put(path, old);
         fileaccess::WriteResult written;
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
         QCOMPARE(bytesOf(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.gtx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     }
 };
 

@@ -1,8 +1,8 @@
 #include "TForm1en.h"
 
-#include "app/KeyTables.h"
-#include "document/TextArea.h"
-#include "document/UndoCopy.h"
+#include "window/KeyTables.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QApplication>

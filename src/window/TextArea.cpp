@@ -1,6 +1,7 @@
 #include "TextArea.h"
 
 #include "platform/VirtualKeys.h"
+#include "window/PlainLayoutWidth.h"
 
 #include <QKeyEvent>
 #include <QFontMetricsF>
@@ -12,47 +13,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
-
-namespace {
-
-// QPlainTextDocumentLayout keeps the width it lays lines out in for
-// QPlainTextEdit alone, which sets it to the view's width. To widen it for
-// right-aligned, unwrapped text we name the two private members through an
-// explicit template instantiation, the one place the language lets a
-// program name a private member.
-struct LayoutWidthSetter {
-    using type = void (QPlainTextDocumentLayout::*)(qreal);
-    friend type layoutWidthSetter(LayoutWidthSetter);
-};
-struct LayoutWidthGetter {
-    using type = qreal (QPlainTextDocumentLayout::*)() const;
-    friend type layoutWidthGetter(LayoutWidthGetter);
-};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-template-friend"
-template <typename Tag, typename Tag::type Member>
-struct NamePrivateSetter {
-    friend typename Tag::type layoutWidthSetter(Tag) { return Member; }
-};
-template <typename Tag, typename Tag::type Member>
-struct NamePrivateGetter {
-    friend typename Tag::type layoutWidthGetter(Tag) { return Member; }
-};
-#pragma GCC diagnostic pop
-template struct NamePrivateSetter<LayoutWidthSetter, &QPlainTextDocumentLayout::setTextWidth>;
-template struct NamePrivateGetter<LayoutWidthGetter, &QPlainTextDocumentLayout::textWidth>;
-
-void setLayoutWidth(QPlainTextDocumentLayout *layout, qreal width)
-{
-    (layout->*layoutWidthSetter(LayoutWidthSetter{}))(width);
-}
-
-qreal layoutWidth(const QPlainTextDocumentLayout *layout)
-{
-    return (layout->*layoutWidthGetter(LayoutWidthGetter{}))();
-}
-
-} // namespace
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/TextMirror.h"
+#include "window/TextMirror.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
