@@ -6,6 +6,7 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
@@ -30,6 +31,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
+    , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
 {
     connectControls();
 }
@@ -71,6 +73,9 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Ascenceurs->lineEdit(), &QLineEdit::textEdited, &w, [text] { text->AscenceursChange(); });
     QObject::connect(w.Couleurfond, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurfondMouseUp(); });
     QObject::connect(w.Couleurtexte, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurtexteMouseUp(); });
+    // A swatch that Tab reached chooses its colour with Space or Enter, as a click does.
+    QObject::connect(w.Couleurfond, &ColourSwatch::activated, &w, [text] { text->CouleurfondMouseUp(); });
+    QObject::connect(w.Couleurtexte, &ColourSwatch::activated, &w, [text] { text->CouleurtexteMouseUp(); });
     QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
@@ -110,7 +115,9 @@ void GlyphicApp::fillCharacterLists()
         characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
     for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
         list->clear();
-        list->addItems(characters);
+        // Items that name their character to assistive tools when asked.
+        for (const QString &character : std::as_const(characters))
+            list->addItem(new CharacterListItem(character));
     }
 }
 

@@ -6,6 +6,7 @@
 
 class CharacterInput;
 class DocumentFiles;
+class KeyboardNavigation;
 class KeyboardPages;
 class TForm1en;
 class TextAreaCommands;
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
+    std::unique_ptr<KeyboardNavigation> navigation_;
 };

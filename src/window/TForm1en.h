@@ -42,6 +42,8 @@ public:
     QPushButton *findButton(const QString &name) const { return buttonsByName_.value(name); }
     // The 81 layout keys, in layout-file order.
     const QList<QPushButton *> &layoutKeys() const { return layoutKeys_; }
+    // The character keys of the three pages, in the window's order.
+    const QList<QPushButton *> &characterKeys() const { return characterKeys_; }
 
     // The window's caption is always the base title plus a suffix.
     void setCaptionSuffix(const QString &suffix);
@@ -148,6 +150,7 @@ private:
     void buildAllCharactersPage(QWidget *page);
     void buildBigSizePage(QWidget *page);
     void buildMenu();
+    void describeControls();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);
     QPushButton *addKeyButton(QWidget *parent, const QString &name, const QString &caption,
@@ -158,6 +161,7 @@ private:
     const AppEnvironment environment_;
     QList<QPushButton *> pushButtons_;
     QList<QPushButton *> layoutKeys_;
+    QList<QPushButton *> characterKeys_;
     QHash<QString, QPushButton *> buttonsByName_;
     bool shown_ = false;
 };

@@ -14,7 +14,7 @@ namespace {
 //    3 4 5     7
 const QList<QRect> kKeys = {
     {0, 0, 24, 24},   {24, 0, 24, 24},  {48, 0, 24, 24},
-    {12, 24, 24, 24}, {36, 24, 24, 24}, {60, 24, 24, 24},
+    {12, 23, 24, 24}, {36, 23, 24, 24}, {60, 23, 24, 24},
     {120, 10, 24, 24}, {120, 34, 24, 24},
 };
 
@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("down from a key no key overlaps below: the nearest below") << 0 << Direction::Down << 3;
         QTest::newRow("right across a gap to the block, the row it shares") << 2 << Direction::Right << 6;
         QTest::newRow("right from the lower row to the block") << 5 << Direction::Right << 7;
-        QTest::newRow("left from the block: the nearest key of a row it shares") << 6 << Direction::Left << 5;
+        QTest::newRow("left from the block back to the row it shares by half a key") << 6 << Direction::Left << 2;
+        QTest::newRow("rows touching by a pixel are not one row") << 0 << Direction::Right << 1;
         QTest::newRow("left from the lower block key") << 7 << Direction::Left << 5;
         QTest::newRow("down inside the block") << 6 << Direction::Down << 7;
         QTest::newRow("right edge of the page stops") << 7 << Direction::Right << -1;
