@@ -151,7 +151,7 @@ int launch(const QString &path, qint64 launchNs)
                 "later\n",
                 ms(mainNs - launchNs), ms(builtNs - mainNs), ms(startUpNs - builtNs), ms(shownNs - startUpNs),
                 ms(shownNs - launchNs), app.w().texte->document()->blockCount(), shownPeak, peakMb());
-    return app.w().currentDocumentPath == path ? 0 : 1;
+    return app.w().document.currentDocumentPath == path ? 0 : 1;
 }
 
 int bareWidget(const QString &path, qint64 launchNs)

@@ -27,9 +27,9 @@
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
-    , textArea_(std::make_unique<TextAreaCommands>(*window_))
+    , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
-    , documents_(std::make_unique<DocumentFiles>(*window_, *textArea_))
+    , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
     , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
 {
@@ -46,14 +46,8 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
 
     // Every key of the three pages inserts its character.
-    for (QPushButton *button : w.pushButtons()) {
-        const QString name = button->objectName();
-        const bool isKey = name.startsWith(QLatin1String("tch")) || name.startsWith(QLatin1String("Button"))
-                           || name.startsWith(QLatin1String("bG"))
-                           || (name.size() == 4 && name.startsWith(QLatin1Char('t')) && name[1].isDigit());
-        if (isKey)
-            QObject::connect(button, &QPushButton::clicked, &w, [this, button] { input_->tchAClick(button); });
-    }
+    for (QPushButton *key : w.characterKeys())
+        QObject::connect(key, &QPushButton::clicked, &w, [this, key] { input_->tchAClick(key); });
     QObject::connect(w.btespace, &QPushButton::clicked, &w, [this] { input_->btespaceClick(); });
     QObject::connect(w.entree, &QPushButton::clicked, &w, [this] { input_->entreeClick(); });
     QObject::connect(w.sup, &QPushButton::clicked, &w, [this] { input_->supClick(); });
@@ -88,8 +82,7 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
     QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
 
-    new MenuShortcutGuard(&w, {w.quit, w.Charger1, w.SauverSous1, w.Sauver2, w.CopierTout1, w.Coller1,
-                               w.Donationdesoutien1, w.Aide1});
+    new MenuShortcutGuard(&w, w.menuActions());
 
     // Keyboard pages. The big keys follow every move of the list's selection,
     // by mouse or keyboard, and a click on the selected item refreshes them.
@@ -135,27 +128,25 @@ void GlyphicApp::centreOnScreen()
 void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
-    w.baseTitle = QString::fromLatin1(kTitle);
-    w.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
+    w.startup.baseTitle = QString::fromLatin1(kTitle);
+    w.startup.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.
-    if (!QFileInfo::exists(w.helpFile) && !w.environment().installedHelpFile.isEmpty())
-        w.helpFile = w.environment().installedHelpFile;
-    w.minimumHeight = w.height();
-    w.minimumWidth = w.width();
-    w.setMinimumSize(w.minimumWidth, w.minimumHeight);
+    if (!QFileInfo::exists(w.startup.helpFile) && !w.environment().installedHelpFile.isEmpty())
+        w.startup.helpFile = w.environment().installedHelpFile;
+    w.startup.minimumHeight = w.height();
+    w.startup.minimumWidth = w.width();
+    w.setMinimumSize(w.startup.minimumWidth, w.startup.minimumHeight);
 
     // The start-up size, kept within what the size spinner offers.
-    w.startupFontSize = std::clamp(w.startupFontSize, 6, 72);
-    w.Taillst->setText(QString::number(w.startupFontSize));
-    QFont textFont = w.texte->font();
-    textFont.setPointSize(w.startupFontSize);
-    w.texte->setFont(textFont);
+    w.startup.startupFontSize = std::clamp(w.startup.startupFontSize, 6, 72);
+    w.Taillst->setText(QString::number(w.startup.startupFontSize));
+    w.texte->setPointSize(w.startup.startupFontSize);
 
     w.texte->setFocus();
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
 
-    w.polices->setFontName(w.startupFontName);
+    w.polices->setFontName(w.startup.startupFontName);
     if (w.polices->fontName().isEmpty())
         textArea_->selectArial();
     textArea_->policesChange();
@@ -166,7 +157,7 @@ void GlyphicApp::FormShow()
     pages_->selectBigSizeItem(65); // "a"
     pages_->ListBox2Click();
     textArea_->AscenceursChange();
-    w.keyboardModified = false;
+    w.keyboard.keyboardModified = false;
 
     // The document named on the command line loads last, so its font, size
     // and direction win over the settings and the keyboard layout.
@@ -178,14 +169,14 @@ void GlyphicApp::FormShow()
 void GlyphicApp::FormResize()
 {
     TForm1en &w = *window_;
-    if (w.height() < w.minimumHeight)
-        w.resize(w.width(), w.minimumHeight);
-    if (w.width() < w.minimumWidth)
-        w.resize(w.minimumWidth, w.height());
+    if (w.height() < w.startup.minimumHeight)
+        w.resize(w.width(), w.startup.minimumHeight);
+    if (w.width() < w.startup.minimumWidth)
+        w.resize(w.startup.minimumWidth, w.height());
 }
 
 void GlyphicApp::AidClick()
 {
     TForm1en &w = *window_;
-    w.services().help.showTopic(w.helpFile, 1);
+    w.services().help.showTopic(w.startup.helpFile, 1);
 }

@@ -39,8 +39,11 @@ bool isExistingFile(const QString &path)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(TForm1en &window, TextAreaCommands &textAreaCommands)
+DocumentFiles::DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
+                             TextAreaCommands &textAreaCommands)
     : w(window)
+    , document(documentState)
+    , keyboard(keyboardState)
     , textArea(textAreaCommands)
 {
 }
@@ -67,21 +70,21 @@ void DocumentFiles::StripDocumentHeader()
 
 void DocumentFiles::Charger1Click()
 {
-    FileDialogState &open = w.OpenDialog1;
+    FileDialogState &open = document.OpenDialog1;
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
         open.fileName.clear();
-    if (!w.commandLineConsumed) {
+    if (!document.commandLineConsumed) {
         const QStringList &arguments = w.environment().arguments;
         const QString named = arguments.isEmpty() ? QString() : arguments.first();
         if (!named.isEmpty() && isExistingFile(named))
             open.fileName = named;
-        w.commandLineConsumed = true;
+        document.commandLineConsumed = true;
     } else {
         open.fileName.clear();
     }
-    open.initialDir = folderPart(w.currentDocumentPath);
+    open.initialDir = folderPart(document.currentDocumentPath);
     open.filter = kFilter;
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
@@ -89,7 +92,7 @@ void DocumentFiles::Charger1Click()
     const QString path = open.fileName;
     if (path.isEmpty())
         return;
-    w.SaveDialog1.fileName = path;
+    document.SaveDialog1.fileName = path;
 
     const bool formatted = filekind::isFormattedDocument(path);
     fileaccess::ReadResult read = fileaccess::readAll(path);
@@ -115,9 +118,9 @@ void DocumentFiles::Charger1Click()
     text = QString();
     if (headerRead) {
         w.texte->setModified(false);
-        w.keyboardModified = false;
+        keyboard.keyboardModified = false;
     }
-    w.currentDocumentPath = path;
+    document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" -- ") + path);
 }
 
@@ -135,22 +138,15 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
     // it offers; a larger usable size still applies here.
     w.Taillst->setText(values.size);
     if (const std::optional<int> size = documentformat::usablePointSize(w.Taillst->text())) {
-        setTextPointSize(*size);
+        w.texte->setPointSize(*size);
     } else {
         w.Taillst->setText(QString::number(documentformat::kFallbackPointSize));
-        setTextPointSize(documentformat::kFallbackPointSize);
+        w.texte->setPointSize(documentformat::kFallbackPointSize);
     }
 
     // Selecting the other entry runs the direction handler; no entry (-1)
     // leaves the alignment as it was.
     w.Alignement->setItemIndex(documentformat::directionEntry(values.direction));
-}
-
-void DocumentFiles::setTextPointSize(int size)
-{
-    QFont font = w.texte->font();
-    font.setPointSize(size);
-    w.texte->setFont(font);
 }
 
 DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
@@ -200,9 +196,9 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
 
 void DocumentFiles::Sauver2Click()
 {
-    if (w.currentDocumentPath.isEmpty())
+    if (document.currentDocumentPath.isEmpty())
         return;
-    const QString path = w.currentDocumentPath;
+    const QString path = document.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
@@ -219,7 +215,7 @@ void DocumentFiles::Sauver2Click()
 
 void DocumentFiles::SauverSous1Click()
 {
-    FileDialogState &save = w.SaveDialog1;
+    FileDialogState &save = document.SaveDialog1;
     save.filter = kFilter;
     // No options: an existing file is replaced without a question.
     save.options = FileDialogState::Options();
@@ -238,7 +234,7 @@ void DocumentFiles::SauverSous1Click()
         w.services().messages.notify(kCannotSave);
         return;
     }
-    w.currentDocumentPath = path;
+    document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" [") + path + QLatin1Char(']'));
     w.texte->setModified(false);
 }

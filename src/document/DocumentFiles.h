@@ -4,6 +4,8 @@
 
 class TForm1en;
 class TextAreaCommands;
+struct DocumentState;
+struct KeyboardState;
 
 namespace documentformat {
 struct HeaderValues;
@@ -22,7 +24,10 @@ struct HeaderValues;
 class DocumentFiles
 {
 public:
-    DocumentFiles(TForm1en &window, TextAreaCommands &textArea);
+    // Owns the document state; a load that reads a document header also
+    // clears the keyboard's modified flag.
+    DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
+                  TextAreaCommands &textArea);
 
     // The filter both document dialogs offer.
     static const QString kFilter;
@@ -51,8 +56,9 @@ private:
     // untouched and `message` says why.
     WriteFailure writeTextArea(const QString &path, bool formatted, QString &message);
     void applyHeader(const documentformat::HeaderValues &values);
-    void setTextPointSize(int size);
 
     TForm1en &w;
+    DocumentState &document;
+    KeyboardState &keyboard;
     TextAreaCommands &textArea;
 };

@@ -3,7 +3,6 @@
 #include "document/FileKind.h"
 #include "platform/Cp1252.h"
 
-#include <array>
 #include <limits>
 
 namespace documentformat {
@@ -178,65 +177,25 @@ QString repairedFileName(const QString &name)
 
 bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
 {
-    // The byte of every character below 256, looked up rather than
-    // computed: this loop runs over whole documents.
-    constexpr qint16 kLineBreak = -2;
-    constexpr qint16 kNoByte = -1;
-    static const std::array<qint16, 256> lowBytes = [] {
-        std::array<qint16, 256> table{};
-        for (int u = 0; u < 256; ++u) {
-            const auto byte = cp1252::fromUnicode(QChar(char16_t(u)));
-            table[u] = u == '\n' ? kLineBreak : byte ? qint16(*byte) : kNoByte;
-        }
-        return table;
-    }();
-
     const qsizetype oldSize = out.size();
-    const char16_t *src = text.utf16();
     const qsizetype n = text.size();
-    // Room for the usual share of line breaks, grown when a text has more:
-    // before each chunk there is room for two bytes per character.
-    constexpr qsizetype kChunk = 4096;
-    qsizetype capacity = oldSize + n + n / 8 + 2 * kChunk;
-    out.resize(capacity);
-    qsizetype used = oldSize;
-    for (qsizetype i = 0; i < n;) {
-        if (capacity - used < 2 * kChunk) {
-            capacity = used + 2 * kChunk + (n - i) + (n - i) / 4;
-            out.resize(capacity);
+    out.reserve(oldSize + n + n / 8);
+    const QChar *data = text.data();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0;; ++i) {
+        if (i < n && !isLineBreak(data[i]))
+            continue;
+        if (!cp1252::encode(text.sliced(lineStart, i - lineStart), out, failure)) {
+            if (failure)
+                failure->index += lineStart;
+            out.truncate(oldSize);
+            return false;
         }
-        char *const start = out.data() + used;
-        char *dst = start;
-        for (const qsizetype end = std::min(i + kChunk, n); i < end; ++i) {
-            const char16_t u = src[i];
-            qint16 byte = kNoByte;
-            if (u < 256) {
-                byte = lowBytes[u];
-            } else if (isLineBreak(QChar(u))) {
-                byte = kLineBreak;
-            } else if (const auto high = cp1252::fromUnicode(QChar(u))) {
-                byte = qint16(*high);
-            }
-            if (byte >= 0) {
-                *dst++ = char(byte);
-            } else if (byte == kLineBreak) {
-                *dst++ = '\r';
-                *dst++ = '\n';
-            } else {
-                if (failure) {
-                    char32_t cp = u;
-                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-                        cp = QChar::surrogateToUcs4(u, src[i + 1]);
-                    *failure = {i, cp};
-                }
-                out.truncate(oldSize);
-                return false;
-            }
-        }
-        used += dst - start;
+        if (i == n)
+            return true;
+        out.append("\r\n", 2);
+        lineStart = i + 1;
     }
-    out.truncate(used);
-    return true;
 }
 
 qsizetype lineNumberAt(QStringView text, qsizetype index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Cp1252.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -88,11 +90,8 @@ int directionEntry(QStringView directionText);
 QString repairedFileName(const QString &name);
 
 // Where encoding for a file stopped: the offending character (a whole code
-// point, even when it takes two UTF-16 units) and its offset in the text.
-struct EncodeFailure {
-    qsizetype index = -1;
-    char32_t codePoint = 0;
-};
+// point) and its offset in the text.
+using EncodeFailure = cp1252::EncodeFailure;
 
 // Appends `text` to `out` in Windows-1252, every line break as CR LF.
 // On a character the code page cannot hold, returns false, fills `failure`

@@ -16,15 +16,16 @@
 #include <QMimeData>
 #include <QPushButton>
 
-TextAreaCommands::TextAreaCommands(TForm1en &window)
+TextAreaCommands::TextAreaCommands(TForm1en &window, DocumentState &documentState)
     : w(window)
+    , document(documentState)
 {
 }
 
 void TextAreaCommands::MarkTextEdited()
 {
     w.SauverSous1->setEnabled(true);
-    if (!w.currentDocumentPath.isEmpty())
+    if (!document.currentDocumentPath.isEmpty())
         w.Sauver2->setEnabled(true);
 }
 
@@ -38,7 +39,7 @@ void TextAreaCommands::enableSaveForFormattedName()
 {
     // The open dialog's name, not the current document's: the name last
     // chosen there decides.
-    if (filekind::isFormattedDocument(w.OpenDialog1.fileName))
+    if (filekind::isFormattedDocument(document.OpenDialog1.fileName))
         w.Sauver2->setEnabled(true);
 }
 
@@ -78,17 +79,8 @@ void TextAreaCommands::policesChange()
         giveFamily(w.ListBox2);
         // Every key of the three pages takes the font's name, keeping its
         // own size and style; the tool-row buttons keep theirs.
-        static const QLatin1String keyMarks[] = {QLatin1String("Button"), QLatin1String("tch"), QLatin1String("t0"),
-                                                 QLatin1String("t1"), QLatin1String("t2"), QLatin1String("bG")};
-        for (QPushButton *button : w.pushButtons()) {
-            const QString buttonName = button->objectName();
-            for (const QLatin1String &mark : keyMarks) {
-                if (buttonName.contains(mark)) {
-                    giveFamily(button);
-                    break;
-                }
-            }
-        }
+        for (QPushButton *key : w.characterKeys())
+            giveFamily(key);
     }
     MarkFormatEdited();
 }
@@ -103,9 +95,7 @@ void TextAreaCommands::taillstChange()
     bool ok = false;
     const int size = w.Taillst->text().toInt(&ok, 10);
     if (ok && size >= w.Taillst->minimum() && size <= w.Taillst->maximum()) {
-        QFont font = w.texte->font();
-        font.setPointSize(size);
-        w.texte->setFont(font);
+        w.texte->setPointSize(size);
         w.texte->setFocus();
     }
     MarkFormatEdited();
@@ -168,8 +158,8 @@ void TextAreaCommands::InitialiserClick()
     w.texte->setFocus();
     if (!w.texte->document()->isEmpty())
         w.recup->setSnapshot(w.texte->snapshot());
-    if (w.texte->isModified() && !w.currentDocumentPath.isEmpty()) {
-        const QString question = QStringLiteral("Data from file ") + w.currentDocumentPath
+    if (w.texte->isModified() && !document.currentDocumentPath.isEmpty()) {
+        const QString question = QStringLiteral("Data from file ") + document.currentDocumentPath
                                  + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"
                                                   "Initialize anyway ?");
         if (w.services().messages.ask(MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
@@ -177,7 +167,7 @@ void TextAreaCommands::InitialiserClick()
     }
     w.texte->clear();
     w.texte->setModified(false);
-    w.currentDocumentPath.clear();
+    document.currentDocumentPath.clear();
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     w.SauverSous1->setEnabled(false);
     w.Sauver2->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <optional>
 
 class TForm1en;
+struct DocumentState;
 
 // The text area as a whole: its font, size, colours, alignment and scroll
 // bars, the whole-text commands ("Initialize", "Undo", "Copy all",
@@ -13,7 +14,9 @@ class TForm1en;
 class TextAreaCommands
 {
 public:
-    explicit TextAreaCommands(TForm1en &window);
+    // Reads the document state for the save rules; "Initialize" forgets
+    // the current document.
+    TextAreaCommands(TForm1en &window, DocumentState &documentState);
 
     // After an edit of the text: enables "Save as..." and, when a document
     // is open, "Save". Never disables.
@@ -46,4 +49,5 @@ private:
     std::optional<QColor> chooseColour();
 
     TForm1en &w;
+    DocumentState &document;
 };

@@ -16,7 +16,7 @@ KeyboardPages::KeyboardPages(TForm1en &window)
 
 void KeyboardPages::FillAllCharactersPage()
 {
-    for (QPushButton *button : w.pushButtons()) {
+    for (QPushButton *button : w.characterKeys()) {
         const std::optional<int> code = keypages::allCharactersCode(button->objectName());
         if (code)
             button->setText(keypages::captionFor(cp1252::toUnicode(static_cast<unsigned char>(*code))));
@@ -72,7 +72,7 @@ void KeyboardPages::UpDown1Click(UpDown::Direction direction)
 void KeyboardPages::MiniClick()
 {
     const bool lower = w.Mini->isChecked();
-    for (QPushButton *button : w.pushButtons()) {
+    for (QPushButton *button : w.characterKeys()) {
         if (!button->objectName().startsWith(QLatin1String("tch")))
             continue;
         button->setText(lower ? keypages::toLowerLatin(button->text()) : keypages::toUpperLatin(button->text()));

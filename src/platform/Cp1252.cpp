@@ -5,61 +5,77 @@
 namespace cp1252 {
 namespace {
 
-// Bytes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+// The character of every byte. Bytes 0x80..0x9F differ from Latin-1; the
+// rest of the code page equals it.
+constexpr std::array<char16_t, 256> kCharacters = [] {
+    constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = b >= 0x80 && b <= 0x9F ? high[b - 0x80] : char16_t(b);
+    return table;
+}();
+
+// Characters that are their own byte: ASCII and the Latin-1 half.
+constexpr bool isOwnByte(char16_t u)
+{
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+}
 
 } // namespace
 
 QChar toUnicode(unsigned char code)
 {
-    if (code >= 0x80 && code <= 0x9F)
-        return QChar(kHighControls[code - 0x80]);
-    return QChar(char16_t(code));
+    return QChar(kCharacters[code]);
 }
 
 std::optional<unsigned char> fromUnicode(QChar ch)
 {
     const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+    if (isOwnByte(u))
         return static_cast<unsigned char>(u);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == u)
-            return static_cast<unsigned char>(0x80 + i);
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        if (kCharacters[b] == u)
+            return static_cast<unsigned char>(b);
     }
     return std::nullopt;
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char b : bytes)
-        *out++ = toUnicode(static_cast<unsigned char>(b));
+        *out++ = kCharacters[static_cast<unsigned char>(b)];
     return text;
 }
 
-bool encode(const QString &text, QByteArray &out, EncodeFailure *failure)
+bool encode(QStringView text, QByteArray &out, EncodeFailure *failure)
 {
-    out.resize(text.size());
-    char *dst = out.data();
-    const QChar *src = text.constData();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t u = src[i].unicode();
-        // Fast path for the common case: ASCII and Latin-1 letters.
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+    const qsizetype oldSize = out.size();
+    const qsizetype n = text.size();
+    out.resize(oldSize + n);
+    char *dst = out.data() + oldSize;
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i];
+        if (isOwnByte(u)) {
             dst[i] = static_cast<char>(u);
             continue;
         }
-        const auto byte = fromUnicode(src[i]);
+        const std::optional<unsigned char> byte = fromUnicode(QChar(u));
         if (!byte) {
-            if (failure)
-                *failure = {i, src[i]};
-            out.truncate(i);
+            if (failure) {
+                char32_t codePoint = u;
+                if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                    codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
+                *failure = {i, codePoint};
+            }
+            out.truncate(oldSize);
             return false;
         }
         dst[i] = static_cast<char>(*byte);

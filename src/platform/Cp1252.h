@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
-// The single-byte character set of Glyphic's keyboards and files.
+// The single-byte character set of Glyphic's keyboards and files, and the
+// one codec that reads and writes them.
 // All 256 bytes map to a character and back, so a file read and written
 // again keeps every byte; the five bytes the code page leaves unassigned
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the
@@ -19,17 +22,20 @@ QChar toUnicode(unsigned char code);
 // The byte that stands for `ch`, or nothing when the code page has none.
 std::optional<unsigned char> fromUnicode(QChar ch);
 
-// Whole-buffer conversions.
-QString decode(const QByteArray &bytes);
+// Every byte as its character; nothing else changes (line ends, NUL).
+QString decode(QByteArrayView bytes);
 
-// Where an encoding stopped: the offending character and its offset.
+// Where an encoding stopped: the offset of the offending character in the
+// text, and that character as a whole code point (even when it takes two
+// UTF-16 units).
 struct EncodeFailure {
     qsizetype index = -1;
-    QChar character;
+    char32_t codePoint = 0;
 };
 
-// Encodes `text`; on a character the code page cannot hold, returns false
-// and describes it in `failure` (the output is then incomplete).
-bool encode(const QString &text, QByteArray &out, EncodeFailure *failure = nullptr);
+// Appends `text` to `out`, one byte per character. On a character the code
+// page cannot hold, returns false, describes it in `failure` and leaves
+// `out` as it was: no character is ever written as a substitute.
+bool encode(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
 
 } // namespace cp1252

@@ -2,8 +2,6 @@
 
 #include "Cp1252.h"
 
-#include <array>
-
 namespace textlines {
 
 QByteArrayView readablePart(const QByteArray &bytes)
@@ -14,30 +12,23 @@ QByteArrayView readablePart(const QByteArray &bytes)
 
 QString decodeText(const QByteArray &bytes)
 {
-    // The character of every byte, looked up rather than computed: this
-    // loop runs over whole documents.
-    static const std::array<char16_t, 256> characters = [] {
-        std::array<char16_t, 256> table{};
-        for (int b = 0; b < 256; ++b)
-            table[b] = cp1252::toUnicode(static_cast<unsigned char>(b)).unicode();
-        return table;
-    }();
-    const QByteArrayView src = readablePart(bytes);
-    QString text(src.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    const auto *p = reinterpret_cast<const unsigned char *>(src.data());
-    const auto *end = p + src.size();
+    QString text = cp1252::decode(readablePart(bytes));
+    // CR LF and a lone CR become '\n', in place: the text only shrinks.
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    const char16_t *p = begin;
+    const char16_t *const end = begin + text.size();
+    char16_t *out = begin;
     while (p < end) {
-        const unsigned char b = *p++;
-        if (b == '\r') {
-            if (p < end && *p == '\n')
+        const char16_t c = *p++;
+        if (c == u'\r') {
+            if (p < end && *p == u'\n')
                 ++p;
             *out++ = u'\n';
         } else {
-            *out++ = characters[b];
+            *out++ = c;
         }
     }
-    text.truncate(out - reinterpret_cast<const char16_t *>(text.constData()));
+    text.truncate(out - begin);
     return text;
 }
 

@@ -461,7 +461,8 @@ void TForm1en::buildMenu()
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
     // Shortcuts act wherever the focus is in the window.
-    for (QAction *action : {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1})
+    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1};
+    for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
@@ -539,7 +540,7 @@ void TForm1en::describeControls()
 
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
-    setWindowTitle(baseTitle + suffix);
+    setWindowTitle(startup.baseTitle + suffix);
 }
 
 void TForm1en::selectRow(QListWidget *list, int row)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/Controls.h"
-#include "platform/FileDialogs.h"
 #include "platform/Services.h"
+#include "window/Controls.h"
+#include "window/SharedState.h"
 
 #include <QColor>
 #include <QHash>
@@ -42,8 +42,11 @@ public:
     QPushButton *findButton(const QString &name) const { return buttonsByName_.value(name); }
     // The 81 layout keys, in layout-file order.
     const QList<QPushButton *> &layoutKeys() const { return layoutKeys_; }
-    // The character keys of the three pages, in the window's order.
+    // Every character key of the three pages (the buttons built as keys),
+    // in the window's order.
     const QList<QPushButton *> &characterKeys() const { return characterKeys_; }
+    // The menu bar's commands, in menu order.
+    const QList<QAction *> &menuActions() const { return menuActions_; }
 
     // The window's caption is always the base title plus a suffix.
     void setCaptionSuffix(const QString &suffix);
@@ -57,22 +60,11 @@ public:
     // The size the window is designed at, menu bar included.
     QSize designSize() const;
 
-    // -- Shared state ------------------------------------------------------
-    QString baseTitle;
-    QString helpFile = QStringLiteral("GLYPHIC.HLP");
-    QString currentDocumentPath;
-    QString currentKeyboardPath;
-    bool keyboardModified = false;
-    bool commandLineConsumed = false;
-    int minimumHeight = 0;
-    int minimumWidth = 0;
-    QString draggedCharacter;
-    QString startupFontName = QStringLiteral("Arial");
-    int startupFontSize = 12;
+    // -- Shared state, by owner -----------------------------------------------
+    DocumentState document;
+    KeyboardState keyboard;
+    StartupState startup;
 
-    // -- Dialogs: their file names carry over between commands ------------
-    FileDialogState OpenDialog1;
-    FileDialogState SaveDialog1;
     QColor ColorDialog1 = Qt::black; // the colour last chosen
 
     // -- Controls ------------------------------------------------------------
@@ -162,6 +154,7 @@ private:
     QList<QPushButton *> pushButtons_;
     QList<QPushButton *> layoutKeys_;
     QList<QPushButton *> characterKeys_;
+    QList<QAction *> menuActions_;
     QHash<QString, QPushButton *> buttonsByName_;
     bool shown_ = false;
 };

@@ -99,6 +99,13 @@ void TextArea::resizeEvent(QResizeEvent *event)
     fitLayoutWidthToLines();
 }
 
+void TextArea::setPointSize(int points)
+{
+    QFont textFont = font();
+    textFont.setPointSize(points);
+    setFont(textFont);
+}
+
 QColor TextArea::backgroundColour() const
 {
     return palette().color(QPalette::Base);

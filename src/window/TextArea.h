@@ -24,6 +24,9 @@ public:
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars mode);
 
+    // The one way the program changes the text's point size.
+    void setPointSize(int points);
+
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor &colour);
     QColor textColour() const;

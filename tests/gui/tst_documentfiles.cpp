@@ -164,8 +164,8 @@ void TestDocumentFiles::formattedRoundTrip()
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(textOf(f), text);
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + u" ["_s + path + u"]"_s);
+    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" ["_s + path + u"]"_s);
 
     // Everything changed, then the document loaded again.
     setControls(f, font == QLatin1String("DejaVu Sans Mono") ? u"DejaVu Sans"_s : u"DejaVu Sans Mono"_s, u"20"_s, 1 - direction);
@@ -204,7 +204,7 @@ void TestDocumentFiles::plainRoundTrip()
     load(f, path);
     QCOMPARE(textOf(f), text);
     QCOMPARE(w.polices->fontName(), fontBefore);
-    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -294,7 +294,7 @@ void TestDocumentFiles::loads()
     TForm1en &w = f.w();
     w.Alignement->setItemIndex(startDirection);
     f.texte().setPlainText(QStringLiteral("previous text"));
-    w.keyboardModified = true;
+    w.keyboard.keyboardModified = true;
     const QString fontBefore = w.polices->fontName();
     const QString path = fixture(f, file);
 
@@ -308,13 +308,13 @@ void TestDocumentFiles::loads()
     QCOMPARE(w.Alignement->itemIndex(), direction);
     QCOMPARE(f.texte().alignment(), Qt::Alignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft));
     QCOMPARE(plainMessages(f), messages);
-    QCOMPARE(w.keyboardModified, !headerRead);
+    QCOMPARE(w.keyboard.keyboardModified, !headerRead);
     // Every load: not modified, the path and the caption, and the name
     // offered by "Save as...".
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
-    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
-    QCOMPARE(w.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -409,8 +409,8 @@ void TestDocumentFiles::saveAsRepairsTheName()
     f.texte().setPlainText(QStringLiteral("text"));
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
-    QCOMPARE(w.SaveDialog1.fileName, path);
-    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
     QVERIFY(bytesOf(path).endsWith("text"));
@@ -432,7 +432,7 @@ void TestDocumentFiles::saveAsOffersTheLoadedName()
     f.fakes.files.answers.enqueue(std::nullopt);
     f.w().SauverSous1->trigger();
     QCOMPARE(f.fakes.files.runs.last().state.fileName, path);
-    QCOMPARE(f.w().windowTitle(), f.w().baseTitle + u" -- "_s + path);
+    QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" -- "_s + path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -493,7 +493,7 @@ void TestDocumentFiles::saveStatesAfterSavingAs()
     // Formatted again, now with a document open: "Save" comes on.
     saveAs(f, f.path(QStringLiteral("third.gtx")));
     QVERIFY(w.Sauver2->isEnabled());
-    QCOMPARE(w.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
+    QCOMPARE(w.document.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
 }
 
 void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
@@ -501,8 +501,8 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    w.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    put(w.OpenDialog1.fileName, "tchA=Q\r\n");
+    w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
+    put(w.document.OpenDialog1.fileName, "tchA=Q\r\n");
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -513,9 +513,9 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QCOMPARE(shown.options, FileDialogState::Options(FileDialogState::FileMustExist));
     QCOMPARE(shown.initialDir, QString());
     // Cancelled: nothing loaded.
-    QCOMPARE(w.currentDocumentPath, QString());
-    QCOMPARE(w.windowTitle(), w.baseTitle + u" -- No File"_s);
-    QVERIFY(w.commandLineConsumed);
+    QCOMPARE(w.document.currentDocumentPath, QString());
+    QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
+    QVERIFY(w.document.commandLineConsumed);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 
     // A layout file chosen with "All Files" loads as a document: none of
@@ -537,7 +537,7 @@ void TestDocumentFiles::openDialogStartsInTheDocumentsFolder()
     QCOMPARE(f.fakes.files.runs.size(), 2);
     QCOMPARE(f.fakes.files.runs[1].state.initialDir, f.path(QStringLiteral("docs/")));
     QCOMPARE(f.fakes.files.runs[1].state.fileName, QString());
-    QCOMPARE(f.w().currentDocumentPath, path);
+    QCOMPARE(f.w().document.currentDocumentPath, path);
 }
 
 void TestDocumentFiles::commandLineDocument_data()
@@ -560,11 +560,11 @@ void TestDocumentFiles::commandLineDocument()
         f.fakes.files.answers.enqueue(std::nullopt);
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    QVERIFY(w.commandLineConsumed);
+    QVERIFY(w.document.commandLineConsumed);
     if (exists) {
         QVERIFY(f.fakes.files.runs.isEmpty());
-        QCOMPARE(w.currentDocumentPath, path);
-        QCOMPARE(w.windowTitle(), w.baseTitle + u" -- "_s + path);
+        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(f.texte().font().pointSize(), 14);
         QCOMPARE(w.Alignement->itemIndex(), 1);
@@ -572,8 +572,8 @@ void TestDocumentFiles::commandLineDocument()
     } else {
         QCOMPARE(f.fakes.files.runs.size(), 1);
         QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
-        QCOMPARE(w.currentDocumentPath, QString());
-        QCOMPARE(w.windowTitle(), w.baseTitle + u" -- No File"_s);
+        QCOMPARE(w.document.currentDocumentPath, QString());
+        QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     }
     // Later loads always ask.
     f.fakes.files.answers.enqueue(std::nullopt);
@@ -637,9 +637,9 @@ void TestDocumentFiles::readFailures()
     }
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, previous);
+    QCOMPARE(w.document.currentDocumentPath, previous);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -701,7 +701,7 @@ void TestDocumentFiles::saveFailures()
     QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath, path);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(plainMessages(f).size(), 1);
     if (saveAs) {

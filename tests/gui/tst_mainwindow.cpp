@@ -301,13 +301,13 @@ void TestMainWindow::startUp()
     TForm1en &w = f.w();
     QVERIFY(f.show());
     QCOMPARE(w.windowTitle(), QStringLiteral("Glyphic v1.0 -- No File"));
-    QCOMPARE(w.baseTitle, QStringLiteral("Glyphic v1.0"));
-    QCOMPARE(w.helpFile, f.path(QStringLiteral("glyphic.hlp")));
+    QCOMPARE(w.startup.baseTitle, QStringLiteral("Glyphic v1.0"));
+    QCOMPARE(w.startup.helpFile, f.path(QStringLiteral("glyphic.hlp")));
     QCOMPARE(w.size(), w.designSize());
-    QCOMPARE(w.minimumWidth, w.designSize().width());
-    QCOMPARE(w.minimumHeight, w.designSize().height());
+    QCOMPARE(w.startup.minimumWidth, w.designSize().width());
+    QCOMPARE(w.startup.minimumHeight, w.designSize().height());
     QTRY_VERIFY(w.texte->hasFocus());
-    QVERIFY(!w.keyboardModified);
+    QVERIFY(!w.keyboard.keyboardModified);
 
     // Both lists hold the characters 32 to 255.
     for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
@@ -333,7 +333,7 @@ void TestMainWindow::minimumSize()
     WindowFixture f;
     TForm1en &w = f.w();
     QVERIFY(f.show());
-    const QSize minimum(w.minimumWidth, w.minimumHeight);
+    const QSize minimum(w.startup.minimumWidth, w.startup.minimumHeight);
     w.resize(200, 150);
     QTRY_COMPARE(w.size(), minimum);
     w.resize(minimum.width() + 100, 150);
@@ -362,14 +362,14 @@ void TestMainWindow::helpFileOfAnInstalledProgram()
     const QString installed = QStringLiteral("/usr/share/glyphic/glyphic.hlp");
     WindowFixture installedOnly([&](AppEnvironment &environment) { environment.installedHelpFile = installed; });
     QVERIFY(installedOnly.show());
-    QCOMPARE(installedOnly.w().helpFile, installed);
+    QCOMPARE(installedOnly.w().startup.helpFile, installed);
 
     WindowFixture beside([&](AppEnvironment &environment) { environment.installedHelpFile = installed; });
     QFile help(beside.path(QStringLiteral("glyphic.hlp")));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
     QVERIFY(beside.show());
-    QCOMPARE(beside.w().helpFile, beside.path(QStringLiteral("glyphic.hlp")));
+    QCOMPARE(beside.w().startup.helpFile, beside.path(QStringLiteral("glyphic.hlp")));
 }
 
 void TestMainWindow::helpFromAnywhere_data()

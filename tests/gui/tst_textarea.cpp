@@ -107,9 +107,9 @@ void TestTextArea::saveCommandStates()
         else if (step.startsWith(u"type"_s))
             QTest::keyClicks(w.texte, arg);
         else if (step.startsWith(u"doc"_s))
-            w.currentDocumentPath = f.path(arg);
+            w.document.currentDocumentPath = f.path(arg);
         else if (step.startsWith(u"open"_s))
-            w.OpenDialog1.fileName = f.path(arg);
+            w.document.OpenDialog1.fileName = f.path(arg);
         else if (step == u"font"_s)
             chooseFont(w, otherFamily(w));
         else if (step.startsWith(u"size"_s))
@@ -236,7 +236,7 @@ void TestTextArea::direction()
 
     // Choosing the entry already selected runs nothing.
     QTest::mouseClick(w.Initialiser, Qt::LeftButton);
-    w.OpenDialog1.fileName = f.path(u"doc.gtx"_s);
+    w.document.OpenDialog1.fileName = f.path(u"doc.gtx"_s);
     w.Alignement->setItemIndex(1);
     QVERIFY(!w.Sauver2->isEnabled());
     w.Alignement->setItemIndex(0);
@@ -411,7 +411,7 @@ void TestTextArea::initialize()
     w.texte->setPlainText(QStringLiteral("Dear friend"));
     w.texte->setModified(modified);
     if (withDocument) {
-        w.currentDocumentPath = path;
+        w.document.currentDocumentPath = path;
         w.setCaptionSuffix(QStringLiteral(" -- ") + path);
     }
     w.Sauver2->setEnabled(true);
@@ -434,14 +434,14 @@ void TestTextArea::initialize()
     }
     if (cleared) {
         QCOMPARE(w.texte->toPlainText(), QString());
-        QVERIFY(w.currentDocumentPath.isEmpty());
+        QVERIFY(w.document.currentDocumentPath.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Glyphic v1.0 -- No File"));
         QVERIFY(!w.SauverSous1->isEnabled());
         QVERIFY(!w.Sauver2->isEnabled());
         QVERIFY(!w.texte->isModified());
     } else {
         QCOMPARE(w.texte->toPlainText(), QStringLiteral("Dear friend"));
-        QCOMPARE(w.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath, path);
         QVERIFY(w.Sauver2->isEnabled());
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -540,7 +540,7 @@ void TestTextArea::shortcutsWinOverTheTextArea()
     if (enabled && (action == QLatin1String("SauverSous1") || action == QLatin1String("Charger1")))
         f.fakes.files.answers << std::nullopt;
     if (action == QLatin1String("Sauver2")) {
-        w.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
+        w.document.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
         if (enabled)
             f.fakes.messages.answers << MessageAnswer::No; // "Save" asks first
     }

@@ -51,8 +51,20 @@ private slots:
         cp1252::EncodeFailure failure;
         QVERIFY(!cp1252::encode(QStringLiteral("ab\u20ACc\u0416d"), out, &failure));
         QCOMPARE(failure.index, 4);
-        QCOMPARE(failure.character, QChar(0x0416));
+        QCOMPARE(failure.codePoint, char32_t(0x0416));
         QVERIFY(!cp1252::fromUnicode(QChar(0x0100)).has_value());
+    }
+
+    void failureNamesTheWholeCharacterAndWritesNothing()
+    {
+        // A character beyond the 16-bit range takes two units; the failure
+        // names it whole, and what was already in the output stays as it was.
+        QByteArray out("kept");
+        cp1252::EncodeFailure failure;
+        QVERIFY(!cp1252::encode(QString::fromUcs4(U"\u00E9x\U0001F600y"), out, &failure));
+        QCOMPARE(failure.index, 2);
+        QCOMPARE(failure.codePoint, char32_t(0x1F600));
+        QCOMPARE(out, QByteArray("kept"));
     }
 };
 
