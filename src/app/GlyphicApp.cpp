@@ -9,6 +9,7 @@
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
 #include "input/KeyboardLayouts.h"
+#include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
@@ -39,6 +40,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
     , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
                                                    window_->document, *documents_, *layouts_))
+    , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
 {
     connectControls();
 }
@@ -92,6 +94,9 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Ascenceurs->lineEdit(), &QLineEdit::textEdited, &w, [text] { text->AscenceursChange(); });
     QObject::connect(w.Couleurfond, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurfondMouseUp(); });
     QObject::connect(w.Couleurtexte, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurtexteMouseUp(); });
+    // A swatch that Tab reached chooses its colour with Space or Enter, as a click does.
+    QObject::connect(w.Couleurfond, &ColourSwatch::activated, &w, [text] { text->CouleurfondMouseUp(); });
+    QObject::connect(w.Couleurtexte, &ColourSwatch::activated, &w, [text] { text->CouleurtexteMouseUp(); });
     QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
@@ -147,7 +152,9 @@ void GlyphicApp::fillCharacterLists()
         characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
     for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {
         list->clear();
-        list->addItems(characters);
+        // Items that name their character to assistive tools when asked.
+        for (const QString &character : std::as_const(characters))
+            list->addItem(new CharacterListItem(character));
     }
 }
 

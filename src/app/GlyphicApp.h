@@ -7,6 +7,7 @@
 class CharacterInput;
 class DocumentFiles;
 class KeyboardLayouts;
+class KeyboardNavigation;
 class KeyboardPages;
 class TDonationEN;
 class SettingsAndQuit;
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<KeyboardPages> pages_;
     std::unique_ptr<KeyboardLayouts> layouts_;
     std::unique_ptr<SettingsAndQuit> settings_;
+    std::unique_ptr<KeyboardNavigation> navigation_;
 };

@@ -1,11 +1,17 @@
 #include "Controls.h"
 
+#include "platform/CharacterInfo.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +19,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -60,6 +69,7 @@ ColourSwatch::ColourSwatch(const QColor &pen, const QColor &fill, QWidget *paren
     , fill_(fill)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ColourSwatch::setFillColor(const QColor &colour)
@@ -76,6 +86,12 @@ void ColourSwatch::paintEvent(QPaintEvent *)
     painter.setPen(pen_);
     painter.setBrush(fill_);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Only Tab gives a swatch the focus; show where it is.
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
@@ -83,6 +99,20 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
     if (rect().contains(event->position().toPoint()))
         emit mouseReleased();
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit activated();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 RadioGroup::RadioGroup(const QString &title, const QStringList &items, QWidget *parent)
@@ -263,6 +293,19 @@ QSize FixedRowHeightDelegate::sizeHint(const QStyleOptionViewItem &, const QMode
     return {height_, height_};
 }
 
+bool FixedRowHeightDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                       const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip || !view || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), view->font());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
+    return true;
+}
+
 namespace {
 
 // Draws each family name in its own face.
@@ -417,6 +460,15 @@ void KeyButton::paintEvent(QPaintEvent *)
         painter.setBrush(highlight);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+    // A key has the focus only when the keyboard gave it: a clear frame,
+    // outside the glyph's area.
+    if (hasFocus()) {
+        painter.save();
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.restore();
+    }
 
     // No key is wide enough for more than a few characters. A longer caption
     // (a layout file may give one) shows its first ones, so that a key with
@@ -460,6 +512,166 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.drawText(origin, shown);
 }
 
+
+namespace {
+
+// The character a caption inserts, pictured large as a key shows it: in the
+// key's font family, a dotted box for a character without a glyph, an empty
+// key for a space.
+QImage glyphPicture(char32_t character, const QFont &keyFont)
+{
+    constexpr int kSide = 64;
+    constexpr int kPixelSize = 40;
+    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
+    painter.setPen(Qt::black);
+    const QString shown = QString::fromUcs4(&character, 1);
+    QFont font = keyFont;
+    font.setPixelSize(kPixelSize);
+    const QRectF area(4, 4, kSide - 8, kSide - 8);
+    if (hasNoGlyph(shown)) {
+        drawNoGlyphBox(painter, font, area, shown.front() == QChar::SoftHyphen);
+        return picture;
+    }
+    const QRectF ink = QFontMetricsF(font, &picture).tightBoundingRect(shown);
+    if (ink.width() > area.width() || ink.height() > area.height()) {
+        const qreal scale = std::min(area.width() / ink.width(), area.height() / ink.height());
+        font.setPixelSize(std::max(1, int(kPixelSize * scale)));
+    }
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignCenter, shown);
+    return picture;
+}
+
+QString pngDataUrl(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64());
+}
+
+// What assistive tools read of a key: the name of its character, not the
+// bare glyph (a space-like glyph reads as nothing), and a press action that
+// clicks it.
+class KeyAccessible : public QAccessibleWidget
+{
+public:
+    explicit KeyAccessible(QPushButton *key)
+        : QAccessibleWidget(key, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *key = static_cast<const QPushButton *>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+            return characterAccessibleName(key->text());
+        case QAccessible::Description:
+            return characterAccessibleDescription(key->text());
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // The keyboard can give every key the focus.
+        state.focusable = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        auto *key = static_cast<QPushButton *>(widget());
+        if (action == QAccessibleActionInterface::pressAction())
+            key->click();
+        else if (action == QAccessibleActionInterface::setFocusAction())
+            key->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+QAccessibleInterface *keyAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("KeyButton") && object && object->isWidgetType())
+        return new KeyAccessible(static_cast<KeyButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void KeyButton::installAccessibility()
+{
+    QAccessible::installFactory(keyAccessibleFactory);
+}
+
+bool KeyButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = characterToolTip(text(), font());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+QVariant CharacterListItem::data(int role) const
+{
+    switch (role) {
+    case Qt::AccessibleTextRole:
+        return characterAccessibleName(text());
+    case Qt::AccessibleDescriptionRole:
+        return characterAccessibleDescription(text());
+    default:
+        return QListWidgetItem::data(role);
+    }
+}
+
+QString characterToolTip(const QString &caption, const QFont &font)
+{
+    const std::optional<char32_t> character = characterinfo::insertedBy(caption);
+    if (!character)
+        return {};
+    const characterinfo::Description description = characterinfo::describe(*character);
+    QStringList lines{u"<b>"_s + description.name.toHtmlEscaped() + u"</b>"_s};
+    // A layout file can give a key several characters; it inserts the first.
+    const QString shown = KeyButton::shownText(caption);
+    if (shown.size() > 1 && !(shown.size() == 2 && QChar::isSurrogate(shown[1].unicode())))
+        lines << u"Shows \u201C%1\u201D, inserts its first character"_s.arg(shown.toHtmlEscaped());
+    for (const QString &line : characterinfo::detailLines(description))
+        lines << line.toHtmlEscaped();
+    return u"<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+           "<td><img src=\"%1\" width=\"64\" height=\"64\"></td>"
+           "<td style=\"padding-left: 8px; vertical-align: middle; white-space: pre\">%2</td>"
+           "</tr></table>"_s.arg(pngDataUrl(glyphPicture(*character, font)), lines.join(u"<br>"_s));
+}
+
+QString characterAccessibleName(const QString &caption)
+{
+    const std::optional<char32_t> character = characterinfo::insertedBy(caption);
+    return character ? characterinfo::unicodeName(*character) : u"Empty key"_s;
+}
+
+QString characterAccessibleDescription(const QString &caption)
+{
+    const std::optional<char32_t> character = characterinfo::insertedBy(caption);
+    return character ? characterinfo::spokenDetails(characterinfo::describe(*character)) : QString();
+}
 
 CharacterList::CharacterList(QWidget *parent)
     : QListWidget(parent)

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -19,7 +20,9 @@ class QButtonGroup;
 class QRadioButton;
 class QToolButton;
 
-// A filled rectangle with a one-pixel pen, reporting mouse releases.
+// A filled rectangle with a one-pixel pen, reporting mouse releases. It
+// takes the focus from Tab alone (a click leaves it where it is) and then
+// reports Space or Enter as `activated`.
 class ColourSwatch : public QWidget
 {
     Q_OBJECT
@@ -30,10 +33,12 @@ public:
 
 signals:
     void mouseReleased();
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor pen_;
@@ -128,6 +133,9 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Hovering over an item explains its character (characterToolTip).
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
 private:
     int height_;
@@ -194,6 +202,12 @@ private:
 // that have no glyph of their own (control characters, the soft hyphen)
 // show a dotted box, so the key is not mistaken for a space; the caption
 // itself stays the character.
+//
+// Hovering shows what the key inserts (characterToolTip), and assistive
+// tools read the key by its character's name; both are worked out from the
+// caption when asked, so they follow every caption change and cost nothing
+// until then. A key takes the focus only from the keyboard, and then shows
+// a frame.
 class KeyButton : public QPushButton
 {
     Q_OBJECT
@@ -209,6 +223,10 @@ public:
     void setDropTarget(bool target);
     bool isDropTarget() const { return dropTarget_; }
 
+    // Lets assistive tools read keys by their characters' names; once per
+    // program.
+    static void installAccessibility();
+
 signals:
     // Something is dragged over a key that accepts drops: a handler sets
     // `*accept` when the key takes what `data` carries. Nothing answers for
@@ -218,6 +236,7 @@ signals:
     void dropped(const QMimeData *data);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -227,3 +246,25 @@ protected:
 private:
     bool dropTarget_ = false;
 };
+
+// An item of a character list: it explains its character to assistive
+// tools by name, worked out only when they ask.
+class CharacterListItem : public QListWidgetItem
+{
+public:
+    explicit CharacterListItem(const QString &character)
+        : QListWidgetItem(character, nullptr, UserType)
+    {
+    }
+    QVariant data(int role) const override;
+};
+
+// What a key or list item with `caption` inserts, for its tooltip: the
+// character drawn large in `font`'s family, its Unicode name, code point,
+// Windows-1252 byte and Alt code. Empty for an empty caption.
+QString characterToolTip(const QString &caption, const QFont &font);
+
+// The name a screen reader gives a key or item with `caption`: the name of
+// the character it inserts; and the facts that describe it.
+QString characterAccessibleName(const QString &caption);
+QString characterAccessibleDescription(const QString &caption);

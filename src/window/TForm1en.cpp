@@ -93,8 +93,8 @@ QIcon copyIcon()
     return QIcon(pixmap);
 }
 
-// A tool-row button with its picture above the caption; it takes no focus,
-// so the text area keeps it.
+// A tool-row button with its picture above the caption; a click leaves the
+// focus in the text area, only Tab gives it the focus.
 QToolButton *addSpeedButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
                             const QIcon &icon, const QRect &geometry)
 {
@@ -105,7 +105,7 @@ QToolButton *addSpeedButton(QWidget *parent, const char *name, const QString &ca
     button->setIcon(icon);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -137,6 +137,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     setCentralWidget(central);
 
     buildMenu();
+    describeControls();
     resize(designSize());
 }
 
@@ -471,6 +472,78 @@ void TForm1en::buildMenu()
     menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
+}
+
+// Names and descriptions that assistive tools read for controls whose
+// caption says too little or nothing ("<DEL>", a swatch, a bare check box),
+// and the Tab order: as the controls lie in the window, left to right, top
+// to bottom. The character keys are named after their characters when a
+// tool asks (KeyButton).
+void TForm1en::describeControls()
+{
+    KeyButton::installAccessibility();
+
+    struct Description {
+        QWidget *control;
+        const char *name;
+        const char *description;
+    };
+    const Description descriptions[] = {
+        {texte, "Text", "The text being written; the keys insert their characters at the caret"},
+        {Couleurfond, "Background colour", "Chooses the text area's background colour"},
+        {Couleurtexte, "Text colour", "Chooses the colour of the text"},
+        {Ascenceurs, "Scroll bars", "Which scroll bars the text area shows"},
+        {Alignement, "Writing direction", nullptr},
+        {Alignement->button(0), "Left to right", nullptr},
+        {Alignement->button(1), "Right to left", "The caret stays in front of each new character"},
+        {CheckBox1, "Show each font name in its own font", nullptr},
+        {polices, "Font", "The font of the text and of the keys"},
+        {Taillst, "Font size", "The size of the text, in points"},
+        {sup, "Delete the selection", nullptr},
+        {btespace, "Insert a space", nullptr},
+        {entree, "Add an empty line at the end", nullptr},
+        {Initialiser, "Initialize", "Starts a new, empty text"},
+        {supprimer, "Undo", "Gives back the text as it was before the last character was inserted"},
+        {copie, "Copy all", "Copies the whole text to the clipboard"},
+        {Quitte, "Quit", nullptr},
+        {ListBox1, "Character list",
+         "Enter or a double-click inserts the selected character; drag one onto a key to put it there"},
+        {tables, "Keyboard pages", "F6 goes to the keys of the page shown"},
+        {maju, "Upper-case letters", nullptr},
+        {Mini, "Lower-case letters", nullptr},
+        {ChargeClavier, "Load keyboard layout", nullptr},
+        {SauveClavier, "Save keyboard layout", nullptr},
+        {ScrollBox1, "All characters", nullptr},
+        {ListBox2, "Big-size character list",
+         "Selecting a character shows it and the nine after it on the big keys; Enter or a double-click inserts it"},
+        {UpDown1, "Move the big keys by five characters", nullptr},
+        {UpDown1->findChild<QWidget *>(QStringLiteral("up")), "Five characters back", nullptr},
+        {UpDown1->findChild<QWidget *>(QStringLiteral("down")), "Five characters on", nullptr},
+        {Memo2, "How to use the big-size list", nullptr},
+    };
+    for (const Description &entry : descriptions) {
+        if (!entry.control)
+            continue;
+        entry.control->setAccessibleName(QString::fromLatin1(entry.name));
+        if (entry.description)
+            entry.control->setAccessibleDescription(QString::fromLatin1(entry.description));
+    }
+
+    // Each caption labels its control for assistive tools.
+    LBCoulFond->setBuddy(Couleurfond);
+    LBCoulCarac->setBuddy(Couleurtexte);
+    LBAscenseurs->setBuddy(Ascenceurs);
+    LBPolice->setBuddy(polices);
+    LBListe->setBuddy(ListBox1);
+
+    const QList<QWidget *> tabOrder = {
+        Couleurfond, Couleurtexte, Ascenceurs, texte,
+        Alignement->button(0), Alignement->button(1), CheckBox1, polices, Taillst, Initialiser, copie, Quitte,
+        sup, btespace, entree, supprimer,
+        ListBox1, tables,
+    };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TForm1en::setCaptionSuffix(const QString &suffix)

@@ -154,6 +154,7 @@ private:
     void buildAllCharactersPage(QWidget *page);
     void buildBigSizePage(QWidget *page);
     void buildMenu();
+    void describeControls();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);
     QPushButton *addKeyButton(QWidget *parent, const QString &name, const QString &caption,

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class CharacterInput;
+class KeyboardPages;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+class TForm1en;
+
+// Picking characters without a mouse. A key of the keyboard pages takes the
+// focus only from the keyboard, so a click on a key still leaves the focus
+// in the text area: F6 goes from anywhere in the window to the keys of the
+// page shown, the arrow keys move between keys as they lie on the page,
+// Enter or Space inserts the focused key's character exactly as a click does
+// and leaves the focus on the key, Ctrl+Page Up/Down shows the previous or
+// next page, Page Up/Down steps the big keys, and Escape goes back to the
+// text area. Ctrl+Tab leaves the text area, whose Tab types a tab; Enter
+// in a character list inserts its character as a double-click does.
+class KeyboardNavigation : public QObject
+{
+public:
+    KeyboardNavigation(TForm1en &window, CharacterInput &input, KeyboardPages &pages);
+
+    // Gives the focus to the key of the page shown that had it last, or to
+    // its first key.
+    void enterPage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPressOnKey(QPushButton *key, QKeyEvent *event);
+    bool keyPressInTextArea(QKeyEvent *event);
+    bool keyPressInList(QObject *list, QKeyEvent *event);
+    void moveFrom(QPushButton *key, int direction);
+    // The next (or previous) control that Tab would reach from `from`.
+    void focusNeighbour(QWidget *from, bool forward);
+    void focusKey(QPushButton *key);
+    int pageOf(const QPushButton *key) const;
+    void switchPage(int step);
+
+    TForm1en &w;
+    CharacterInput &input;
+    KeyboardPages &pages;
+    // The character keys of each page, in the window's order.
+    QList<QList<QPushButton *>> keysByPage_;
+    QHash<const QPushButton *, int> pageByKey_;
+    QList<QPointer<QPushButton>> lastFocused_;
+};

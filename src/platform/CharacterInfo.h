@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// What a character is, for the people who pick it: its Unicode name and
+// code point, its Windows-1252 byte and the Alt code that types it in
+// other programs. Names come from ICU's character database, so every
+// character of the keyboards has one, including those that draw nothing
+// (the space, the no-break space, the soft hyphen) and the five bytes
+// Windows-1252 leaves unassigned.
+namespace characterinfo {
+
+// ICU's name of `codePoint` ("LATIN SMALL LETTER E WITH ACUTE"), its
+// corrected name where Unicode corrected one, and for a character without
+// a name (the control characters) ICU's label for it ("<control-0081>").
+// Empty only for a value that is not a code point.
+QString unicodeName(char32_t codePoint);
+
+// "U+00E9": at least four upper-case hexadecimal digits.
+QString codePointText(char32_t codePoint);
+
+struct Description {
+    char32_t codePoint = 0;
+    QString name;
+    // The Windows-1252 byte of the character, if the code page holds it.
+    std::optional<unsigned char> byte;
+    // One of the five bytes the code page assigns no character to; they
+    // stand for the control characters of the same number.
+    bool unassignedByte = false;
+};
+
+Description describe(char32_t codePoint);
+
+// The character a key with `caption` inserts: its first character (a
+// doubled "&" shows and inserts one "&"), or nothing for an empty caption.
+std::optional<char32_t> insertedBy(QStringView caption);
+
+// "233 (0xE9)".
+QString byteText(unsigned char byte);
+
+// "Alt+0233": how the byte is typed in other programs.
+QString altCode(unsigned char byte);
+
+// The facts below the name, one per line: the code point, the byte, the
+// Alt code; for a character outside the code page, a line saying so.
+QStringList detailLines(const Description &description);
+
+// The same facts as one sentence, for a screen reader.
+QString spokenDetails(const Description &description);
+
+} // namespace characterinfo

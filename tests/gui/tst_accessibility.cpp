@@ -1,0 +1,191 @@
+// Every key and list item says what it inserts, every control has a name
+// for screen readers, and the keyboards work without a mouse.
+#include "WindowFixture.h"
+#include "window/TextArea.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kKeyboardPage = 0;
+constexpr int kAllCharactersPage = 1;
+constexpr int kBigSizePage = 2;
+
+QString accessibleText(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(text) : u"<no accessible interface>"_s;
+}
+
+// Hovers over `widget` at `where` and returns the tooltip it shows.
+QString toolTipAt(QWidget *widget, QPoint where)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, where, widget->mapToGlobal(where));
+    QCoreApplication::sendEvent(widget, &help);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000))
+        return {};
+    return QToolTip::text();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keysExplainTheirCharacter_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption"); // empty: the key's own caption
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("letter") << u"tchA"_s << QString() << u"LATIN CAPITAL LETTER Q"_s
+                                << u"U+0051, Windows-1252 byte 81 (0x51), Alt+0081"_s;
+        QTest::newRow("ampersand") << u"t038"_s << QString() << u"AMPERSAND"_s
+                                   << u"U+0026, Windows-1252 byte 38 (0x26), Alt+0038"_s;
+        QTest::newRow("no-break space") << u"t160"_s << QString() << u"NO-BREAK SPACE"_s
+                                        << u"U+00A0, Windows-1252 byte 160 (0xA0), Alt+0160"_s;
+        QTest::newRow("soft hyphen") << u"t173"_s << QString() << u"SOFT HYPHEN"_s
+                                     << u"U+00AD, Windows-1252 byte 173 (0xAD), Alt+0173"_s;
+        QTest::newRow("undefined byte") << u"t129"_s << QString() << u"<control-0081>"_s
+                                        << u"U+0081, Windows-1252 byte 129 (0x81), assigned to no character, Alt+0129"_s;
+        QTest::newRow("euro sign") << u"Button25"_s << QString() << u"EURO SIGN"_s
+                                   << u"U+20AC, Windows-1252 byte 128 (0x80), Alt+0128"_s;
+        QTest::newRow("big key") << u"bG1"_s << QString() << u"LATIN SMALL LETTER A"_s
+                                 << u"U+0061, Windows-1252 byte 97 (0x61), Alt+0097"_s;
+        QTest::newRow("caption from a layout file") << u"Button25"_s << u"\u00DF"_s
+                                                    << u"LATIN SMALL LETTER SHARP S"_s
+                                                    << u"U+00DF, Windows-1252 byte 223 (0xDF), Alt+0223"_s;
+        QTest::newRow("layout caption of several characters") << u"tchE"_s << u"\u0153uf"_s
+                                                               << u"LATIN SMALL LIGATURE OE"_s
+                                                               << u"U+0153, Windows-1252 byte 156 (0x9C), Alt+0156"_s;
+    }
+    void keysExplainTheirCharacter()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, details);
+        WindowFixture f;
+        QVERIFY(f.show());
+        QPushButton *button = f.key(key);
+        QVERIFY(button);
+        if (!caption.isEmpty())
+            button->setText(caption);
+        f.w().tables->setCurrentWidget(f.w().tables->widget(
+            key.startsWith(u"bG") ? kBigSizePage : key.size() == 4 && key[1].isDigit() ? kAllCharactersPage
+                                                                                        : kKeyboardPage));
+
+        QCOMPARE(accessibleText(button, QAccessible::Name), name);
+        QCOMPARE(accessibleText(button, QAccessible::Description), details);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+
+        const QString tip = toolTipAt(button, button->rect().center());
+        QVERIFY2(tip.contains(name.toHtmlEscaped()), qPrintable(tip.right(300)));
+        for (const QString &line : details.split(u", "_s))
+            QVERIFY2(tip.contains(line.toHtmlEscaped()), qPrintable(line));
+        QVERIFY2(tip.contains(u"<img src=\"data:image/png"_s), "the character drawn large");
+        QToolTip::hideText();
+    }
+
+    // What the accessible press action does is what a click does.
+    void pressActionInsertsLikeAClick()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.key(u"Button25"_s));
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.texte().toPlainText(), u"\u20AC"_s);
+    }
+
+    void listItemsExplainTheirCharacter_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("side list, space") << u"ListBox1"_s << 0 << u"SPACE"_s;
+        QTest::newRow("side list, no-break space") << u"ListBox1"_s << 160 - 32 << u"NO-BREAK SPACE"_s;
+        QTest::newRow("big-size list, e acute") << u"ListBox2"_s << 233 - 32 << u"LATIN SMALL LETTER E WITH ACUTE"_s;
+        QTest::newRow("big-size list, unassigned byte") << u"ListBox2"_s << 0x9D - 32 << u"<control-009D>"_s;
+    }
+    void listItemsExplainTheirCharacter()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        WindowFixture f;
+        QVERIFY(f.show());
+        auto *view = f.find<QListWidget>(list);
+        QVERIFY(view);
+        f.w().tables->setCurrentIndex(kBigSizePage);
+        QListWidgetItem *item = view->item(row);
+        QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(iface);
+        QAccessibleInterface *cell = iface->child(row);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+
+        view->scrollToItem(item);
+        const QString tip = toolTipAt(view->viewport(), view->visualItemRect(item).center());
+        QVERIFY2(tip.contains(name.toHtmlEscaped()), qPrintable(tip.right(300)));
+        QToolTip::hideText();
+    }
+
+    void controlsHaveNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text area") << u"texte"_s << u"Text"_s;
+        QTest::newRow("background swatch") << u"Couleurfond"_s << u"Background colour"_s;
+        QTest::newRow("text colour swatch") << u"Couleurtexte"_s << u"Text colour"_s;
+        QTest::newRow("scroll bars") << u"Ascenceurs"_s << u"Scroll bars"_s;
+        QTest::newRow("font list") << u"polices"_s << u"Font"_s;
+        QTest::newRow("size spinner") << u"Taillst"_s << u"Font size"_s;
+        QTest::newRow("font names switch") << u"CheckBox1"_s << u"Show each font name in its own font"_s;
+        QTest::newRow("direction") << u"Alignement"_s << u"Writing direction"_s;
+        QTest::newRow("side list") << u"ListBox1"_s << u"Character list"_s;
+        QTest::newRow("big-size list") << u"ListBox2"_s << u"Big-size character list"_s;
+        QTest::newRow("stepper") << u"UpDown1"_s << u"Move the big keys by five characters"_s;
+        QTest::newRow("space key") << u"btespace"_s << u"Insert a space"_s;
+        QTest::newRow("delete key") << u"sup"_s << u"Delete the selection"_s;
+        QTest::newRow("enter key") << u"entree"_s << u"Add an empty line at the end"_s;
+        QTest::newRow("pages") << u"tables"_s << u"Keyboard pages"_s;
+        QTest::newRow("all characters") << u"ScrollBox1"_s << u"All characters"_s;
+    }
+    void controlsHaveNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        WindowFixture f;
+        auto *widget = f.find<QWidget>(control);
+        QVERIFY(widget);
+        if (qobject_cast<QComboBox *>(widget)) {
+            // A combo box reads its value as its name on this platform; its
+            // name proper and its label come through relations.
+            QCOMPARE(widget->accessibleName(), name);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            const auto labels = iface->relations(QAccessible::Label);
+            QVERIFY2(!labels.isEmpty(), "labelled by its caption");
+        } else {
+            QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
