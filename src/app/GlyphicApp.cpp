@@ -182,13 +182,16 @@ void GlyphicApp::FormShow()
 
     // The last keyboard layout brings its own font and size; a stored path
     // whose file is gone is passed over and kept for the next run.
+    bool fontChosen = false;
     if (!w.keyboard.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.keyboard.currentKeyboardPath)) {
-        layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
+        fontChosen = layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
     } else {
         w.polices->setFontName(w.startup.startupFontName);
-        if (w.polices->fontName().isEmpty())
-            textArea_->selectArial();
+        fontChosen = !w.polices->fontName().isEmpty();
     }
+    // No font yet (none stored, or a layout that could not be read): Arial.
+    if (!fontChosen)
+        textArea_->selectArial();
     textArea_->policesChange();
     pages_->FillAllCharactersPage();
 

@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("text from another program") << "tchA"
                                                     << "text/plain" << QByteArray("x");
         QTest::newRow("a file") << "tchA"
-                                << "text/uri-list" << QByteArray("file:///etc/passwd\r\n");
+                                << "text/uri-list" << QByteArray("file:///nonexistent/layout.gtx\r\n");
         QTest::newRow("more than one character") << "tchA" << ours << QByteArray("ab");
         QTest::newRow("no character") << "tchA" << ours << QByteArray();
         QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xce\xa9");
@@ -179,7 +179,12 @@ private slots:
         auto *data = new QMimeData;
         data->setData(format, payload);
         const DragOutcome outcome = dragOnto(target, data);
-        QVERIFY(!outcome.entered);
+        // A file is the window's to open wherever it is dropped: the key
+        // neither lights up for it nor takes it.
+        if (format == u"text/uri-list"_s)
+            QVERIFY(!outcome.highlighted);
+        else
+            QVERIFY(!outcome.entered);
         QCOMPARE(captionsOf(f), before);
         QVERIFY(!keyboard(f).keyboardModified);
     }

@@ -62,6 +62,8 @@ private slots:
     void firstRunThenAllElevenKeysInOrder();
     void storedValues_data();
     void storedValues();
+    void storedLayout_data();
+    void storedLayout();
     void windowComesBackWhereItWas();
     void quitAndClose_data();
     void quitAndClose();
@@ -70,6 +72,7 @@ private slots:
     void sizeFieldWithoutANumberKeepsTheWindow();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
     void sessionEndAsksAndCanBeCancelled();
+    void changedLayoutSavedOnQuit();
 };
 
 void TestSettings::firstRunThenAllElevenKeysInOrder()
@@ -206,6 +209,44 @@ void TestSettings::storedValues()
         QCOMPARE(stored(f, u"Clavier"), expected.toString());
     if (check == QLatin1String("size"))
         QCOMPARE(stored(f, u"Taille"), QString::number(expected.toInt()));
+}
+
+void TestSettings::storedLayout_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("its font and size win over Police and Taille")
+        << QByteArray("DejaVu Serif\r\n30\r\ntchA=\xe9\r\n") << true;
+    QTest::newRow("an empty file: Police unused, path forgotten") << QByteArray() << false;
+}
+
+void TestSettings::storedLayout()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(bool, readable);
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("mine.kbgtx"));
+    put(path, layout);
+    putSettings(f, "[params]\nPolice=DejaVu Sans\nTaille=14\nclavier=" + path.toUtf8() + "\n");
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QVERIFY(!w.keyboard.keyboardModified);
+    if (readable) {
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(w.Taillst->text(), QStringLiteral("30"));
+        QCOMPARE(f.texte().font().pointSize(), 30);
+        QCOMPARE(f.key(QStringLiteral("tchA"))->text(), QStringLiteral("é"));
+        QCOMPARE(w.keyboard.currentKeyboardPath, path);
+    } else {
+        // The failure is the layout's to report; the font is then Arial.
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        QCOMPARE(w.polices->fontName().toLower(), arial().toLower());
+        QCOMPARE(w.Taillst->text(), QStringLiteral("14"));
+        QCOMPARE(w.keyboard.currentKeyboardPath, QString());
+    }
+    QVERIFY(w.close());
+    QCOMPARE(stored(f, u"clavier"), readable ? path : QString());
 }
 
 void TestSettings::windowComesBackWhereItWas()
@@ -443,6 +484,23 @@ void TestSettings::sessionEndAsksAndCanBeCancelled()
     QVERIFY(g.app->settings().sessionEnding(false));
     QVERIFY(QFile::exists(g.environment.settingsPath));
     QVERIFY(g.fakes.messages.shown.isEmpty());
+}
+
+void TestSettings::changedLayoutSavedOnQuit()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.keyboard.keyboardModified = true;
+    const QString path = f.path(QStringLiteral("mine.kbgtx"));
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    f.fakes.files.answers.enqueue(path);
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QCOMPARE(f.fakes.messages.shown.first().text, kKeyboardQuestion);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(bytesOf(path).count("\r\n"), 83);
+    QCOMPARE(stored(f, u"clavier"), path);
 }
 
 QTEST_MAIN(TestSettings)
