@@ -1,7 +1,7 @@
 // Runs a fuzz target's entry point over every file of the folders (or the
 // files) named on the command line, in name order. Built with the normal
 // compiler, it keeps every input the fuzzer ever found a fault with, and
-// the seed inputs, in the ordinary test run: a fault once fixed stays fixed.
+// the corpus inputs, in the ordinary test run: a fault once fixed stays fixed.
 
 #include "FuzzSupport.h"
 

@@ -18,8 +18,8 @@ using Captions = QList<KeyCaption>;
 Captions defaultKeys()
 {
     Captions keys;
-    for (const keytables::KeySpec &spec : keytables::kLayoutKeys)
-        keys.append({QString::fromLatin1(spec.name), QString::fromUtf16(spec.caption)});
+    for (const keytables::KeySpec &layoutKey : keytables::kLayoutKeys)
+        keys.append({QString::fromLatin1(layoutKey.name), QString::fromUtf16(layoutKey.caption)});
     return keys;
 }
 
