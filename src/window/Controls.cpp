@@ -1,9 +1,9 @@
 #include "Controls.h"
+#include "FontNames.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,13 +285,7 @@ FontList::FontList(QWidget *parent)
     , plainDelegate_(new QStyledItemDelegate(this))
 {
     setEditable(false);
-    QStringList families;
-    for (const QString &family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    families.sort(Qt::CaseInsensitive);
-    addItems(families);
+    addItems(fontnames::installedFamilies());
     view()->setItemDelegate(namesInOwnFont_ ? ownFontDelegate_ : plainDelegate_);
 }
 
