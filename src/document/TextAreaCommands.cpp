@@ -177,12 +177,11 @@ void TextAreaCommands::supprimerClick()
     QTextCursor cursor = w.texte->textCursor();
     if (!cursor.hasSelection()) {
         // Back to the undo copy, as one edit of the text area.
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(w.recup->text());
+        w.texte->replaceAllAsOneEdit(w.recup->text());
     } else {
         cursor.removeSelectedText();
+        w.texte->setTextCursor(cursor);
     }
-    w.texte->setTextCursor(cursor);
     MarkTextEdited();
     w.texte->setFocus();
 }

@@ -214,6 +214,29 @@ void TextArea::widenLayoutFor(const QString &text)
     }
 }
 
+void TextArea::replaceAllAsOneEdit(const QString &text)
+{
+    // Only the part between what both texts begin and end with changes, so
+    // a small difference costs little however long the text.
+    const TextSnapshot current = snapshot();
+    qsizetype prefix = current.commonPrefix(text);
+    qsizetype suffix = std::min(current.commonSuffix(text), std::min(current.length(), text.size()) - prefix);
+    // Never between the halves of a surrogate pair.
+    if (prefix > 0 && text[prefix - 1].isHighSurrogate())
+        --prefix;
+    if (suffix > 0 && text[text.size() - suffix].isLowSurrogate())
+        --suffix;
+    QTextCursor cursor(document());
+    cursor.setPosition(int(prefix));
+    cursor.setPosition(int(current.length() - suffix), QTextCursor::KeepAnchor);
+    if (cursor.hasSelection() || prefix + suffix < text.size())
+        cursor.insertText(text.sliced(prefix, text.size() - prefix - suffix));
+    else
+        document()->setModified(true); // replaced by itself: still an edit
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
 QString TextArea::text() const
 {
     return withLineFeeds(document()->toRawText());
@@ -221,9 +244,12 @@ QString TextArea::text() const
 
 QMimeData *TextArea::createMimeDataFromSelection() const
 {
-    // Plain text only, with no-break spaces kept.
+    // Plain text only, with no-break spaces kept. Read from the mirror,
+    // which holds the text already: copying the whole of a large text out
+    // of the document would take a second.
+    const QTextCursor cursor = textCursor();
     auto *data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selection().toRawText()));
+    data->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
     return data;
 }
 

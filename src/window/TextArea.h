@@ -42,6 +42,9 @@ public:
     // The whole text as it is now; cheap to take and keep whatever the
     // text's size (the undo copy takes one before every key click).
     TextSnapshot snapshot() const { return mirror_->snapshot(); }
+    // Replaces the whole text with `text` as one edit, the cursor at the end
+    // (as selecting all and typing it would), changing only what differs.
+    void replaceAllAsOneEdit(const QString &text);
     // Replaces the whole text, as setPlainText() does, and keeps `text` as
     // the text area's own copy of it, so that no snapshot needs to read a
     // large loaded text back.
