@@ -177,7 +177,10 @@ void TextAreaCommands::supprimerClick()
     QTextCursor cursor = w.texte->textCursor();
     if (!cursor.hasSelection()) {
         // Back to the undo copy, as one edit of the text area.
-        w.texte->replaceAllAsOneEdit(w.recup->text());
+        if (w.recup->holdsSnapshot())
+            w.texte->replaceAllAsOneEdit(w.recup->snapshot());
+        else
+            w.texte->replaceAllAsOneEdit(w.recup->text());
     } else {
         cursor.removeSelectedText();
         w.texte->setTextCursor(cursor);

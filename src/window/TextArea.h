@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 class QPlainTextDocumentLayout;
 
 // The text area the user composes in. A plain-text editor (fast on large
@@ -45,6 +47,7 @@ public:
     // Replaces the whole text with `text` as one edit, the cursor at the end
     // (as selecting all and typing it would), changing only what differs.
     void replaceAllAsOneEdit(const QString &text);
+    void replaceAllAsOneEdit(const TextSnapshot &text);
     // Replaces the whole text, as setPlainText() does, and keeps `text` as
     // the text area's own copy of it, so that no snapshot needs to read a
     // large loaded text back.
@@ -68,6 +71,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Replaces the text between `prefix` and `length - suffix` with the new
+    // text's part between the same ends, read through `newPart`.
+    void replaceMiddle(qsizetype length, qsizetype newLength, qsizetype prefix, qsizetype suffix,
+                       const std::function<QString(qsizetype, qsizetype)> &newPart);
     void fitLayoutWidthToLines();
 
     QPlainTextDocumentLayout *plainLayout() const;

@@ -109,6 +109,32 @@ qsizetype TextSnapshot::commonSuffix(QStringView other) const
     return same;
 }
 
+void TextSnapshot::commonEnds(const TextSnapshot &a, const TextSnapshot &b, qsizetype &prefix, qsizetype &suffix)
+{
+    const auto same = [](const Piece &x, const Piece &y) {
+        return x.store.constData() == y.store.constData() && x.from == y.from && x.size == y.size;
+    };
+    // Whole pieces held in common at both ends, each with its line break.
+    const qsizetype pieces = std::min(a.pieces_.size(), b.pieces_.size());
+    qsizetype head = 0;
+    qsizetype headChars = 0;
+    while (head + 1 < pieces && same(a.pieces_[head], b.pieces_[head]))
+        headChars += a.pieces_[head++].size + 1;
+    qsizetype tail = 0;
+    qsizetype tailChars = 0;
+    while (head + tail + 1 < pieces
+           && same(a.pieces_[a.pieces_.size() - 1 - tail], b.pieces_[b.pieces_.size() - 1 - tail]))
+        tailChars += a.pieces_[a.pieces_.size() - 1 - tail++].size + 1;
+    // The rest, read character by character.
+    const QString restA = a.sliced(headChars, a.length_ - headChars - tailChars);
+    const QString restB = b.sliced(headChars, b.length_ - headChars - tailChars);
+    const qsizetype n = std::min(restA.size(), restB.size());
+    const qsizetype p = std::mismatch(restA.begin(), restA.begin() + n, restB.begin()).first - restA.begin();
+    const qsizetype s = std::mismatch(restA.rbegin(), restA.rbegin() + (n - p), restB.rbegin()).first - restA.rbegin();
+    prefix = headChars + p;
+    suffix = tailChars + s;
+}
+
 TextMirror::TextMirror(QTextDocument *document)
     : QObject(document)
     , document_(document)

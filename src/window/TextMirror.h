@@ -25,6 +25,10 @@ public:
     // common with `other`; read in place, without building the text.
     qsizetype commonPrefix(QStringView other) const;
     qsizetype commonSuffix(QStringView other) const;
+    // How many characters at the start and at the end `a` and `b` have in
+    // common. Lines both still share with the mirror are skipped without
+    // reading them, so two snapshots a small edit apart compare quickly.
+    static void commonEnds(const TextSnapshot &a, const TextSnapshot &b, qsizetype &prefix, qsizetype &suffix);
 
 private:
     friend class TextMirror;

@@ -66,6 +66,7 @@ private slots:
     void undo();
     void undoChangesOnlyWhatDiffers_data();
     void undoChangesOnlyWhatDiffers();
+    void undoAfterAKeyClickChangesOnlyThatCharacter();
     void copyTakesTheSelectionAsHeld_data();
     void copyTakesTheSelectionAsHeld();
     void initialize_data();
@@ -441,6 +442,28 @@ void TestTextArea::undoChangesOnlyWhatDiffers()
     // The text area's own undo takes the whole of it back in one step.
     w.texte->undo();
     QCOMPARE(w.texte->text(), text);
+}
+
+void TestTextArea::undoAfterAKeyClickChangesOnlyThatCharacter()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QString lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += u"line %1 \u00A0 end\n"_s.arg(i);
+    w.texte->setPlainText(lines);
+    w.texte->setSelection(20000, 0);
+    QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton); // the copy taken, "A" typed
+    QCOMPARE(w.texte->text().size(), lines.size() + 1);
+    QList<QList<int>> edits;
+    connect(w.texte->document(), &QTextDocument::contentsChange, w.texte,
+            [&](int at, int out, int in) { edits << QList<int>{at, out, in}; });
+    QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    QCOMPARE(w.texte->text(), lines);
+    const QList<QList<int>> expected{{20000, 1, 0}};
+    QCOMPARE(edits, expected);
+    QCOMPARE(w.texte->textCursor().position(), int(lines.size()));
 }
 
 void TestTextArea::copyTakesTheSelectionAsHeld_data()
