@@ -4,7 +4,7 @@
 // the bare edit widget doing the same work. Run through bench/document.sh;
 // each phase runs in its own process so that its peak memory is its own.
 //
-//   document_bench generate FILE MEGABYTES
+//   document_bench generate FILE MEGABYTES [LINE_LENGTH]
 //   document_bench launch FILE LAUNCH_NS   time from LAUNCH_NS (CLOCK_REALTIME) to the text shown
 //   document_bench floor FILE LAUNCH_NS    the same with a bare QPlainTextEdit
 //   document_bench work FILE               key clicks, undo, copy all, save, load again
@@ -60,8 +60,9 @@ double ms(qint64 ns)
 }
 
 // Prose-like lines of 40 to 120 characters using the whole of Windows-1252's
-// letters, with a header.
-int generate(const QString &path, int megabytes)
+// letters, with a header; or, with `lineLength`, lines of about that many
+// characters.
+int generate(const QString &path, int megabytes, qsizetype lineLength)
 {
     static const char *const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "\xE9t\xE9", "\xE7\xE0",
                                         "Gr\xF6\xDF" "e", "na\xEFve", "\x80uro", "\x9C" "uvre", "\xA0\xAB" "cit\xE9\xBB",
@@ -71,7 +72,7 @@ int generate(const QString &path, int megabytes)
     bytes.reserve(target + 256);
     QRandomGenerator rng(2024);
     while (bytes.size() < target) {
-        const qsizetype lineEnd = bytes.size() + 40 + rng.bounded(80);
+        const qsizetype lineEnd = bytes.size() + (lineLength > 0 ? lineLength : 40 + rng.bounded(80));
         while (bytes.size() < lineEnd) {
             bytes += words[rng.bounded(int(std::size(words)))];
             bytes += ' ';
@@ -337,7 +338,7 @@ int work(const QString &path)
 int main(int argc, char *argv[])
 {
     if (argc >= 4 && qstrcmp(argv[1], "generate") == 0)
-        return generate(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+        return generate(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), argc >= 5 ? std::atoll(argv[4]) : 0);
     QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("launch"))
@@ -346,6 +347,6 @@ int main(int argc, char *argv[])
         return bareWidget(args[2], args[3].toLongLong());
     if (args.size() >= 3 && args[1] == QLatin1String("work"))
         return work(args[2]);
-    std::fprintf(stderr, "usage: document_bench generate FILE MB | launch FILE NS | floor FILE NS | work FILE\n");
+    std::fprintf(stderr, "usage: document_bench generate FILE MB [LINE] | launch FILE NS | floor FILE NS | work FILE\n");
     return 2;
 }

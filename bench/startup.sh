@@ -2,7 +2,11 @@
 # Start-up benchmark: Glyphic against a bare Qt window holding the same
 # number of push buttons (bench/bare_window.cpp), in the same run.
 #
-#   bench/startup.sh [PAIRS]        (default 15 pairs, after 2 warm-up pairs)
+#   bench/startup.sh [PAIRS] [layout]  (default 15 pairs, after 2 warm-up pairs)
+#
+# With "layout", Glyphic starts as a returning user's does: its settings
+# file names a keyboard layout file (all 81 keys, another font and size),
+# which the start-up reloads, and a stored window position and size.
 #
 # Starts a private Xvfb, then runs the two programs in turn, PAIRS times,
 # alternating which goes first. Each run goes through bench/startprobe,
@@ -21,6 +25,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GLYPHIC_BUILD_DIR:-$root/build}
 pairs=${1:-15}
+with_layout=${2:-}
 warmup=2
 
 "$root/scripts/setup.sh"
@@ -66,6 +71,20 @@ fi
 home=$work/home
 mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$work/runtime"
 chmod 700 "$work/runtime"
+if [ "$with_layout" = layout ]; then
+    # Every layout key gets another character: 81 key lines after the font
+    # and size, with Windows line ends, as the program writes them.
+    {
+        printf 'DejaVu Serif\r\n20\r\n'
+        for name in tchA tchZ tchE tchR tchT tchY tchU tchI tchO tchP tchQ tchS tchD tchF tchG tchH tchJ tchK \
+                    tchL tchM tchW tchX tchC tchV tchB tchN; do
+            printf '%s=%s\r\n' "$name" "$(printf '%s' "$name" | tail -c1 | tr 'A-Z' 'a-z')"
+        done
+        for n in $(seq 1 55); do printf 'Button%s=\xe9\r\n' "$n"; done
+    } >"$work/layout.kbgtx"
+    printf '[params]\nPolice=Liberation Sans\nTaille=14\nclavier=%s\nformTop=40\nformLeft=60\nformwidth=700\nformheight=520\nfond=15794175\ntexte=8388608\nAscenceurs=2\nPageIndex=0\n' \
+        "$work/layout.kbgtx" >"$home/.config/glyphic.ini"
+fi
 run_env=(env -i PATH=/usr/bin:/bin DISPLAY="$display" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
          DBUS_SESSION_BUS_ADDRESS="$bus_address"
          HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"

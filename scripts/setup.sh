@@ -2,12 +2,14 @@
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
 # looked at.
 # Idempotent: does nothing (and needs no network) when everything is present.
+# Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool imagemagick
-          libxcb1-dev libxcb-damage0-dev)
+          libxcb1-dev libxcb-damage0-dev
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

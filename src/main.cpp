@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 
@@ -44,6 +45,13 @@ int main(int argc, char *argv[])
                               .filePath(QStringLiteral("glyphic"));
     environment.installedHelpFile =
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("glyphic/glyphic.hlp"));
+    // The sample keyboard layouts lie beside a program run from its build
+    // folder, and with the other data files of an installed one.
+    environment.sampleLayoutsDir = QDir(environment.programDir).filePath(QStringLiteral("layouts"));
+    if (!QFileInfo(environment.sampleLayoutsDir).isDir())
+        environment.sampleLayoutsDir = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                              QStringLiteral("glyphic/layouts"),
+                                                              QStandardPaths::LocateDirectory);
     environment.arguments = app.arguments().mid(1);
 
     fontConfiguration.join();

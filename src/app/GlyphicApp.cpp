@@ -1,14 +1,19 @@
 #include "GlyphicApp.h"
 
 #include "app/MenuShortcutGuard.h"
+#include "app/SettingsAndQuit.h"
+#include "app/SettingsRules.h"
 #include "window/TForm1en.h"
+#include "window/FontNames.h"
 #include "document/DocumentFiles.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
+#include "input/KeyboardLayouts.h"
 #include "input/KeyboardPages.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
+#include "support/TDonationEN.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,17 +24,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QSessionManager>
 #include <QTabWidget>
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
+    , donation_(std::make_unique<TDonationEN>(services.messages, services.shell))
     , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
+    , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
+    , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
+                                                   window_->document, *documents_, *layouts_))
 {
     connectControls();
 }
@@ -42,6 +52,24 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
+    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w, [this] { Donationdesoutien1Click(); });
+
+    // Settings and the ways of closing the window.
+    SettingsAndQuit *settings = settings_.get();
+    QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.quit, &QAction::triggered, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
+    // When the desktop session ends, the same questions come, if the
+    // session lets the program ask; Cancel stops the session's end.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &w, [settings](QSessionManager &manager) {
+            const bool mayAsk = manager.allowsInteraction();
+            const bool goOn = settings->sessionEnding(mayAsk);
+            if (mayAsk)
+                manager.release();
+            if (!goOn)
+                manager.cancel();
+        });
 
     // Every key of the three pages inserts its character.
     for (QPushButton *key : w.characterKeys())
@@ -92,6 +120,20 @@ void GlyphicApp::connectControls()
             if (checked)
                 pages_->MiniClick();
         });
+
+    // Keyboard layouts: characters dragged from the side list onto the
+    // layout keys, and the layout files.
+    KeyboardLayouts *layouts = layouts_.get();
+    QObject::connect(w.ListBox1, &CharacterList::dragStarted, &w, [layouts] { layouts->ListBox1StartDrag(); });
+    for (QPushButton *key : w.layoutKeys()) {
+        auto *layoutKey = qobject_cast<KeyButton *>(key);
+        QObject::connect(layoutKey, &KeyButton::dragOver, &w,
+                         [layouts](const QMimeData *data, bool *accept) { *accept = layouts->tchADragOver(data); });
+        QObject::connect(layoutKey, &KeyButton::dropped, &w,
+                         [layouts, key](const QMimeData *data) { layouts->tchADragDrop(key, data); });
+    }
+    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
+    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
 }
 
 void GlyphicApp::fillCharacterLists()
@@ -101,26 +143,16 @@ void GlyphicApp::fillCharacterLists()
     characters.reserve(224);
     for (int code = 32; code <= 255; ++code)
         characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
-    for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
+    for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {
         list->clear();
         list->addItems(characters);
     }
 }
 
-void GlyphicApp::centreOnScreen()
-{
-    TForm1en &w = *window_;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->geometry();
-    const QSize size = w.frameGeometry().size();
-    w.move(std::max(0, (available.width() - size.width()) / 2), std::max(0, (available.height() - size.height()) / 2));
-}
-
 void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
+    settings_->ReadSettings();
     w.startup.baseTitle = QString::fromLatin1(kTitle);
     w.startup.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.
@@ -131,7 +163,7 @@ void GlyphicApp::FormShow()
     w.setMinimumSize(w.startup.minimumWidth, w.startup.minimumHeight);
 
     // The start-up size, kept within what the size spinner offers.
-    w.startup.startupFontSize = std::clamp(w.startup.startupFontSize, 6, 72);
+    w.startup.startupFontSize = settingsrules::boundedFontSize(w.startup.startupFontSize);
     w.Taillst->setText(QString::number(w.startup.startupFontSize));
     w.texte->setPointSize(w.startup.startupFontSize);
 
@@ -139,13 +171,19 @@ void GlyphicApp::FormShow()
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     fillCharacterLists();
 
-    w.polices->setFontName(w.startup.startupFontName);
-    if (w.polices->fontName().isEmpty())
-        textArea_->selectArial();
+    // The last keyboard layout brings its own font and size; a stored path
+    // whose file is gone is passed over and kept for the next run.
+    if (!w.keyboard.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.keyboard.currentKeyboardPath)) {
+        layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
+    } else {
+        w.polices->setFontName(fontnames::resolveFamily(w.startup.startupFontName));
+        if (w.polices->fontName().isEmpty())
+            textArea_->selectArial();
+    }
     textArea_->policesChange();
     pages_->FillAllCharactersPage();
 
-    centreOnScreen();
+    settings_->applyStoredGeometry();
     w.tables->update();
     pages_->selectBigSizeItem(65); // "a"
     pages_->ListBox2Click();
@@ -172,4 +210,9 @@ void GlyphicApp::AidClick()
 {
     TForm1en &w = *window_;
     w.services().help.showTopic(w.startup.helpFile, 1);
+}
+
+void GlyphicApp::Donationdesoutien1Click()
+{
+    donation_->exec();
 }

@@ -6,7 +6,10 @@
 
 class CharacterInput;
 class DocumentFiles;
+class KeyboardLayouts;
 class KeyboardPages;
+class TDonationEN;
+class SettingsAndQuit;
 class TForm1en;
 class TextAreaCommands;
 
@@ -22,10 +25,13 @@ public:
     ~GlyphicApp();
 
     TForm1en &window() { return *window_; }
+    TDonationEN &donation() { return *donation_; }
     CharacterInput &input() { return *input_; }
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
+    KeyboardLayouts &layouts() { return *layouts_; }
+    SettingsAndQuit &settings() { return *settings_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -33,15 +39,19 @@ public:
     void FormResize();
     // "[ Help ]": topic 1 of the help file.
     void AidClick();
+    // "[ Donation ]": the donation window, modally.
+    void Donationdesoutien1Click();
 
 private:
     void connectControls();
     void fillCharacterLists();
-    void centreOnScreen();
 
     std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<KeyboardPages> pages_;
+    std::unique_ptr<KeyboardLayouts> layouts_;
+    std::unique_ptr<SettingsAndQuit> settings_;
 };

@@ -6,6 +6,7 @@
 #include "document/FileKind.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
+#include "platform/BusyProgress.h"
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
@@ -29,6 +30,26 @@ const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file
 // How many of the characters a file cannot hold one message names.
 constexpr qsizetype kCharactersListed = 12;
 const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
+const QString kSaveChanges = QStringLiteral("Do you want to save these data ?");
+
+// Limits in words: 32 MB, 100,000.
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(bytes >> 20);
+}
+
+QString thousands(qint64 number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+fileaccess::Progress progressOf(BusyProgress &busy)
+{
+    return [&busy](qint64 done, qint64 total) { busy.step(done, total); };
+}
 
 // The folder part of a path, with its final separator; empty for a bare
 // file name or no path at all.
@@ -74,8 +95,24 @@ void DocumentFiles::StripDocumentHeader()
     cursor.removeSelectedText();
 }
 
+bool DocumentFiles::offerToSaveText()
+{
+    if (!w.texte->isModified() || w.texte->document()->isEmpty())
+        return true;
+    switch (w.services().messages.ask(MessageKind::Question, kSaveChanges, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void DocumentFiles::Charger1Click()
 {
+    if (!offerToSaveText())
+        return;
     FileDialogState &open = document.OpenDialog1;
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
@@ -101,12 +138,36 @@ void DocumentFiles::Charger1Click()
     document.SaveDialog1.fileName = path;
 
     const bool formatted = filekind::isFormattedDocument(path);
-    fileaccess::ReadResult read = fileaccess::readAll(path);
+    BusyProgress busy(&w, QStringLiteral("Loading %1").arg(path));
+    busy.stage(0, 20);
+    // The text ends at the first NUL byte: nothing after it is read.
+    fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
+    if (!read.ok)
+        busy.finish();
+    if (read.tooLarge) {
+        w.services().messages.notify(kCannotLoad
+                                     + QStringLiteral("\r\"%1\" holds more than %2 of text: GLYPHIC loads "
+                                                      "documents of up to %2.")
+                                           .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
+        return;
+    }
     if (!read.ok) {
         w.services().messages.notify(formatted ? QStringLiteral("Cannot open file \"%1\".\r%2").arg(path, read.error)
                                                : kCannotLoad);
         return;
     }
+    const textlines::LongestLine longest = textlines::longestLine(read.bytes);
+    if (longest.length > documentformat::kMaxLineLength) {
+        busy.finish();
+        w.services().messages.notify(
+            kCannotLoad
+            + QStringLiteral("\r\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 "
+                             "characters.")
+                  .arg(path, thousands(longest.length), thousands(longest.number),
+                       thousands(documentformat::kMaxLineLength)));
+        return;
+    }
+    busy.stage(20, 30);
     QString text = textlines::decodeText(read.bytes);
     read.bytes = QByteArray();
 
@@ -120,7 +181,8 @@ void DocumentFiles::Charger1Click()
     // Replacing the whole text runs the change event (while
     // currentDocumentPath still names the previous document) and leaves the
     // text not modified.
-    w.texte->replaceText(text);
+    busy.stage(30, 100);
+    w.texte->replaceText(text, progressOf(busy));
     text = QString();
     if (headerRead) {
         w.texte->setModified(false);
@@ -198,9 +260,11 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     if (formatted)
         textArea.texteChange();
 
+    BusyProgress busy(&w, QStringLiteral("Saving %1").arg(path));
     // The text exactly as held: its paragraph separators become CR LF, and
     // no-break spaces stay what they are.
     const QString text = w.texte->document()->toRawText();
+    busy.stage(10, 40);
     QByteArray bytes;
     bytes.reserve(header.size() + text.size() + text.size() / 16);
     documentformat::EncodeFailure failure;
@@ -222,7 +286,8 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
         w.texte->setTextCursor(cursor);
         return WriteFailure::Encoding;
     }
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes);
+    busy.stage(40, 100);
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
     if (!written.ok) {
         message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
         return WriteFailure::System;
@@ -240,33 +305,34 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     return WriteFailure::None;
 }
 
-void DocumentFiles::Sauver2Click()
+DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
     if (document.currentDocumentPath.isEmpty())
-        return;
+        return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
-        return;
+        return SaveOutcome::Declined;
     QString message;
     if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
         // "Save" stays enabled and the text stays as it was.
         w.services().messages.notify(message);
-        return;
+        return SaveOutcome::Failed;
     }
     w.Sauver2->setEnabled(false);
     w.texte->setModified(false);
+    return SaveOutcome::Written;
 }
 
-void DocumentFiles::SauverSous1Click()
+bool DocumentFiles::SauverSous1Click()
 {
     FileDialogState &save = document.SaveDialog1;
     save.filter = kFilter;
-    // No options: an existing file is replaced without a question.
-    save.options = FileDialogState::Options();
+    // The dialog asks before the text replaces an existing file.
+    save.options = FileDialogState::OverwritePrompt;
     if (!w.services().files.runSave(save) || save.fileName.isEmpty())
-        return;
+        return false;
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
     QString message;
@@ -275,12 +341,13 @@ void DocumentFiles::SauverSous1Click()
         break;
     case WriteFailure::Encoding:
         w.services().messages.notify(message);
-        return;
+        return false;
     case WriteFailure::System:
         w.services().messages.notify(kCannotSave);
-        return;
+        return false;
     }
     document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" [") + path + QLatin1Char(']'));
     w.texte->setModified(false);
+    return true;
 }

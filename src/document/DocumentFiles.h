@@ -34,12 +34,17 @@ public:
     static const QString kFilter;
 
     // "Load...": the document named on the command line the first time,
-    // else the one chosen in the open dialog.
+    // else the one chosen in the open dialog. A changed text is offered for
+    // saving first.
     void Charger1Click();
     // "Save": after a confirmation, writes the text to the current document.
-    void Sauver2Click();
+    // Failed only when the user agreed and the write failed: the text then
+    // exists nowhere but in the window.
+    enum class SaveOutcome { Written, Declined, Failed };
+    SaveOutcome Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.
-    void SauverSous1Click();
+    // True when the text was written.
+    bool SauverSous1Click();
 
     // The header the controls give now (font name, size text, direction),
     // five lines each ending in a line break: what a formatted document
@@ -51,6 +56,9 @@ public:
     void StripDocumentHeader();
 
 private:
+    // Before a load replaces a changed, non-empty text: asks whether to save
+    // it, and saves it when asked to. True when the load may go on.
+    bool offerToSaveText();
     enum class WriteFailure { None, Encoding, System };
     // Writes the text area's text, below a header for a formatted document,
     // replacing the file at `path` as a whole; on failure the old file is

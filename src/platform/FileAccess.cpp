@@ -4,47 +4,163 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fileaccess {
 
-ReadResult readAll(const QString &path, qint64 limit)
+namespace {
+
+ssize_t systemRead(int fd, void *buffer, size_t count)
+{
+    return ::read(fd, buffer, count);
+}
+
+ReadCall readCall = systemRead;
+
+// Large files are read and written in pieces of this size, reporting
+// progress after each.
+constexpr qint64 kPiece = qint64(1) << 20;
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString tooLargeError(qint64 limit)
+{
+    return QStringLiteral("The file is too large to open (more than %1 bytes).").arg(limit);
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progress &progress)
 {
     ReadResult result;
-    // Only regular files (or links to them) are documents. Opening a named
-    // pipe would wait for a writer that may never come, freezing the
-    // window, and a device such as /dev/zero never ends.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    // Opening without waiting: a named pipe would otherwise wait for a
+    // writer that may never come, freezing the window. For a regular file
+    // the flag changes nothing.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd() < 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    // Only regular files (or links to them) are documents: a pipe or a
+    // device such as /dev/zero may never end.
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
         result.error = QStringLiteral("Not a regular file.");
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    const qint64 size = status.st_size;
+    if (!toFirstNul && size > limit) {
+        result.tooLarge = true;
+        result.error = tooLargeError(limit);
         return result;
     }
-    const qint64 size = file.size();
-    if (size > limit) {
-        result.error = QStringLiteral("The file is too large to open (%1 bytes; at most %2 bytes).").arg(size).arg(limit);
-        return result;
+
+    QByteArray bytes;
+    bytes.reserve(std::min(size, limit) + 1);
+    qint64 got = 0;
+    for (;;) {
+        // One byte past the limit tells a file that goes beyond it.
+        const qint64 wanted = std::min(kPiece, limit + 1 - got);
+        bytes.resize(got + wanted);
+        const ssize_t n = readCall(file.fd(), bytes.data() + got, size_t(wanted));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = systemError(errno);
+            return result;
+        }
+        if (n == 0)
+            break;
+        if (toFirstNul) {
+            if (const void *nul = std::memchr(bytes.constData() + got, 0, size_t(n))) {
+                bytes.truncate(static_cast<const char *>(nul) - bytes.constData());
+                result.ok = true;
+                result.bytes = std::move(bytes);
+                return result;
+            }
+        }
+        got += n;
+        // A file can also grow while it is read.
+        if (got > limit) {
+            result.tooLarge = true;
+            result.error = tooLargeError(limit);
+            return result;
+        }
+        if (progress)
+            progress(got, std::min(size, limit));
     }
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.bytes.clear();
-        result.error = file.errorString();
-        return result;
-    }
-    // A file can grow while it is read, and some system files report no
-    // size at all.
-    if (result.bytes.size() > limit) {
-        result.bytes.clear();
-        result.error = QStringLiteral("The file is too large to open (more than %1 bytes).").arg(limit);
+    bytes.truncate(got);
+    // A disk that fails part-way may end the reading early instead of
+    // reporting an error: a part of a document is never taken for the whole.
+    if (got < size) {
+        result.error = QStringLiteral("Only %1 of the file's %2 bytes could be read.").arg(got).arg(size);
         return result;
     }
     result.ok = true;
+    result.bytes = std::move(bytes);
     return result;
 }
 
-WriteResult replaceAtomically(const QString &path, const QByteArray &bytes)
+// Makes the folder entry of a file just renamed into `folder` durable.
+// Nothing depends on it succeeding: the new file is complete either way.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+ReadResult readAll(const QString &path, qint64 limit, const Progress &progress)
+{
+    return read(path, limit, false, progress);
+}
+
+ReadResult readText(const QString &path, qint64 limit, const Progress &progress)
+{
+    return read(path, limit, true, progress);
+}
+
+ReadCall setReadCall(ReadCall call)
+{
+    const ReadCall previous = readCall;
+    readCall = call ? call : systemRead;
+    return previous;
+}
+
+WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress)
 {
     WriteResult result;
     QSaveFile file(path);
@@ -55,15 +171,34 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes)
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
+    const auto fail = [&](const QString &error) {
+        result.error = error;
         file.cancelWriting();
         return result;
+    };
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 piece = std::min(kPiece, bytes.size() - done);
+        if (file.write(bytes.constData() + done, piece) != piece)
+            return fail(file.errorString());
+        done += piece;
+        if (progress)
+            progress(done, bytes.size());
     }
+    // The last bytes may still sit in the write buffer. commit() flushes it
+    // but does not report a flush that fails (a full disk), and would then
+    // put the short file in the old one's place: flush and check first.
+    if (!file.flush())
+        return fail(file.errorString());
+    // The bytes reach the disk before the new file takes the old one's
+    // name, so that after a power cut the name holds the old document or
+    // the new one, never an empty or partial file.
+    if (::fsync(file.handle()) != 0)
+        return fail(systemError(errno));
     if (!file.commit()) {
         result.error = file.errorString();
         return result;
     }
+    syncFolder(QFileInfo(path).absolutePath());
     result.ok = true;
     return result;
 }

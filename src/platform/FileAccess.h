@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <sys/types.h>
+
 // Reading and writing whole files with explicit results: nothing here
 // throws or fails silently, and every failure carries the system's own
 // description of what went wrong.
@@ -17,12 +20,25 @@ struct ReadResult {
     bool ok = false;
     QByteArray bytes;
     QString error; // the system's description when !ok
+    // Refused because the file holds more than the limit allows (`error`
+    // says so in general terms; callers may name their own limit).
+    bool tooLarge = false;
 };
 
+// Told, while a long read or write goes on, how many bytes of how many are
+// done; a caller keeps its window alive and shows the progress.
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
 // The whole content of the regular file at `path`; anything else (a folder,
-// a named pipe, a device) is refused before it is opened. A file of more
-// than `limit` bytes is refused too.
-ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit);
+// a named pipe, a device) is refused before anything is read. A file of
+// more than `limit` bytes is refused too. Reading fails, with the system's
+// reason, when it gets fewer bytes than the file holds.
+ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit, const Progress &progress = {});
+
+// The readable text of the regular file at `path`: its bytes before the
+// first NUL byte. Reading stops at that byte, so whatever follows it is
+// never read, and only the bytes before it count against `limit`.
+ReadResult readText(const QString &path, qint64 limit = kDefaultReadLimit, const Progress &progress = {});
 
 struct WriteResult {
     bool ok = false;
@@ -30,8 +46,14 @@ struct WriteResult {
 };
 
 // Replaces the file at `path` with `bytes` atomically: the bytes go to a
-// temporary file beside it that takes the file's place only once it is
-// complete, so a write that fails leaves the old file whole.
-WriteResult replaceAtomically(const QString &path, const QByteArray &bytes);
+// temporary file beside it that takes the file's place only once every byte
+// has reached the disk, so a write that fails (a full disk, a power cut)
+// leaves the old file whole.
+WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
+
+// The call that reads from an open file: the system's read(2), unless a
+// test stands a failing disk in for it. Returns the call it replaces.
+using ReadCall = ssize_t (*)(int fd, void *buffer, size_t count);
+ReadCall setReadCall(ReadCall call);
 
 } // namespace fileaccess

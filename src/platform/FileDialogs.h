@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,8 @@ struct FileDialogState {
     enum Option {
         FileMustExist = 0x1,
         NoChangeDir = 0x2,
+        // A save dialog asks before it accepts the name of an existing file.
+        OverwritePrompt = 0x4,
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -20,6 +23,10 @@ struct FileDialogState {
     QString filter;
     QString initialDir;
     Options options;
+    // Folders offered in the dialog's side bar besides the usual places, so
+    // that files the program ships are found without knowing where they
+    // live.
+    QStringList sidebarFolders;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogState::Options)
 

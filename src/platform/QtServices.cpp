@@ -55,7 +55,11 @@ MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, Messa
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    // The arrow, also over a load or save that shows the busy cursor.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    QApplication::restoreOverrideCursor();
+    switch (pressed) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -92,16 +96,31 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
                                : QFileDialog::AnyFile);
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The commands ask about replacing files themselves, where they ask.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         !state.options.testFlag(FileDialogState::OverwritePrompt));
     }
     QString dir = state.initialDir;
     if (dir.isEmpty() && !state.fileName.isEmpty())
         dir = QFileInfo(state.fileName).absolutePath();
     if (!dir.isEmpty())
         dialog.setDirectory(dir);
+    // A file name with a folder (the layout file last used, say) opens the
+    // dialog in that folder, with the file selected.
     if (!state.fileName.isEmpty())
-        dialog.selectFile(QFileInfo(state.fileName).fileName());
+        dialog.selectFile(QFileInfo(state.fileName).isAbsolute() ? state.fileName
+                                                                  : QFileInfo(state.fileName).fileName());
+    if (!state.sidebarFolders.isEmpty()) {
+        // The desktop's own dialogs have no side bar a program can add to,
+        // so a dialog that offers folders is always Qt's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString &folder : state.sidebarFolders) {
+            const QUrl place = QUrl::fromLocalFile(folder);
+            if (QFileInfo(folder).isDir() && !places.contains(place))
+                places.append(place);
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -25,5 +25,6 @@ struct AppEnvironment {
     QString settingsPath; // full path of glyphic.ini
     QString dataDir;      // per-user data folder for keyboard layouts
     QString installedHelpFile; // the help file of an installed program, if any
+    QString sampleLayoutsDir;  // the keyboard layouts shipped with the program, if found
     QStringList arguments; // command-line arguments after the program name
 };

@@ -32,6 +32,29 @@ QString decodeText(const QByteArray &bytes)
     return text;
 }
 
+LongestLine longestLine(QByteArrayView bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    LongestLine longest;
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    qsizetype number = 0;
+    while (p < end) {
+        ++number;
+        const char *start = p;
+        while (p < end && *p != '\r' && *p != '\n')
+            ++p;
+        if (p - start > longest.length || longest.number == 0)
+            longest = {p - start, number};
+        // CR LF, a lone CR or a lone LF ends the line.
+        if (p < end && *p++ == '\r' && p < end && *p == '\n')
+            ++p;
+    }
+    return longest;
+}
+
 QStringList splitLines(const QByteArray &bytes)
 {
     QString text = decodeText(bytes);

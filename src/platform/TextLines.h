@@ -15,6 +15,14 @@ QByteArrayView readablePart(const QByteArray &bytes);
 // no empty line; an empty file has no lines.
 QStringList splitLines(const QByteArray &bytes);
 
+struct LongestLine {
+    qsizetype length = 0; // in characters (one byte each), its line break not counted
+    qsizetype number = 0; // 1 for the first line; 0 for an empty file
+};
+// The longest line of the readable part of `bytes` (the first of them when
+// several are as long), with the line breaks splitLines() knows.
+LongestLine longestLine(QByteArrayView bytes);
+
 // The whole file as one text whose line breaks are all '\n'
 // (the form the text area holds); a final line break is kept.
 QString decodeText(const QByteArray &bytes);

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -344,6 +346,57 @@ qreal nudge(qreal low, qreal high, qreal areaLow, qreal areaHigh)
 
 } // namespace
 
+void KeyButton::setDropTarget(bool target)
+{
+    if (dropTarget_ == target)
+        return;
+    dropTarget_ = target;
+    update();
+}
+
+void KeyButton::dragEnterEvent(QDragEnterEvent *event)
+{
+    bool accept = false;
+    emit dragOver(event->mimeData(), &accept);
+    setDropTarget(accept);
+    if (!accept) {
+        event->ignore();
+        return;
+    }
+    // The character is copied onto the key; the list keeps it.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KeyButton::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!dropTarget_) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void KeyButton::dragLeaveEvent(QDragLeaveEvent *)
+{
+    setDropTarget(false);
+}
+
+void KeyButton::dropEvent(QDropEvent *event)
+{
+    setDropTarget(false);
+    bool accept = false;
+    emit dragOver(event->mimeData(), &accept);
+    if (!accept) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit dropped(event->mimeData());
+}
+
 void KeyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -351,8 +404,19 @@ void KeyButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (dropTarget_) {
+        QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+        painter.setPen(QPen(highlight, 2));
+        highlight.setAlpha(70);
+        painter.setBrush(highlight);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 
-    const QString shown = shownText(text());
+    // No key is wide enough for more than a few characters. A longer caption
+    // (a layout file may give one) shows its first ones, so that a key with
+    // a megabyte-long caption is measured and drawn as quickly as any other.
+    constexpr qsizetype kMostShown = 32;
+    const QString shown = shownText(text().left(kMostShown));
     if (shown.isEmpty())
         return;
     const QRectF area = QRectF(rect()).adjusted(kGlyphInset, kGlyphInset, -kGlyphInset, -kGlyphInset);
@@ -390,3 +454,23 @@ void KeyButton::paintEvent(QPaintEvent *)
     painter.drawText(origin, shown);
 }
 
+
+CharacterList::CharacterList(QWidget *parent)
+    : QListWidget(parent)
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+void CharacterList::startDrag(Qt::DropActions)
+{
+    emit dragStarted();
+}
+
+LineList::LineList(QWidget *parent)
+    : QListView(parent)
+    , model_(new QStringListModel(this))
+{
+    setModel(model_);
+}

@@ -7,7 +7,11 @@
 #include <QComboBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QListView>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -129,6 +133,38 @@ private:
     int height_;
 };
 
+// The side list of characters: pressing on an item and moving starts a
+// drag. What the drag carries is the program's business, so the list only
+// reports the start and leaves the drag to its handler.
+class CharacterList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit CharacterList(QWidget *parent);
+
+signals:
+    void dragStarted();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+};
+
+// A list of lines held as one string list: filling it with a million lines
+// costs no more than copying the list, where a list widget would make an
+// item for each.
+class LineList : public QListView
+{
+    Q_OBJECT
+public:
+    explicit LineList(QWidget *parent);
+    void setLines(const QStringList &lines) { model_->setStringList(lines); }
+    QStringList lines() const { return model_->stringList(); }
+    int count() const { return model_->rowCount(); }
+
+private:
+    QStringListModel *model_;
+};
+
 // The font list: the installed families, sorted, without free text. A name
 // set from the program selects the family equal to it without regard to
 // case, or nothing at all (the name then reads as empty).
@@ -168,6 +204,26 @@ public:
     // the next character and shows nothing itself.
     static QString shownText(const QString &caption);
 
+    // Whether a character dragged over the key would be taken by it: the
+    // key then shows a highlight, so the user sees where the drop lands.
+    void setDropTarget(bool target);
+    bool isDropTarget() const { return dropTarget_; }
+
+signals:
+    // Something is dragged over a key that accepts drops: a handler sets
+    // `*accept` when the key takes what `data` carries. Nothing answers for
+    // the other keys, so they take nothing.
+    void dragOver(const QMimeData *data, bool *accept);
+    // What `data` carries was dropped on the key, which had accepted it.
+    void dropped(const QMimeData *data);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool dropTarget_ = false;
 };

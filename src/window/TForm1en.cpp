@@ -207,7 +207,7 @@ void TForm1en::buildTextRegion(QWidget *central)
     inner->addWidget(texte, 1);
 
     // The keyboard layout reader's line buffer: never shown.
-    Claviertemp = new QListWidget(Panel3);
+    Claviertemp = new LineList(Panel3);
     Claviertemp->setObjectName(QStringLiteral("Claviertemp"));
     Claviertemp->setGeometry(3, 53, 116, 36);
     Claviertemp->hide();
@@ -303,7 +303,7 @@ void TForm1en::buildBottomRegion(QWidget *central)
     buildAllCharactersPage(tables->widget(1));
     buildBigSizePage(tables->widget(2));
 
-    ListBox1 = new QListWidget(Panel1);
+    ListBox1 = new CharacterList(Panel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(3, 58, 48, 131);
     ListBox1->setFont(systemFont(12));
@@ -360,6 +360,8 @@ void TForm1en::buildKeyboardPage(QWidget *page)
             key->setFont(font);
         }
         key->setFocusPolicy(Qt::NoFocus);
+        // Characters dragged from the side list land on these keys only.
+        key->setAcceptDrops(true);
         layoutKeys_.append(key);
     };
 
@@ -533,4 +535,9 @@ void TForm1en::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     emit resized();
+}
+
+void TForm1en::closeEvent(QCloseEvent *event)
+{
+    emit closing(event);
 }

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -72,7 +73,7 @@ public:
     QWidget *Panel_saisie = nullptr;
     QWidget *Panel3 = nullptr;
     TextArea *texte = nullptr;
-    QListWidget *Claviertemp = nullptr;
+    LineList *Claviertemp = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *LBCoulFond = nullptr;
     ColourSwatch *Couleurfond = nullptr;
@@ -89,7 +90,7 @@ public:
     QPushButton *Initialiser = nullptr;
     QPushButton *supprimer = nullptr;
     QTabWidget *tables = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    CharacterList *ListBox1 = nullptr;
     RadioGroup *Alignement = nullptr;
     SpinEdit *Taillst = nullptr;
     FontList *polices = nullptr;
@@ -130,10 +131,14 @@ signals:
     // Emitted once, when the window is first shown and before it is mapped.
     void firstShown();
     void resized();
+    // Every request to close the window; a handler may ignore the event to
+    // keep the window open.
+    void closing(QCloseEvent *event);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildTextRegion(QWidget *central);

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
     , mirror_(new TextMirror(document()))
@@ -171,11 +173,45 @@ QString withLineFeeds(QString raw)
 
 } // namespace
 
-void TextArea::replaceText(const QString &text)
+void TextArea::replaceText(const QString &text, const std::function<void(qint64, qint64)> &progress)
 {
     if (rightAlignedUnwrapped())
         widenLayoutFor(text);
-    setPlainText(text);
+    // Pieces of about this many characters, each ending after a line break.
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
+    if (!progress || text.size() <= kPiece) {
+        setPlainText(text);
+        mirror_->adopt(text);
+        return;
+    }
+    // The first piece replaces the text as a whole, with its one change
+    // event; the rest is appended quietly, as part of that change, with the
+    // window painted between pieces. Setting it all at once costs as much
+    // but shows nothing until it is done.
+    const QStringView all(text);
+    const auto pieceEnd = [&all](qsizetype from) {
+        const qsizetype lineBreak = all.indexOf(u'\n', std::min(all.size(), from + kPiece));
+        return lineBreak < 0 ? all.size() : lineBreak + 1;
+    };
+    mirror_->suspend();
+    qsizetype done = pieceEnd(0);
+    setPlainText(all.first(done).toString());
+    progress(done, text.size());
+    {
+        const QSignalBlocker quiet(this);
+        const bool undo = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        QTextCursor end(document());
+        while (done < text.size()) {
+            const qsizetype next = pieceEnd(done);
+            end.movePosition(QTextCursor::End);
+            end.insertText(all.sliced(done, next - done).toString());
+            done = next;
+            progress(done, text.size());
+        }
+        document()->setUndoRedoEnabled(undo);
+        setModified(false);
+    }
     mirror_->adopt(text);
 }
 
@@ -281,6 +317,41 @@ QMimeData *TextArea::createMimeDataFromSelection() const
     auto *data = new QMimeData;
     data->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
     return data;
+}
+
+namespace {
+
+// Text of nothing but NULs: nothing to paste or drop.
+bool onlyNuls(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return false;
+    const QString text = source->text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isNull(); });
+}
+
+} // namespace
+
+bool TextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !onlyNuls(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    // A NUL would end the text when the file is read again, losing what
+    // follows it: pasted and dropped text comes in without it.
+    if (!source || !source->hasText() || !source->text().contains(QChar(0))) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    text.remove(QChar(0));
+    if (text.isEmpty())
+        return;
+    QMimeData clean;
+    clean.setText(text);
+    QPlainTextEdit::insertFromMimeData(&clean);
 }
 
 bool TextArea::isModified() const

@@ -50,8 +50,9 @@ public:
     void replaceAllAsOneEdit(const TextSnapshot &text);
     // Replaces the whole text, as setPlainText() does, and keeps `text` as
     // the text area's own copy of it, so that no snapshot needs to read a
-    // large loaded text back.
-    void replaceText(const QString &text);
+    // large loaded text back. A long text is set in pieces, and `progress`
+    // hears after each how many characters of how many are in.
+    void replaceText(const QString &text, const std::function<void(qint64, qint64)> &progress = {});
 
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;
@@ -68,6 +69,8 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

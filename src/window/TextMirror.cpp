@@ -156,8 +156,17 @@ TextSnapshot TextMirror::snapshot()
     return text_;
 }
 
+void TextMirror::suspend()
+{
+    suspended_ = true;
+    markBehind();
+    catchUp_.stop();
+}
+
 void TextMirror::contentsChanged(int position, int, int added)
 {
+    if (suspended_)
+        return;
     if (current_ && !applyEdit(position, added))
         markBehind();
 }
@@ -273,6 +282,7 @@ void TextMirror::replacePieces(qsizetype first, qsizetype last, const QString &t
 
 void TextMirror::adopt(const QString &text)
 {
+    suspended_ = false;
     catchUp_.stop();
     text_ = TextSnapshot();
     text_.pieces_.append(TextSnapshot::Piece{});

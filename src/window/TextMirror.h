@@ -62,6 +62,9 @@ public:
     // text the document splits into lines differently is read back after
     // all.)
     void adopt(const QString &text);
+    // Stops following the document until the next adopt(): a text that is
+    // set in pieces is taken whole once it is complete.
+    void suspend();
     // True while the copy is in step without reading the document again.
     bool isCurrent() const { return current_; }
 
@@ -78,5 +81,6 @@ private:
     TextSnapshot text_;
     int lineCount_ = 1;
     bool current_ = false;
+    bool suspended_ = false;
     QTimer catchUp_;
 };

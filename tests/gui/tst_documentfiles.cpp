@@ -5,15 +5,23 @@
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
 #include "document/TextAreaCommands.h"
+#include "platform/BusyProgress.h"
+#include "platform/FileAccess.h"
 #include "window/FontNames.h"
 #include "window/TextArea.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +96,16 @@ QStringList plainMessages(WindowFixture &f)
     return texts;
 }
 
+// A disk that fails with an I/O error after the first 64 KiB of a read.
+ssize_t failingRead(int fd, void *buffer, size_t count)
+{
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    if (at >= 64 * 1024) {
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, std::min<size_t>(count, size_t(64 * 1024 - at)));
+}
 
 } // namespace
 
@@ -117,6 +135,13 @@ private slots:
     void commandLineDocument();
     void readFailures_data();
     void readFailures();
+    void loadOverAChangedText_data();
+    void loadOverAChangedText();
+    void saveAsAsksBeforeReplacing_data();
+    void saveAsAsksBeforeReplacing();
+    void documentsBeyondTheLimits_data();
+    void documentsBeyondTheLimits();
+    void longLoadsAndSavesShowProgress();
     void saveFailures_data();
     void saveFailures();
     void characterTheFileCannotHold_data();
@@ -430,7 +455,8 @@ void TestDocumentFiles::saveAsRepairsTheName()
     QCOMPARE(f.fakes.files.runs.size(), 1);
     QVERIFY(f.fakes.files.runs[0].save);
     QCOMPARE(f.fakes.files.runs[0].state.filter, kFilter);
-    QCOMPARE(f.fakes.files.runs[0].state.options, FileDialogState::Options());
+    // The dialog asks before replacing an existing file.
+    QCOMPARE(f.fakes.files.runs[0].state.options, FileDialogState::Options(FileDialogState::OverwritePrompt));
 }
 
 void TestDocumentFiles::saveAsOffersTheLoadedName()
@@ -604,6 +630,9 @@ void TestDocumentFiles::readFailures_data()
     // A named pipe with no writer would freeze the window if it were opened.
     QTest::newRow("formatted: a named pipe") << "pipe.gtx" << "pipe" << "Cannot open file \"";
     QTest::newRow("plain: a named pipe") << "pipe.txt" << "pipe" << kCannotLoad;
+    // The disk fails part-way: no part of the file is taken for the whole.
+    QTest::newRow("formatted: read cut short") << "cut.gtx" << "cut" << "Cannot open file \"";
+    QTest::newRow("plain: read cut short") << "cut.txt" << "cut" << kCannotLoad;
     QTemporaryDir probe;
     if (permissionsEnforced(probe.path())) {
         QTest::newRow("formatted: no permission") << "locked.gtx" << "locked" << "Cannot open file \"";
@@ -632,10 +661,17 @@ void TestDocumentFiles::readFailures()
         QFile::setPermissions(path, QFileDevice::Permissions());
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("cut")) {
+        put(path, "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
+                      + QByteArray(1 << 20, 'c'));
     } else {
         QDir(f.path(QString())).mkdir(name);
     }
+    const fileaccess::ReadCall disk = fileaccess::setReadCall(kind == QLatin1String("cut") ? failingRead : nullptr);
+    // Not saving the changed text first.
+    f.fakes.messages.answers.enqueue(MessageAnswer::No);
     load(f, path);
+    fileaccess::setReadCall(disk);
     QCOMPARE(plainMessages(f).size(), 1);
     const QString shown = plainMessages(f).first();
     QVERIFY2(shown.startsWith(message), qPrintable(shown));
@@ -643,6 +679,8 @@ void TestDocumentFiles::readFailures()
         // The system's own description follows the path.
         QVERIFY2(shown.size() > message.size() + path.size() + 4, qPrintable(shown));
         QVERIFY(shown.contains(path));
+        if (kind == QLatin1String("cut"))
+            QVERIFY2(shown.endsWith(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(shown));
     } else {
         QCOMPARE(shown, kCannotLoad);
     }
@@ -651,6 +689,228 @@ void TestDocumentFiles::readFailures()
     QCOMPARE(w.document.currentDocumentPath, previous);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::loadOverAChangedText_data()
+{
+    QTest::addColumn<bool>("withPath");     // the changed text has a document
+    QTest::addColumn<QString>("change");    // typed into the text ("" types nothing)
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<bool>("saveAsChosen"); // Save as...: a name is chosen
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("loaded");
+
+    using A = MessageAnswer;
+    QTest::newRow("No: loads, the changes are dropped") << true << "typed" << QList<A>{A::No} << false << false << true;
+    QTest::newRow("Cancel: nothing happens") << true << "typed" << QList<A>{A::Cancel} << false << false << false;
+    QTest::newRow("Yes, Save confirmed: saves, then loads")
+        << true << "typed" << QList<A>{A::Yes, A::Yes} << false << true << true;
+    QTest::newRow("Yes, Save declined: no load") << true << "typed" << QList<A>{A::Yes, A::No} << false << false << false;
+    QTest::newRow("Yes, no document: Save as..., then loads")
+        << false << "typed" << QList<A>{A::Yes} << true << true << true;
+    QTest::newRow("Yes, no document, Save as... cancelled: no load")
+        << false << "typed" << QList<A>{A::Yes} << false << false << false;
+    QTest::newRow("unchanged text: no question") << true << "" << QList<A>{} << false << false << true;
+    QTest::newRow("changed, then emptied: no question") << false << "\b" << QList<A>{} << false << false << true;
+}
+
+void TestDocumentFiles::loadOverAChangedText()
+{
+    QFETCH(bool, withPath);
+    QFETCH(QString, change);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(bool, saveAsChosen);
+    QFETCH(bool, saved);
+    QFETCH(bool, loaded);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString first = f.path(QStringLiteral("first.txt"));
+    put(first, "first");
+    if (withPath)
+        load(f, first);
+    f.texte().moveCursor(QTextCursor::End);
+    if (change == QLatin1String("\b")) {
+        QTest::keyClicks(&f.texte(), QStringLiteral("x"));
+        QTest::keyClick(&f.texte(), Qt::Key_Backspace);
+        QVERIFY(f.texte().isModified());
+    } else {
+        QTest::keyClicks(&f.texte(), change);
+    }
+    const QString text = textOf(f);
+    const QString caption = w.windowTitle();
+
+    const QString saveAsPath = f.path(QStringLiteral("kept.txt"));
+    const QString next = fixture(f, QStringLiteral("standard.gtx"));
+    for (MessageAnswer answer : answers)
+        f.fakes.messages.answers.enqueue(answer);
+    if (!withPath && !answers.isEmpty() && answers.first() == MessageAnswer::Yes)
+        f.fakes.files.answers.enqueue(saveAsChosen ? std::optional<QString>(saveAsPath) : std::nullopt);
+    if (loaded)
+        f.fakes.files.answers.enqueue(next);
+    w.Charger1->trigger();
+
+    if (!answers.isEmpty()) {
+        QCOMPARE(f.fakes.messages.shown.first(),
+                 (ShownMessage{MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
+                               MessageButtons::YesNoCancel}));
+    }
+    QCOMPARE(f.fakes.messages.shown.size(), answers.size());
+    const QString savedTo = withPath ? first : saveAsPath;
+    if (saved)
+        QCOMPARE(bytesOf(savedTo), withPath ? QByteArray("firsttyped") : QByteArray("typed"));
+    else
+        QCOMPARE(bytesOf(savedTo), withPath ? QByteArray("first") : QByteArray("<unreadable>"));
+    if (loaded) {
+        QCOMPARE(w.document.currentDocumentPath, next);
+        QVERIFY(textOf(f).startsWith(QLatin1String("First line\n")));
+        QVERIFY(!f.texte().isModified());
+    } else {
+        QCOMPARE(textOf(f), text);
+        QCOMPARE(f.texte().isModified(), !saved);
+        if (!saved)
+            QCOMPARE(w.windowTitle(), caption);
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::saveAsAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replace: the file is written") << true;
+    QTest::newRow("don't replace: back in the dialog, then cancelled") << false;
+}
+
+void TestDocumentFiles::saveAsAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString path = f.path(QStringLiteral("existing.txt"));
+    put(path, "old");
+    w.texte->setPlainText(QStringLiteral("new"));
+    f.fakes.files.answers.enqueue(path);
+    f.fakes.files.replaceAnswers.enqueue(replace);
+    if (!replace)
+        f.fakes.files.answers.enqueue(std::nullopt);
+    w.SauverSous1->trigger();
+
+    QVERIFY(f.fakes.files.runs.last().state.options.testFlag(FileDialogState::OverwritePrompt));
+    QCOMPARE(f.fakes.files.replaceAsked, QStringList{path});
+    QCOMPARE(bytesOf(path), replace ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(w.document.currentDocumentPath, replace ? path : QString());
+    // A new name is not asked about.
+    f.fakes.files.answers.enqueue(f.path(QStringLiteral("new.txt")));
+    w.SauverSous1->trigger();
+    QCOMPARE(f.fakes.files.replaceAsked.size(), 1);
+    QCOMPARE(bytesOf(f.path(QStringLiteral("new.txt"))), QByteArray("new"));
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::documentsBeyondTheLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // "" for a sparse file of 1 GiB starting "abc"
+    QTest::addColumn<QString>("message");   // after the path; "" when it loads
+
+    QByteArray tooLarge;
+    const QByteArray line = QByteArray(98, 'x') + "\r\n";
+    tooLarge.reserve((32 << 20) + 100);
+    while (tooLarge.size() <= (32 << 20))
+        tooLarge += line;
+    QTest::newRow("more than 32 MB of text") << "big.txt" << tooLarge
+                                             << "\" holds more than 32 MB of text: GLYPHIC loads documents of up to 32 MB.";
+    QTest::newRow("a line of 100,001 characters")
+        << "long.gtx" << QByteArray("short\r\n") + QByteArray(100001, 'y') + "\r\nend"
+        << "\" holds a line of 100,001 characters (line 2): GLYPHIC loads lines of up to 100,000 characters.";
+    QTest::newRow("a line of 100,000 characters loads") << "long.txt" << QByteArray(100000, 'y') << "";
+    // Its zeros are never read: the text ends at the first.
+    QTest::newRow("sparse 1 GiB file: its text loads") << "sparse.txt" << QByteArray() << "";
+}
+
+void TestDocumentFiles::documentsBeyondTheLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString previous = fixture(f, QStringLiteral("standard.gtx"));
+    load(f, previous);
+    const QString text = textOf(f);
+    const QString caption = w.windowTitle();
+
+    const QString path = f.path(name);
+    put(path, bytes.isEmpty() ? QByteArray("abc") : bytes);
+    if (bytes.isEmpty())
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+    load(f, path);
+    if (message.isEmpty()) {
+        QCOMPARE(plainMessages(f), QStringList());
+        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(textOf(f), bytes.isEmpty() ? QStringLiteral("abc") : QString::fromLatin1(bytes));
+    } else {
+        QCOMPARE(plainMessages(f), QStringList{kCannotLoad + u"\r\""_s + path + message});
+        QCOMPARE(textOf(f), text);
+        QCOMPARE(w.document.currentDocumentPath, previous);
+        QCOMPARE(w.windowTitle(), caption);
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+void TestDocumentFiles::longLoadsAndSavesShowProgress()
+{
+    // Loads and saves show a busy cursor; once they take longer than a
+    // moment (here at once) a progress dialog shows, and the window keeps
+    // being painted: its events run while the text goes in.
+    QByteArray body;
+    while (body.size() < (3 << 20))
+        body += "a line of text to load in pieces\r\n";
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString path = f.path(QStringLiteral("large.txt"));
+    put(path, body);
+
+    const int delay = BusyProgress::showDelayMs();
+    BusyProgress::setShowDelayMs(0);
+    int ticks = 0;
+    int busyTicks = 0;
+    int progressShown = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+        ++ticks;
+        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+            ++busyTicks;
+        for (QProgressDialog *dialog : w.findChildren<QProgressDialog *>())
+            progressShown += dialog->isVisible();
+    });
+    watch.start();
+    load(f, path);
+    const int loadTicks = busyTicks;
+    const int loadProgress = progressShown;
+    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
+    QVERIFY(!f.texte().isModified());
+    // The text went in as a whole: one step of undo takes nothing back.
+    QVERIFY(!f.texte().document()->isUndoAvailable());
+
+    save(f, MessageAnswer::Yes);
+    watch.stop();
+    BusyProgress::setShowDelayMs(delay);
+    QCOMPARE(bytesOf(path), body);
+    QVERIFY2(loadTicks >= 3, qPrintable(QString::number(loadTicks)));
+    QVERIFY(loadProgress >= 3);
+    QVERIFY2(busyTicks > loadTicks, "the save showed no busy cursor");
+    QVERIFY(progressShown > loadProgress);
+    // All over once done.
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(w.findChildren<QProgressDialog *>().isEmpty());
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -698,6 +958,8 @@ void TestDocumentFiles::saveFailures()
             limit.emplace(64 * 1024);
         if (saveAs) {
             f.fakes.files.answers.enqueue(target);
+            if (target == path)
+                f.fakes.files.replaceAnswers.enqueue(true);
             w.SauverSous1->trigger();
         } else {
             save(f, MessageAnswer::Yes);
@@ -760,6 +1022,7 @@ void TestDocumentFiles::characterTheFileCannotHold()
     w.Taillst->setText(size);
     if (saveAs) {
         f.fakes.files.answers.enqueue(path);
+        f.fakes.files.replaceAnswers.enqueue(true);
         w.SauverSous1->trigger();
     } else {
         save(f, MessageAnswer::Yes);

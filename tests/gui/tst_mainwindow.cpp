@@ -317,7 +317,7 @@ void TestMainWindow::startUp()
     QVERIFY(!w.keyboard.keyboardModified);
 
     // Both lists hold the characters 32 to 255.
-    for (QListWidget *list : {w.ListBox1, w.ListBox2}) {
+    for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {
         QCOMPARE(list->count(), 224);
         QCOMPARE(list->item(0)->text(), QStringLiteral(" "));
         QCOMPARE(list->item(6)->text(), QStringLiteral("&"));

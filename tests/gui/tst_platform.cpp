@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -60,6 +63,40 @@ private slots:
         QCOMPARE(title, QStringLiteral("Glyphic v1.0"));
     }
 
+    // The real open dialog offers the folders asked for in its side bar, and
+    // a file name with a folder opens it there, whatever the initial folder.
+    void realFileDialogOffersItsFolders()
+    {
+        QTemporaryDir program;
+        QTemporaryDir samples;
+        QTemporaryDir elsewhere;
+        const QString known = elsewhere.filePath(QStringLiteral("mine.kbgtx"));
+        QFile(known).open(QIODevice::WriteOnly);
+        QList<QUrl> places;
+        QString directory;
+        QStringList selected;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            places = dialog->sidebarUrls();
+            directory = dialog->directory().absolutePath();
+            selected = dialog->selectedFiles();
+            dialog->reject();
+        });
+        FileDialogState state;
+        state.fileName = known;
+        state.initialDir = program.path();
+        state.filter = QStringLiteral("GLYPHIC keyboards|*.kbgtx");
+        state.sidebarFolders = {program.path(), samples.path()};
+        QtFileDialogService files;
+        QVERIFY(!files.runOpen(state));
+        QVERIFY(places.contains(QUrl::fromLocalFile(program.path())));
+        QVERIFY(places.contains(QUrl::fromLocalFile(samples.path())));
+        QCOMPARE(directory, QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(selected, QStringList{known});
+        QCOMPARE(state.fileName, known); // cancelled: left alone
+    }
+
     void filterPairs_data()
     {
         QTest::addColumn<QString>("pairs");
@@ -102,6 +139,22 @@ private slots:
         QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("/nonexistent/glyphic.hlp")));
     }
 
+    void closingTheMainWindowEndsTheProgramWhileHelpIsOpen()
+    {
+        QWidget main;
+        main.show();
+        HelpWindow help;
+        help.showTopic(QStringLiteral("/nonexistent/glyphic.hlp"), 1);
+        QVERIFY(help.isVisible());
+        // The program's event loop ends when its last window closes; a loop
+        // still running after a second means something keeps it alive.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, &main, &QWidget::close);
+        QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(lastClosed.count(), 1);
+    }
+
     void installedHelpFileHasEveryTopic()
     {
         // The help file shipped with the program answers both context
@@ -111,6 +164,21 @@ private slots:
         const QByteArray html = file.readAll();
         QVERIFY(html.contains("name=\"context-1\""));
         QVERIFY(html.contains("name=\"context-10\""));
+    }
+
+    // The address is one argument of the program, never a command line: a
+    // shell would read the ';' and run a second command.
+    void shellStartsProgramsWithoutAShell()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString address = dir.filePath(QStringLiteral("a;touch b"));
+        QtShell shell;
+        QVERIFY(!shell.startProgram(QStringLiteral("glyphic-no-such-browser"), address));
+        QVERIFY(shell.startProgram(QStringLiteral("touch"), address));
+        QTRY_VERIFY(QFile::exists(address));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a"))));
+        QVERIFY(!QFile::exists(QStringLiteral("b")));
     }
 };
 

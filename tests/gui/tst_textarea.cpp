@@ -73,6 +73,8 @@ private slots:
     void initialize();
     void copyAllAndPaste();
     void copyAllAndPasteWhenEmpty();
+    void nulNeverEntersTheText_data();
+    void nulNeverEntersTheText();
     void shortcutsWinOverTheTextArea_data();
     void shortcutsWinOverTheTextArea();
 };
@@ -614,6 +616,56 @@ void TestTextArea::copyAllAndPasteWhenEmpty()
     w.Coller1->trigger();
     QCOMPARE(w.texte->toPlainText(), QStringLiteral("abc"));
     QVERIFY(f.fakes.messages.shown.isEmpty());
+}
+
+void TestTextArea::nulNeverEntersTheText_data()
+{
+    QTest::addColumn<bool>("drop");    // dropped rather than pasted
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("text"); // the text afterwards
+    const QString nul(1, QChar(0));
+    QTest::newRow("paste: NUL in the middle") << false << u"hello"_s + nul + u"world"_s << u"[helloworld]"_s;
+    QTest::newRow("paste: NULs around") << false << nul + u"a"_s + nul + nul << u"[a]"_s;
+    QTest::newRow("paste: nothing but NULs") << false << nul + nul + nul << u"[sel]"_s;
+    QTest::newRow("drop: NUL in the middle") << true << u"hello"_s + nul + u"world"_s << u"helloworld[sel]"_s;
+    QTest::newRow("drop: nothing but NULs") << true << nul + nul << u"[sel]"_s;
+}
+
+void TestTextArea::nulNeverEntersTheText()
+{
+    // A NUL would end the text when its file is read again.
+    QFETCH(bool, drop);
+    QFETCH(QString, incoming);
+    QFETCH(QString, text);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.texte->setPlainText(QStringLiteral("[sel]"));
+    w.texte->setSelection(1, 3);
+    w.SauverSous1->setEnabled(false);
+    auto *data = new QMimeData;
+    data->setText(incoming);
+    if (drop) {
+        // Dropped at the very start of the text.
+        QWidget *viewport = w.texte->viewport();
+        const QPoint at(1, 1);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        // Nothing to drop is not taken.
+        QCOMPARE(enter.isAccepted(), text != QLatin1String("[sel]"));
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dropped);
+        delete data;
+    } else {
+        QApplication::clipboard()->setMimeData(data);
+        w.Coller1->trigger();
+    }
+    QCOMPARE(w.texte->text(), text);
+    QVERIFY(!w.texte->text().contains(QChar(0)));
+    // Nothing inserted is no change of the text.
+    QCOMPARE(w.SauverSous1->isEnabled(), text != QLatin1String("[sel]"));
 }
 
 void TestTextArea::shortcutsWinOverTheTextArea_data()

@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include <QFileInfo>
+
 MessageAnswer ScriptedMessages::ask(MessageKind kind, const QString &text, MessageButtons buttons)
 {
     shown.append({kind, text, buttons});
@@ -19,11 +21,26 @@ bool ScriptedFileDialogs::run(bool save, FileDialogState &state)
         unexpected << (save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"));
         return false;
     }
-    const std::optional<QString> answer = answers.dequeue();
-    if (!answer)
-        return false;
-    state.fileName = *answer;
-    return true;
+    for (;;) {
+        const std::optional<QString> answer = answers.dequeue();
+        if (!answer)
+            return false;
+        if (save && state.options.testFlag(FileDialogState::OverwritePrompt) && QFileInfo::exists(*answer)) {
+            replaceAsked << *answer;
+            if (replaceAnswers.isEmpty())
+                unexpected << QStringLiteral("question to replace ") + *answer;
+            if (replaceAnswers.isEmpty() || !replaceAnswers.dequeue()) {
+                // Back in the dialog.
+                if (answers.isEmpty()) {
+                    unexpected << QStringLiteral("save dialog");
+                    return false;
+                }
+                continue;
+            }
+        }
+        state.fileName = *answer;
+        return true;
+    }
 }
 
 bool ScriptedFileDialogs::runOpen(FileDialogState &state)
@@ -74,6 +91,8 @@ QString FakeServices::unanswered() const
         problems << QStringLiteral("unexpected ") + d;
     if (!files.answers.isEmpty())
         problems << QStringLiteral("%1 scripted file choice(s) unused").arg(files.answers.size());
+    if (!files.replaceAnswers.isEmpty())
+        problems << QStringLiteral("%1 scripted replace answer(s) unused").arg(files.replaceAnswers.size());
     if (colours.unexpected)
         problems << QStringLiteral("unexpected colour dialog");
     if (!colours.answers.isEmpty())

@@ -50,6 +50,11 @@ public:
     };
     // A path to choose, or nothing to cancel.
     QQueue<std::optional<QString>> answers;
+    // Answers to a save dialog's question before it replaces an existing
+    // file: true replaces it; false goes back to the dialog, which then
+    // takes the next path (or cancel) from `answers`.
+    QQueue<bool> replaceAnswers;
+    QStringList replaceAsked; // the paths it asked about
     QList<Run> runs;
     QStringList unexpected;
 

@@ -9,11 +9,54 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 using namespace filehelpers;
+
+namespace {
+
+// Stands in for the disk: passes `good` bytes, then fails every read with
+// `failure` (an errno), or with 0 ends the file there. Counts what it read.
+class FailingDisk
+{
+public:
+    FailingDisk(qint64 good, int failure)
+    {
+        good_ = good;
+        failure_ = failure;
+        bytesRead = 0;
+        previous_ = fileaccess::setReadCall(&FailingDisk::read);
+    }
+    ~FailingDisk() { fileaccess::setReadCall(previous_); }
+    FailingDisk(const FailingDisk &) = delete;
+    FailingDisk &operator=(const FailingDisk &) = delete;
+
+    static inline qint64 bytesRead = 0;
+
+private:
+    static ssize_t read(int fd, void *buffer, size_t count)
+    {
+        if (bytesRead >= good_) {
+            errno = failure_;
+            return failure_ ? -1 : 0;
+        }
+        const ssize_t n = ::read(fd, buffer, std::min<size_t>(count, size_t(good_ - bytesRead)));
+        if (n > 0)
+            bytesRead += n;
+        return n;
+    }
+    static inline qint64 good_ = 0;
+    static inline int failure_ = 0;
+    fileaccess::ReadCall previous_;
+};
+
+} // namespace
 
 class TestFileAccess : public QObject
 {
@@ -66,6 +109,7 @@ private slots:
         const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath(u"big.txt"_s), 999);
         QVERIFY(!big.ok);
         QVERIFY(big.bytes.isEmpty());
+        QVERIFY(big.tooLarge);
         QVERIFY(big.error.contains(QLatin1String("too large")));
         QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok);
     }
@@ -136,23 +180,134 @@ private slots:
         QCOMPARE(bytesOf(folder + u"/doc.gtx"_s), QByteArray("old"));
     }
 
-    void writeThatFailsHalfWayKeepsTheOldFile()
+    void writeThatCannotReachTheDiskKeepsTheOldFile_data()
     {
-        // The write runs out of room after 64 KiB of a 1 MiB document, as
-        // on a full disk: the old file stays whole and no part file is left.
+        QTest::addColumn<int>("room");  // bytes the disk takes
+        QTest::addColumn<int>("size");  // bytes of the new document
+        // A short document sits in the write buffer until the very end: a
+        // full disk shows only when that buffer is written out.
+        QTest::newRow("short document, no room at all") << 0 << 10;
+        QTest::newRow("short document, room for part of it") << 100 << 1000;
+        QTest::newRow("12,000 bytes with 8 KiB free") << 8192 << 12000;
+        QTest::newRow("full after 64 KiB of 1 MiB") << 64 * 1024 << (1 << 20);
+    }
+    void writeThatCannotReachTheDiskKeepsTheOldFile()
+    {
+        // As on a full disk: the old file stays whole and no part file is
+        // left.
+        QFETCH(int, room);
+        QFETCH(int, size);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"doc.gtx"_s);
         const QByteArray old("the old document\r\n");
         put(path, old);
         fileaccess::WriteResult written;
         {
-            FileSizeLimit limit(64 * 1024);
-            written = fileaccess::replaceAtomically(path, QByteArray(1 << 20, 'n'));
+            FileSizeLimit limit(room);
+            written = fileaccess::replaceAtomically(path, QByteArray(size, 'n'));
         }
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
+    }
+
+    void writeReportsItsProgress()
+    {
+        QTemporaryDir dir;
+        QList<qint64> done;
+        const QByteArray bytes(3 * 1024 * 1024 + 5, 'p');
+        QVERIFY(fileaccess::replaceAtomically(dir.filePath(u"big.txt"_s), bytes,
+                                              [&done, &bytes](qint64 now, qint64 total) {
+                                                  QCOMPARE(total, bytes.size());
+                                                  done << now;
+                                              })
+                    .ok);
+        QCOMPARE(done.size(), 4);
+        QCOMPARE(done.last(), bytes.size());
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+    }
+
+    void shortReadsFail_data()
+    {
+        QTest::addColumn<bool>("text");    // readText rather than readAll
+        QTest::addColumn<int>("failure");  // errno after 64 KiB, or 0: the file ends there
+        QTest::addColumn<QString>("error");
+        const QString ioError = QString::fromLocal8Bit(std::strerror(EIO));
+        const QString ended = QStringLiteral("Only 65536 of the file's 1048576 bytes could be read.");
+        QTest::newRow("whole file: I/O error after 64 KiB") << false << EIO << ioError;
+        QTest::newRow("whole file: ends after 64 KiB") << false << 0 << ended;
+        QTest::newRow("text: I/O error after 64 KiB") << true << EIO << ioError;
+        QTest::newRow("text: ends after 64 KiB") << true << 0 << ended;
+    }
+    void shortReadsFail()
+    {
+        // A part of a file is never taken for the whole.
+        QFETCH(bool, text);
+        QFETCH(int, failure);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        put(dir.filePath(u"doc.gtx"_s), QByteArray(1 << 20, 'r'));
+        fileaccess::ReadResult read;
+        {
+            FailingDisk disk(64 * 1024, failure);
+            read = text ? fileaccess::readText(dir.filePath(u"doc.gtx"_s)) : fileaccess::readAll(dir.filePath(u"doc.gtx"_s));
+        }
+        QVERIFY(!read.ok);
+        QVERIFY(!read.tooLarge);
+        QVERIFY(read.bytes.isEmpty());
+        QCOMPARE(read.error, error);
+    }
+
+    void textEndsAtTheFirstNul_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("no NUL") << QByteArray("one\r\ntwo") << QByteArray("one\r\ntwo");
+        QTest::newRow("NUL in the middle") << QByteArray("one\0two", 7) << QByteArray("one");
+        QTest::newRow("NUL first") << QByteArray("\0two", 4) << QByteArray("");
+        QTest::newRow("NUL past the first piece")
+            << QByteArray(3 << 20, 'a') + QByteArray("\0b", 2) << QByteArray(3 << 20, 'a');
+    }
+    void textEndsAtTheFirstNul()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        put(dir.filePath(u"doc.txt"_s), bytes);
+        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"doc.txt"_s));
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.bytes, text);
+    }
+
+    void textIsNotReadPastItsFirstNul()
+    {
+        // A sparse file of 1 GiB: its text is the few bytes before the
+        // zeros, and the zeros are never read.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sparse.txt"_s);
+        put(path, "abc");
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+        FailingDisk counting(qint64(1) << 40, 0);
+        const fileaccess::ReadResult read = fileaccess::readText(path, 1000);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.bytes, QByteArray("abc"));
+        QVERIFY2(FailingDisk::bytesRead <= 1001, qPrintable(QString::number(FailingDisk::bytesRead)));
+        // Only the text counts against the limit.
+        const fileaccess::ReadResult whole = fileaccess::readAll(path, 1000);
+        QVERIFY(!whole.ok);
+        QVERIFY(whole.tooLarge);
+    }
+
+    void textOverTheLimitIsRefused()
+    {
+        QTemporaryDir dir;
+        put(dir.filePath(u"long.txt"_s), QByteArray(5000, 'x') + QByteArray("\0", 1));
+        const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"long.txt"_s), 4999);
+        QVERIFY(!read.ok);
+        QVERIFY(read.tooLarge);
+        QVERIFY(read.bytes.isEmpty());
+        QVERIFY(fileaccess::readText(dir.filePath(u"long.txt"_s), 5000).ok);
     }
 };
 

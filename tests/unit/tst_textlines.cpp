@@ -31,6 +31,28 @@ private slots:
         QCOMPARE(textlines::splitLines(bytes), lines);
     }
 
+    void longestLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<qsizetype>("number");
+        QTest::newRow("empty file") << QByteArray() << qsizetype(0) << qsizetype(0);
+        QTest::newRow("one line") << QByteArray("abc") << qsizetype(3) << qsizetype(1);
+        QTest::newRow("CR LF is one break") << QByteArray("ab\r\nabcd\r\n") << qsizetype(4) << qsizetype(2);
+        QTest::newRow("lone CR and LF") << QByteArray("a\rabc\nab") << qsizetype(3) << qsizetype(2);
+        QTest::newRow("the first of equals") << QByteArray("\n\nxy\nzw") << qsizetype(2) << qsizetype(3);
+        QTest::newRow("text ends at NUL") << QByteArray("ab\nc\0ddddd", 11) << qsizetype(2) << qsizetype(1);
+    }
+    void longestLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, length);
+        QFETCH(qsizetype, number);
+        const textlines::LongestLine longest = textlines::longestLine(bytes);
+        QCOMPARE(longest.length, length);
+        QCOMPARE(longest.number, number);
+    }
+
     void decodeTextKeepsFinalBreak()
     {
         QCOMPARE(textlines::decodeText("a\rb\r\n"), QStringLiteral("a\nb\n"));

@@ -1,0 +1,255 @@
+#include "SettingsAndQuit.h"
+
+#include "document/DocumentFiles.h"
+#include "input/KeyboardLayouts.h"
+#include "platform/Messages.h"
+#include "platform/ProfileFile.h"
+#include "window/SharedState.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QWindow>
+
+using namespace settingsrules;
+
+namespace {
+
+QColor toColor(int colourNumber)
+{
+    const Rgb rgb = rgbFromColourNumber(colourNumber);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+int toColourNumber(const QColor &colour)
+{
+    return colourNumber(Rgb{colour.red(), colour.green(), colour.blue()});
+}
+
+// Gives a top-level window its stored outer bounds, frame included, once
+// the frame is known. Before the window is first mapped the desktop has not
+// framed it yet, so the toolkit takes the position and size set then for
+// the inner ones; this sets the frame's position and the inner size that
+// gives the outer one when the window is first exposed, before the user can
+// have moved or resized anything, and then goes away. Where windows have no
+// frame it changes nothing.
+class OuterBoundsOnMap : public QObject
+{
+public:
+    OuterBoundsOnMap(QWidget *window, QRect outer)
+        : QObject(window)
+        , window_(window)
+        , outer_(outer)
+    {
+        // Exposure reaches the platform window, not the widget.
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *handle = window_->windowHandle();
+        if (watched == handle && event->type() == QEvent::Expose) {
+            const QMargins frame = handle->frameMargins();
+            if (!frame.isNull() && handle->frameGeometry() != outer_) {
+                // The size first: resizing a widget sets its whole geometry,
+                // which would take back a frame position set before it.
+                window_->resize(outer_.size().shrunkBy(frame));
+                handle->setFramePosition(outer_.topLeft());
+            }
+            handle->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QRect outer_;
+};
+
+} // namespace
+
+SettingsAndQuit::SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard,
+                                 const DocumentState &document, DocumentFiles &documents, KeyboardLayouts &layouts)
+    : w(window)
+    , startup(startup)
+    , keyboard(keyboard)
+    , document(document)
+    , documents(documents)
+    , layouts(layouts)
+{
+}
+
+void SettingsAndQuit::ReadSettings()
+{
+    // Reading never fails: a missing or unreadable file, section or key
+    // gives the defaults.
+    stored_ = readSettings(ProfileFile::load(w.environment().settingsPath));
+    startup.startupFontName = stored_.fontName;
+    startup.startupFontSize = stored_.fontSize;
+    keyboard.currentKeyboardPath = stored_.keyboardPath;
+
+    w.texte->setBackgroundColour(toColor(stored_.background));
+    w.texte->setTextColour(toColor(stored_.textColour));
+    // Only the entry: the start-up applies it to the scroll bars later.
+    w.Ascenceurs->setCurrentIndex(scrollbarEntry(stored_.scrollbars));
+    w.Couleurtexte->setFillColor(w.texte->textColour());
+    w.Couleurfond->setFillColor(w.texte->backgroundColour());
+    if (pageApplies(stored_.page))
+        w.tables->setCurrentIndex(stored_.page);
+}
+
+void SettingsAndQuit::applyStoredGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize();
+    if (!geometryApplies(stored_, screenSize)) {
+        w.move(centredPosition(screenSize, w.frameGeometry().size()));
+        return;
+    }
+    // A window's position is its frame's; its size is stored with the frame
+    // too. The minimum size raises a smaller one.
+    const QRect outer(stored_.left, stored_.top, stored_.width, stored_.height);
+    w.move(outer.topLeft());
+    w.resize(outer.size() - (w.frameGeometry().size() - w.size()));
+    if (w.frameGeometry().size() == w.size() && w.windowHandle())
+        new OuterBoundsOnMap(&w, outer);
+}
+
+StoredSettings SettingsAndQuit::currentSettings() const
+{
+    StoredSettings s;
+    s.fontName = w.polices->fontName();
+    s.keyboardPath = keyboard.currentKeyboardPath;
+    const QRect outer = w.frameGeometry();
+    s.top = outer.top();
+    s.left = outer.left();
+    s.width = outer.width();
+    s.height = outer.height();
+    s.background = toColourNumber(w.Couleurfond->fillColor());
+    s.textColour = toColourNumber(w.Couleurtexte->fillColor());
+    s.scrollbars = w.Ascenceurs->currentIndex();
+    s.page = w.tables->currentIndex();
+    return s;
+}
+
+bool SettingsAndQuit::WriteSettings()
+{
+    const QString path = w.environment().settingsPath;
+    ProfileFile profile = ProfileFile::load(path);
+    const QString sizeText = w.Taillst->text();
+    const std::optional<int> size = ProfileFile::parseInteger(sizeText);
+    if (!size) {
+        // The font name comes before the size and is kept; the user mends
+        // the size and closes again.
+        profile.writeString(kSection, kFontKey, w.polices->fontName());
+        profile.save(path);
+        w.services().messages.notify(
+            QStringLiteral("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
+        return false;
+    }
+    StoredSettings s = currentSettings();
+    s.fontSize = *size; // as shown, without the bounds applied on reading
+    const bool pathStored = writeSettings(profile, s);
+    const fileaccess::WriteResult saved = profile.save(path);
+    if (!saved.ok)
+        reportUnwritable(saved.error);
+    else if (!pathStored)
+        reportUnwritable(QStringLiteral("The keyboard layout's path holds a line break, which the file cannot keep."));
+    return true;
+}
+
+void SettingsAndQuit::reportUnwritable(const QString &reason)
+{
+    w.services().messages.notify(QStringLiteral("The settings could not be saved to %1.\r%2")
+                                     .arg(QDir::toNativeSeparators(w.environment().settingsPath), reason));
+}
+
+bool SettingsAndQuit::askAboutUnsavedWork()
+{
+    MessageService &messages = w.services().messages;
+    // The layout question cannot cancel: whatever comes of it, the text's
+    // turn follows.
+    if (keyboard.keyboardModified
+        && messages.ask(MessageKind::Question, QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?"),
+                        MessageButtons::YesNo)
+               == MessageAnswer::Yes)
+        layouts.SauveClavierClick();
+
+    if (w.texte->document()->isEmpty() || !w.texte->isModified())
+        return true;
+    // A save the user asked for that did not happen (the write failed, or
+    // the save dialog was cancelled) keeps the window: closing would drop
+    // the only copy of the text.
+    if (!document.currentDocumentPath.isEmpty())
+        return documents.Sauver2Click() != DocumentFiles::SaveOutcome::Failed;
+    switch (messages.ask(MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
+                         MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes:
+        documents.SauverSous1Click();
+        return !w.texte->isModified();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SettingsAndQuit::QuitterClick()
+{
+    if (!askAboutUnsavedWork())
+        return;
+    questionsAnswered_ = true;
+    w.close();
+    // When the close did not go through, the next one asks again.
+    questionsAnswered_ = false;
+}
+
+void SettingsAndQuit::FormClose(QCloseEvent *event)
+{
+    // A close request that arrives while the questions are open waits for
+    // their answers.
+    if (asking_) {
+        event->ignore();
+        return;
+    }
+    const bool answeredBySession = sessionAnswered_ && sessionRevision_ == w.texte->document()->revision();
+    if (!questionsAnswered_ && !answeredBySession) {
+        asking_ = true;
+        const bool goOn = askAboutUnsavedWork();
+        asking_ = false;
+        if (!goOn) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!WriteSettings()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool SettingsAndQuit::sessionEnding(bool mayAsk)
+{
+    if (mayAsk) {
+        asking_ = true;
+        const bool goOn = askAboutUnsavedWork();
+        asking_ = false;
+        if (!goOn)
+            return false;
+    }
+    WriteSettings();
+    // The close that ends the session asks nothing more, unless the session
+    // went on and the user changed the text since.
+    sessionAnswered_ = true;
+    sessionRevision_ = w.texte->document()->revision();
+    return true;
+}

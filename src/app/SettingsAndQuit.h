@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/SettingsRules.h"
+
+class DocumentFiles;
+class KeyboardLayouts;
+class QCloseEvent;
+class TForm1en;
+struct DocumentState;
+struct KeyboardState;
+struct StartupState;
+
+// The settings file glyphic.ini, read once at start-up and written at every
+// close of the main window, and the ways of closing it: the Quit command,
+// the window frame's close, the end of the desktop session. Every way asks
+// about a changed keyboard layout and a changed text before the window
+// goes.
+class SettingsAndQuit
+{
+public:
+    SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard, const DocumentState &document,
+                    DocumentFiles &documents, KeyboardLayouts &layouts);
+
+    // First step of the start-up: reads the settings file and applies the
+    // colours, the scroll-bar entry and the page at once; keeps the font
+    // name, the size and the keyboard layout path in the window's start-up
+    // state, and the window's position and size for applyStoredGeometry().
+    void ReadSettings();
+    // The stored position and size when they all pass the tests, else the
+    // designed size in the centre of the screen.
+    void applyStoredGeometry();
+
+    // Writes the eleven values. False (the close must not go on) only when
+    // the size field holds no whole number, which the user can mend; a file
+    // that cannot be written is reported and the close goes on, since a
+    // program that cannot be closed is worse than one that forgets its
+    // window size.
+    bool WriteSettings();
+
+    // "QUIT", "[ Quit ]", F4: asks about the layout and the text, then
+    // closes the window.
+    void QuitterClick();
+    // Every close of the window (Quit, the frame's close button, the
+    // desktop's close command): asks what Quit asks unless Quit just did,
+    // then writes the settings; Cancel, or a size field holding no number,
+    // keeps the window open.
+    void FormClose(QCloseEvent *event);
+    // The desktop session is ending. When the session lets the program ask,
+    // the Quit questions come; false (the session's end is cancelled) on
+    // Cancel. The settings are written either way unless cancelled.
+    bool sessionEnding(bool mayAsk);
+
+private:
+    // Steps 1 to 4 of Quit, without closing: false on Cancel.
+    bool askAboutUnsavedWork();
+    settingsrules::StoredSettings currentSettings() const;
+    void reportUnwritable(const QString &reason);
+
+    TForm1en &w;
+    StartupState &startup;
+    KeyboardState &keyboard;
+    const DocumentState &document;
+    DocumentFiles &documents;
+    KeyboardLayouts &layouts;
+    settingsrules::StoredSettings stored_; // as read, until the geometry applies
+    bool questionsAnswered_ = false;       // the close that Quit began
+    bool asking_ = false;                  // the questions are open
+    bool sessionAnswered_ = false;         // the session's end asked them
+    int sessionRevision_ = 0;              // the text's revision when it did
+};

@@ -1,0 +1,95 @@
+#include "LayoutFile.h"
+
+#include "document/DocumentFormat.h"
+#include "document/FileKind.h"
+#include "platform/Cp1252.h"
+
+#include <QHash>
+
+namespace layoutfile {
+
+std::optional<KeyCaption> parseKeyLine(QStringView line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    // No push button has an empty name, so "=x" names none.
+    if (equals <= 0)
+        return std::nullopt;
+    return KeyCaption{line.first(equals).toString(), line.sliced(equals + 1).toString()};
+}
+
+Layout read(const QStringList &lines)
+{
+    Layout layout;
+    if (!lines.isEmpty())
+        layout.fontName = lines.at(0);
+    if (lines.size() > 1)
+        layout.sizeText = lines.at(1);
+    // The last line naming a button wins. Keeping one entry per name means a
+    // file repeating a name a million times still sets that caption once.
+    QHash<QString, qsizetype> entryOf;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        std::optional<KeyCaption> key = parseKeyLine(lines.at(i));
+        if (!key)
+            continue;
+        const auto found = entryOf.constFind(key->name);
+        if (found != entryOf.cend()) {
+            layout.captions[*found].caption = std::move(key->caption);
+        } else {
+            entryOf.insert(key->name, layout.captions.size());
+            layout.captions.append(std::move(*key));
+        }
+    }
+    return layout;
+}
+
+AppliedSize appliedSize(const std::optional<QString> &sizeText)
+{
+    if (sizeText) {
+        if (const std::optional<int> points = documentformat::usablePointSize(*sizeText))
+            return {*sizeText, *points};
+    }
+    return {QString::number(documentformat::kFallbackPointSize), documentformat::kFallbackPointSize};
+}
+
+std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
+                                const QList<KeyCaption> &keys, EncodeFailure *failure)
+{
+    QByteArray bytes;
+    bytes.reserve(fontName.size() + sizeText.size() + keys.size() * 16);
+    int lineNumber = 0;
+    const auto appendLine = [&](const QString &line) {
+        ++lineNumber;
+        cp1252::EncodeFailure where;
+        if (!cp1252::encode(line, bytes, &where)) {
+            if (failure)
+                *failure = {lineNumber, where.codePoint};
+            return false;
+        }
+        bytes += "\r\n";
+        return true;
+    };
+    if (!appendLine(fontName) || !appendLine(sizeText))
+        return std::nullopt;
+    for (const KeyCaption &key : keys) {
+        if (!appendLine(key.name + QLatin1Char('=') + key.caption))
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+QString proposedFileName(const QString &fontName, const QString &sizeText)
+{
+    return QStringLiteral("KB_") + fontName + sizeText + kExtension;
+}
+
+QString repairedFileName(const QString &name)
+{
+    const QString extension = filekind::extension(name);
+    if (extension.isEmpty())
+        return name + kExtension;
+    if (extension == QLatin1String("."))
+        return name + kExtension.sliced(1);
+    return name;
+}
+
+} // namespace layoutfile

@@ -1,0 +1,290 @@
+#include "ProfileFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+// A settings file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 kReadLimit = qint64(16) << 20;
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+bool sameName(QByteArrayView utf8, QStringView name)
+{
+    return QString::fromUtf8(utf8).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+// What one line of the file is, read without its line end.
+struct ProfileFile::Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    QByteArrayView name;      // section or key name, blanks trimmed
+    QByteArrayView value;     // for a key: everything after the first "="
+    QByteArrayView content;   // the whole line without its line end
+};
+
+ProfileFile ProfileFile::fromBytes(const QByteArray &bytes)
+{
+    ProfileFile profile;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+        profile.lines_.append(bytes.mid(start, end - start));
+        start = end;
+    }
+    return profile;
+}
+
+ProfileFile ProfileFile::load(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const fileaccess::ReadResult read = fileaccess::readAll(path, kReadLimit);
+    if (!read.ok) {
+        ProfileFile profile;
+        profile.loadError_ = read.error;
+        return profile;
+    }
+    return fromBytes(read.bytes);
+}
+
+QByteArray ProfileFile::bytes() const
+{
+    QByteArray all;
+    for (const QByteArray &line : lines_)
+        all += line;
+    return all;
+}
+
+fileaccess::WriteResult ProfileFile::save(const QString &path) const
+{
+    if (!loadError_.isEmpty())
+        return {false, loadError_};
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))};
+    return fileaccess::replaceAtomically(path, bytes());
+}
+
+ProfileFile::Line ProfileFile::parse(qsizetype index) const
+{
+    Line line;
+    QByteArrayView content(lines_[index]);
+    if (content.endsWith('\n'))
+        content.chop(1);
+    if (content.endsWith('\r'))
+        content.chop(1);
+    line.content = content;
+    if (index == 0 && content.startsWith(kUtf8Mark))
+        content = content.sliced(kUtf8Mark.size());
+
+    const QByteArrayView visible = trimmed(content);
+    if (visible.startsWith('[')) {
+        const qsizetype close = visible.indexOf(']');
+        if (close > 0) {
+            line.kind = Line::Section;
+            line.name = trimmed(visible.sliced(1, close - 1));
+        }
+        return line;
+    }
+    if (visible.startsWith(';') || visible.startsWith('#'))
+        return line;
+    const qsizetype equals = content.indexOf('=');
+    if (equals < 0)
+        return line;
+    line.name = trimmed(content.first(equals));
+    if (line.name.isEmpty())
+        return line;
+    line.kind = Line::Key;
+    line.value = content.sliced(equals + 1);
+    return line;
+}
+
+std::optional<qsizetype> ProfileFile::findSection(QStringView section) const
+{
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const Line line = parse(i);
+        if (line.kind == Line::Section && sameName(line.name, section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+qsizetype ProfileFile::sectionEnd(qsizetype header) const
+{
+    qsizetype i = header + 1;
+    while (i < lines_.size() && parse(i).kind != Line::Section)
+        ++i;
+    return i;
+}
+
+std::optional<qsizetype> ProfileFile::findKey(qsizetype header, QStringView key) const
+{
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const Line line = parse(i);
+        if (line.kind == Line::Key && sameName(line.name, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ProfileFile::value(QStringView section, QStringView key) const
+{
+    const std::optional<qsizetype> header = findSection(section);
+    if (!header)
+        return std::nullopt;
+    const std::optional<qsizetype> index = findKey(*header, key);
+    if (!index)
+        return std::nullopt;
+    return QString::fromUtf8(parse(*index).value);
+}
+
+QString ProfileFile::readString(QStringView section, QStringView key, const QString &fallback) const
+{
+    return value(section, key).value_or(fallback);
+}
+
+int ProfileFile::readInteger(QStringView section, QStringView key, int fallback) const
+{
+    const std::optional<QString> text = value(section, key);
+    if (!text)
+        return fallback;
+    return parseInteger(*text).value_or(fallback);
+}
+
+QByteArray ProfileFile::lineEnd() const
+{
+    // New lines follow the file's own line ends.
+    for (const QByteArray &line : lines_) {
+        if (line.endsWith('\n'))
+            return line.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    }
+    return QByteArray("\n");
+}
+
+void ProfileFile::endLastLine()
+{
+    if (!lines_.isEmpty() && !lines_.last().endsWith('\n'))
+        lines_.last() += lineEnd();
+}
+
+bool ProfileFile::writeString(QStringView section, QStringView key, const QString &value)
+{
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        return false;
+    const QByteArray eol = lineEnd();
+    const QByteArray keyLine = key.trimmed().toUtf8() + '=' + value.toUtf8();
+
+    const std::optional<qsizetype> header = findSection(section);
+    if (!header) {
+        endLastLine();
+        lines_.append('[' + section.trimmed().toUtf8() + ']' + eol);
+        lines_.append(keyLine + eol);
+        return true;
+    }
+    if (const std::optional<qsizetype> index = findKey(*header, key)) {
+        QByteArray &line = lines_[*index];
+        const QByteArray ending = line.endsWith("\r\n") ? QByteArray("\r\n")
+                                  : line.endsWith('\n') ? QByteArray("\n")
+                                                        : QByteArray();
+        // Keep a UTF-8 mark that a file starting with this line carries.
+        const QByteArray mark = *index == 0 && line.startsWith(kUtf8Mark) ? kUtf8Mark : QByteArray();
+        line = mark + keyLine + ending;
+        return true;
+    }
+    // A new key goes after the section's last line that is not blank, so
+    // the blank lines that set the next section apart stay before it.
+    qsizetype insertAt = sectionEnd(*header);
+    while (insertAt > *header + 1 && trimmed(parse(insertAt - 1).content).isEmpty())
+        --insertAt;
+    if (insertAt == lines_.size())
+        endLastLine();
+    else if (!lines_[insertAt - 1].endsWith('\n'))
+        lines_[insertAt - 1] += eol;
+    lines_.insert(insertAt, keyLine + eol);
+    return true;
+}
+
+void ProfileFile::writeInteger(QStringView section, QStringView key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+std::optional<int> ProfileFile::parseInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    text = text.sliced(i);
+
+    const qsizetype hexPrefix = text.startsWith(u'$')                          ? 1
+                                : text.startsWith(u"0x", Qt::CaseInsensitive) ? 2
+                                                                              : 0;
+    if (hexPrefix > 0) {
+        const QStringView hexDigits = text.sliced(hexPrefix);
+        if (hexDigits.isEmpty())
+            return std::nullopt;
+        quint64 number = 0;
+        for (QChar c : hexDigits) {
+            const int digit = hexDigit(c);
+            if (digit < 0)
+                return std::nullopt;
+            number = number * 16 + quint64(digit);
+            if (number > 0xFFFFFFFFu)
+                return std::nullopt;
+        }
+        return static_cast<int>(static_cast<quint32>(number));
+    }
+
+    bool negative = false;
+    if (text.startsWith(u'-') || text.startsWith(u'+')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 number = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
+        if (number > qint64(1) << 31)
+            return std::nullopt;
+    }
+    if (negative)
+        number = -number;
+    if (number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}

@@ -1,0 +1,171 @@
+// Writes the sample keyboard layouts shipped in resources/layouts, through
+// the program's own layout writer, so that each is a file the program could
+// have saved itself.
+//
+//   glyphic-samplelayouts <folder>
+//
+// Each layout is given as the keyboard shows it: the three letter rows, then
+// the five rows of the digit block, the five rows of the accented-letter
+// block and the five rows of the sign block, each row read left to right.
+// The keys are matched to these rows by their place on the page, so the
+// files carry the key lines in the window's order whatever the key names.
+
+#include "window/KeyTables.h"
+#include "input/KeyPageRules.h"
+#include "input/LayoutFile.h"
+#include "platform/FileAccess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct Sample {
+    const char16_t *file;
+    const char16_t *font;
+    const char16_t *size;
+    std::array<const char16_t *, 18> rows;
+};
+
+// clang-format off
+const Sample kSamples[] = {
+    {u"French", u"DejaVu Sans", u"12", {
+        u"AZERTYUIOP", u"QSDFGHJKL", u"WXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"àâæçé", u"èêëîï", u"ôœùûü", u"ÿÉÀ;,", u"ÇÈÊ.Œ",
+        u"«»!", u"“”?", u"’–…", u"()*", u"/&:"}},
+    {u"German", u"DejaVu Sans", u"12", {
+        u"QWERTZUIOP", u"ASDFGHJKL", u"YXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"äöüß@", u"ÄÖÜé#", u"„“‚‘&", u"»«°;,", u"–…§.µ",
+        u"<>!", u"[]?", u"{}=", u"()*", u"/\\:"}},
+    {u"Spanish", u"DejaVu Sans", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"áéíóú", u"ÁÉÍÓÚ", u"ñÑüÜ&", u"¿¡ª;,", u"«»º.#",
+        u"<>!", u"“”?", u"[]=", u"()*", u"/@:"}},
+    {u"Portuguese", u"DejaVu Sans", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"áâãàç", u"éêíóô", u"õúüªº", u"ÁÃÇ;,", u"ÉÊÕ.Ó",
+        u"«»!", u"“”?", u"[]=", u"()*", u"/@:"}},
+    {u"Italian", u"DejaVu Sans", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"àèéìò", u"ùíîóú", u"ÀÈÉÌÒ", u"Ù°@;,", u"’#&.§",
+        u"«»!", u"“”?", u"[]=", u"()*", u"/\\:"}},
+    {u"Nordic", u"DejaVu Sans", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€¤$",
+        u"åäæöø", u"ÅÄÆÖØ", u"éüšž@", u"½§£;,", u"ÉÜŠ.Ž",
+        u"«»!", u"„”?", u"[]=", u"()*", u"/\\:"}},
+    {u"Icelandic", u"DejaVu Sans", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0+%", u"€£$",
+        u"áéíóú", u"ýþæöð", u"ÁÉÍÓÚ", u"ÝÞÆ;,", u"ÖÐ„.“",
+        u"<>!", u"[]?", u"{}=", u"()*", u"/\\:"}},
+    {u"Typography", u"DejaVu Serif", u"12", {
+        u"QWERTYUIOP", u"ASDFGHJKL", u"ZXCVBNM",
+        u"123", u"456", u"789", u"0±%", u"€£$",
+        u"“”‘’„", u"«»‹›‚", u"–—…•·", u"©®™;,", u"§¶†.‡",
+        u"°×÷", u"¹²³", u"¼½¾", u"‰¬*", u"ªº:"}},
+};
+// clang-format on
+
+// The block a key belongs to, by its left edge: letters, digits, accented
+// letters, signs.
+int blockOf(int left)
+{
+    if (left < 248)
+        return 0;
+    if (left < 328)
+        return 1;
+    if (left < 442)
+        return 2;
+    return 3;
+}
+
+// For every layout key, in the window's order, the row of the layout
+// (0 .. 17) and the column within it.
+struct Place {
+    int row;
+    int column;
+};
+
+std::array<Place, keytables::kLayoutKeys.size()> keyPlaces()
+{
+    constexpr std::array<int, 4> kFirstRow = {0, 3, 8, 13};
+    // The tops of each block's rows, and the lefts within each row.
+    QMap<int, QList<int>> tops;
+    QMap<std::pair<int, int>, QList<int>> lefts;
+    for (const keytables::KeySpec &key : keytables::kLayoutKeys) {
+        const int block = blockOf(key.left);
+        if (!tops[block].contains(key.top))
+            tops[block].append(key.top);
+        lefts[{block, key.top}].append(key.left);
+    }
+    for (QList<int> &list : tops)
+        std::sort(list.begin(), list.end());
+    for (QList<int> &list : lefts)
+        std::sort(list.begin(), list.end());
+
+    std::array<Place, keytables::kLayoutKeys.size()> places{};
+    for (std::size_t i = 0; i < keytables::kLayoutKeys.size(); ++i) {
+        const keytables::KeySpec &key = keytables::kLayoutKeys[i];
+        const int block = blockOf(key.left);
+        places[i] = {kFirstRow[block] + int(tops[block].indexOf(key.top)),
+                     int(lefts[{block, key.top}].indexOf(key.left))};
+    }
+    return places;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: glyphic-samplelayouts <folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const auto places = keyPlaces();
+    std::array<int, 18> rowSizes{};
+    for (const Place &place : places)
+        ++rowSizes[place.row];
+    for (const Sample &sample : kSamples) {
+        for (std::size_t r = 0; r < rowSizes.size(); ++r) {
+            if (QString::fromUtf16(sample.rows[r]).size() != rowSizes[r]) {
+                err << QString::fromUtf16(sample.file) << ": row " << r + 1 << " needs " << rowSizes[r]
+                    << " characters\n";
+                return 1;
+            }
+        }
+        QList<layoutfile::KeyCaption> keys;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const QString row = QString::fromUtf16(sample.rows[places[i].row]);
+            const QString name = QString::fromLatin1(keytables::kLayoutKeys[i].name);
+            keys.append({name, keypages::captionFor(row.at(places[i].column))});
+        }
+        const QString fileName = QString::fromUtf16(sample.file) + layoutfile::kExtension;
+        layoutfile::EncodeFailure failure;
+        const std::optional<QByteArray> bytes = layoutfile::write(
+            QString::fromUtf16(sample.font), QString::fromUtf16(sample.size), keys, &failure);
+        if (!bytes) {
+            err << fileName << ": line " << failure.line << " holds a character Windows-1252 cannot store\n";
+            return 1;
+        }
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), *bytes);
+        if (!written.ok) {
+            err << fileName << ": " << written.error << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
