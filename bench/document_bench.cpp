@@ -7,7 +7,7 @@
 //   document_bench generate FILE MEGABYTES [LINE_LENGTH]
 //   document_bench launch FILE LAUNCH_NS   time from LAUNCH_NS (CLOCK_REALTIME) to the text shown
 //   document_bench floor FILE LAUNCH_NS    the same with a bare QPlainTextEdit
-//   document_bench work FILE               save, save as, load again, key clicks
+//   document_bench work FILE               key clicks, undo, copy all, save, load again
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
 #include "window/TForm1en.h"
@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -28,7 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -243,6 +246,43 @@ int work(const QString &path)
     const QString copy = texte.toPlainText();
     const double wholeCopy = ms(timer.nsecsElapsed());
 
+    // "Undo" after a key click in the middle: the undo copy differs from
+    // the text by that one character.
+    QList<double> undos;
+    for (int i = 0; i < 5; ++i) {
+        texte.setSelection(texte.document()->characterCount() / 2, 0);
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        timer.start();
+        QTest::mouseClick(w.supprimer, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        undos << ms(timer.nsecsElapsed());
+    }
+    // "COPY" (Copy all), the message answered.
+    QList<double> copies;
+    for (int i = 0; i < 5; ++i) {
+        timer.start();
+        QTest::mouseClick(w.copie, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        copies << ms(timer.nsecsElapsed());
+    }
+    const bool copied = QApplication::clipboard()->text().size() == texte.document()->characterCount() - 1;
+    // The same two done the whole-text way, for comparison: the whole text
+    // replaced by the undo copy, and the selection copied out of the
+    // document.
+    const QString undoCopy = texte.text();
+    timer.start();
+    QTextCursor all(texte.document());
+    all.select(QTextCursor::Document);
+    all.insertText(undoCopy);
+    QCoreApplication::processEvents();
+    const double wholeUndo = ms(timer.nsecsElapsed());
+    texte.selectAll();
+    timer.start();
+    const QString fragment = texte.textCursor().selection().toRawText();
+    const double wholeCopyOut = ms(timer.nsecsElapsed());
+    texte.moveCursor(QTextCursor::End);
+
     // "Save", answered Yes, several times.
     QList<double> saves;
     for (int i = 0; i < 5; ++i) {
@@ -280,8 +320,14 @@ int work(const QString &path)
     std::printf("save: median %.0f ms, slowest %.0f ms; of which reading the text out %.0f ms, encoding %.0f ms, "
                 "writing %.0f ms\n",
                 saved.median, saved.max, readOut, encode, write);
+    const Stats undo = statsOf(undos);
+    const Stats copyAll = statsOf(copies);
+    std::printf("undo after a click in the middle: median %.0f ms, slowest %.0f ms (the whole text replaced: %.0f ms); "
+                "copy all: median %.0f ms, slowest %.0f ms (the selection copied out of the document: %.0f ms)\n",
+                undo.median, undo.max, wholeUndo, copyAll.median, copyAll.max, wholeCopyOut);
     std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
-    const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 5 && !copy.isEmpty();
+    const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 10 && !copy.isEmpty() && copied
+                    && fragment.size() == undoCopy.size();
     if (!ok)
         std::printf("unexpected: %s\n", qPrintable(app.fakes.unanswered()));
     return ok ? 0 : 1;

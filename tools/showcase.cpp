@@ -1,7 +1,9 @@
 // Starts the real window in a given state, for screenshots of the program
 // as users see it (README, visual checks under Xvfb):
-//   glyphic-showcase [--rtl] [--font FAMILY] [--size N] [--background #rrggbb]
+//   glyphic-showcase [--dark] [--rtl] [--font FAMILY] [--size N] [--background #rrggbb]
 //                    [--colour #rrggbb] [--page N] [--scrollbars N] [--text TEXT]
+// --dark gives the application a dark desktop palette first, as a dark
+// desktop theme would.
 #include "app/GlyphicApp.h"
 #include "window/TForm1en.h"
 #include "window/TextArea.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -20,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     QCommandLineParser parser;
+    const QCommandLineOption dark(QStringLiteral("dark"));
     const QCommandLineOption rtl(QStringLiteral("rtl"));
     const QCommandLineOption font(QStringLiteral("font"), {}, QStringLiteral("family"));
     const QCommandLineOption size(QStringLiteral("size"), {}, QStringLiteral("points"));
@@ -28,8 +32,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption page(QStringLiteral("page"), {}, QStringLiteral("index"));
     const QCommandLineOption scrollbars(QStringLiteral("scrollbars"), {}, QStringLiteral("index"));
     const QCommandLineOption text(QStringLiteral("text"), {}, QStringLiteral("text"));
-    parser.addOptions({rtl, font, size, background, colour, page, scrollbars, text});
+    parser.addOptions({dark, rtl, font, size, background, colour, page, scrollbars, text});
     parser.process(app);
+    if (parser.isSet(dark)) {
+        QPalette desktop(QColor(53, 53, 53), QColor(45, 45, 45));
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            desktop.setColor(role, Qt::white);
+        desktop.setColor(QPalette::Base, QColor(30, 30, 30));
+        QApplication::setPalette(desktop);
+    }
 
     QtMessageService messages(QString::fromLatin1(GlyphicApp::kTitle));
     QtFileDialogService files;

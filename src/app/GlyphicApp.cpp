@@ -4,6 +4,7 @@
 #include "app/SettingsAndQuit.h"
 #include "app/SettingsRules.h"
 #include "window/TForm1en.h"
+#include "window/FontNames.h"
 #include "document/DocumentFiles.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
@@ -186,7 +187,7 @@ void GlyphicApp::FormShow()
     if (!w.keyboard.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.keyboard.currentKeyboardPath)) {
         fontChosen = layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
     } else {
-        w.polices->setFontName(w.startup.startupFontName);
+        w.polices->setFontName(fontnames::resolveFamily(w.startup.startupFontName));
         fontChosen = !w.polices->fontName().isEmpty();
     }
     // No font yet (none stored, or a layout that could not be read): Arial.

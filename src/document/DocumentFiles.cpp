@@ -1,11 +1,13 @@
 #include "DocumentFiles.h"
 
 #include "window/TForm1en.h"
+#include "window/FontNames.h"
 #include "document/DocumentFormat.h"
 #include "document/FileKind.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/BusyProgress.h"
+#include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
 #include "platform/TextLines.h"
@@ -16,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 const QString DocumentFiles::kFilter =
     QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
 
@@ -23,6 +27,8 @@ namespace {
 
 const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
 const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
+// How many of the characters a file cannot hold one message names.
+constexpr qsizetype kCharactersListed = 12;
 const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
 const QString kSaveChanges = QStringLiteral("Do you want to save these data ?");
 
@@ -192,7 +198,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
 {
-    w.polices->setFontName(values.font);
+    w.polices->setFontName(fontnames::resolveFamily(values.font));
     if (w.polices->fontName().isEmpty()) {
         w.services().messages.notify(kFontMissing);
         if (w.polices->count() > 0)
@@ -213,6 +219,41 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
     // Selecting the other entry runs the direction handler; no entry (-1)
     // leaves the alignment as it was.
     w.Alignement->setItemIndex(documentformat::directionEntry(values.direction));
+}
+
+QString DocumentFiles::cannotHoldText(QStringView text)
+{
+    const QList<cp1252::EncodeFailure> found =
+        cp1252::unencodable(text, [](char32_t c) { return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c))); });
+    if (found.isEmpty())
+        return kCannotSave;
+    // Found in the order of the text, so the line numbers are counted once.
+    qsizetype line = 1;
+    qsizetype counted = 0;
+    const auto lineOf = [&](qsizetype index) {
+        for (; counted < index; ++counted)
+            line += documentformat::isLineBreak(text[counted]);
+        return line;
+    };
+    if (found.size() == 1) {
+        return kCannotSave + QStringLiteral("\rLine %1 holds the character %2, which a GLYPHIC file (Windows-1252) "
+                                            "cannot store. Nothing was written.")
+                                 .arg(lineOf(found[0].index))
+                                 .arg(documentformat::describeCharacter(found[0].codePoint));
+    }
+    QString message = kCannotSave
+                      + QStringLiteral("\rThe text holds %1 different characters which a GLYPHIC file (Windows-1252) "
+                                       "cannot store:")
+                            .arg(found.size());
+    const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
+    for (qsizetype i = 0; i < listed; ++i) {
+        message += QStringLiteral("\r%1, first on line %2")
+                       .arg(documentformat::describeCharacter(found[i].codePoint))
+                       .arg(lineOf(found[i].index));
+    }
+    if (found.size() > listed)
+        message += QStringLiteral("\rand %1 more.").arg(found.size() - listed);
+    return message + QStringLiteral("\rNothing was written.");
 }
 
 DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
@@ -241,7 +282,12 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
         return WriteFailure::Encoding;
     }
     if (!documentformat::appendEncoded(text, bytes, &failure)) {
-        message = cannotHold(QStringLiteral("Line %1").arg(documentformat::lineNumberAt(text, failure.index)));
+        message = cannotHoldText(text);
+        // The first of them selected, so the user sees where it stands.
+        QTextCursor cursor(w.texte->document());
+        cursor.setPosition(failure.index);
+        cursor.setPosition(failure.index + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+        w.texte->setTextCursor(cursor);
         return WriteFailure::Encoding;
     }
     busy.stage(40, 100);

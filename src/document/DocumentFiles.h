@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class TForm1en;
 class TextAreaCommands;
@@ -64,6 +65,9 @@ private:
     // replacing the file at `path` as a whole; on failure the old file is
     // untouched and `message` says why.
     WriteFailure writeTextArea(const QString &path, bool formatted, QString &message);
+    // The message for a text holding characters a file cannot store: each
+    // distinct one with its first line, the first dozen and a count of the rest.
+    static QString cannotHoldText(QStringView text);
     void applyHeader(const documentformat::HeaderValues &values);
 
     TForm1en &w;

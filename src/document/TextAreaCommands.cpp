@@ -1,6 +1,7 @@
 #include "TextAreaCommands.h"
 
 #include "window/TForm1en.h"
+#include "window/FontNames.h"
 #include "document/FileKind.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
@@ -50,12 +51,8 @@ void TextAreaCommands::texteChange()
 
 void TextAreaCommands::selectArial()
 {
-    w.polices->setFontName(QStringLiteral("Arial"));
-    if (!w.polices->fontName().isEmpty())
-        return;
-    // Not installed under that name: take the family the font system
-    // substitutes for it (on most Linux desktops a metric twin).
-    w.polices->setFontName(QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    // Arial itself, or its metric twin where the font system has one.
+    w.polices->setFontName(fontnames::resolveFamily(QStringLiteral("Arial")));
     if (!w.polices->fontName().isEmpty())
         return;
     w.polices->setFontName(QFontInfo(QApplication::font()).family());
@@ -180,12 +177,14 @@ void TextAreaCommands::supprimerClick()
     QTextCursor cursor = w.texte->textCursor();
     if (!cursor.hasSelection()) {
         // Back to the undo copy, as one edit of the text area.
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(w.recup->text());
+        if (w.recup->holdsSnapshot())
+            w.texte->replaceAllAsOneEdit(w.recup->snapshot());
+        else
+            w.texte->replaceAllAsOneEdit(w.recup->text());
     } else {
         cursor.removeSelectedText();
+        w.texte->setTextCursor(cursor);
     }
-    w.texte->setTextCursor(cursor);
     MarkTextEdited();
     w.texte->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/TextLines.h"
 #include "window/TForm1en.h"
+#include "window/FontNames.h"
 #include "window/TextArea.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
     const layoutfile::Layout layout = layoutfile::read(w.Claviertemp->lines());
 
     // A font that is not installed gives way to Arial without a word.
-    w.polices->setFontName(*layout.fontName);
+    w.polices->setFontName(fontnames::resolveFamily(*layout.fontName));
     textArea.policesChange();
     if (w.polices->fontName().isEmpty()) {
         w.services().messages.notify(kFontMissing);

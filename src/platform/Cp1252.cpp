@@ -1,5 +1,7 @@
 #include "Cp1252.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace cp1252 {
@@ -81,6 +83,28 @@ bool encode(QStringView text, QByteArray &out, EncodeFailure *failure)
         dst[i] = static_cast<char>(*byte);
     }
     return true;
+}
+
+QList<EncodeFailure> unencodable(QStringView text, bool (*skip)(char32_t))
+{
+    QList<EncodeFailure> found;
+    QSet<char32_t> seen;
+    const qsizetype n = text.size();
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i];
+        if (isOwnByte(u) || fromUnicode(QChar(u)))
+            continue;
+        const qsizetype at = i;
+        char32_t codePoint = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            codePoint = QChar::surrogateToUcs4(u, src[++i]);
+        if ((skip && skip(codePoint)) || seen.contains(codePoint))
+            continue;
+        seen.insert(codePoint);
+        found.append({at, codePoint});
+    }
+    return found;
 }
 
 } // namespace cp1252

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -37,5 +38,11 @@ struct EncodeFailure {
 // page cannot hold, returns false, describes it in `failure` and leaves
 // `out` as it was: no character is ever written as a substitute.
 bool encode(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
+
+// Every distinct character of `text` the code page cannot hold, in the
+// order they first appear, each with the offset of its first appearance.
+// Characters for which `skip` returns true are left out (a caller's own
+// line breaks, say).
+QList<EncodeFailure> unencodable(QStringView text, bool (*skip)(char32_t) = nullptr);
 
 } // namespace cp1252

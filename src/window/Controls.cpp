@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "FontNames.h"
 
 #include "platform/CharacterInfo.h"
 
@@ -330,13 +331,7 @@ FontList::FontList(QWidget *parent)
     , plainDelegate_(new QStyledItemDelegate(this))
 {
     setEditable(false);
-    QStringList families;
-    for (const QString &family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    families.sort(Qt::CaseInsensitive);
-    addItems(families);
+    addItems(fontnames::installedFamilies());
     view()->setItemDelegate(namesInOwnFont_ ? ownFontDelegate_ : plainDelegate_);
 }
 

@@ -29,12 +29,46 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kClientSize(577, 368);
 constexpr int kBottomRegionHeight = 194;
 const QColor kWindowColour(240, 202, 166);
 const QColor kSwatchPen(240, 251, 255);
+const QColor kButtonFace(240, 240, 240);
+
+// The window's own colours, all of them set here from the window colour: a
+// light scheme whatever the desktop's, so labels, menus, keys and lists
+// read the same under a dark desktop palette as under a light one.
+QPalette windowScheme()
+{
+    // Black text on the window and on buttons, a white base, the bevel
+    // shades worked out from the button face.
+    QPalette scheme(kButtonFace, kWindowColour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        scheme.setColor(group, QPalette::WindowText, Qt::black);
+        scheme.setColor(group, QPalette::ButtonText, Qt::black);
+        scheme.setColor(group, QPalette::Text, Qt::black);
+        scheme.setColor(group, QPalette::Base, Qt::white);
+        scheme.setColor(group, QPalette::AlternateBase, QColor(245, 245, 245));
+        scheme.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
+        scheme.setColor(group, QPalette::HighlightedText, Qt::white);
+        scheme.setColor(group, QPalette::BrightText, Qt::white);
+        scheme.setColor(group, QPalette::PlaceholderText, QColor(120, 120, 120));
+        scheme.setColor(group, QPalette::Link, QColor(0, 0, 238));
+        scheme.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
+        scheme.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        scheme.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        scheme.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    scheme.setColor(QPalette::Disabled, QPalette::Base, kButtonFace);
+    scheme.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    scheme.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
+    return scheme;
+}
 constexpr QSize kLabelBox(110, 18);
 
 QFont arial(int points, bool bold = false)
@@ -119,9 +153,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     setObjectName(QStringLiteral("Form1en"));
     // Files from the file manager open as documents.
     setAcceptDrops(true);
-    QPalette windowPalette = this->palette();
-    windowPalette.setColor(QPalette::Window, kWindowColour);
-    setPalette(windowPalette);
+    setPalette(windowScheme());
     setFont(systemFont(10));
 
     recup = new UndoCopy(this);
@@ -138,6 +170,12 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
 
     buildMenu();
     describeControls();
+    // Menus open as windows of their own and take no colours from this one.
+    for (QMenu *menu : {Fichier1, Edition1})
+        menu->setPalette(palette());
+    // The swatches show the text area's colours as they are.
+    Couleurfond->setFillColor(texte->backgroundColour());
+    Couleurtexte->setFillColor(texte->textColour());
     resize(designSize());
 }
 
@@ -341,12 +379,18 @@ void TForm1en::buildKeyboardPage(QWidget *page)
     maju->setObjectName(QStringLiteral("maju"));
     maju->setFont(arial(10, true));
     maju->setLayoutDirection(Qt::RightToLeft); // caption left of the button
-    maju->setGeometry(68, 1, 63, 17);
     maju->setChecked(true);
     Mini = new QRadioButton(tr("lower"), page);
     Mini->setObjectName(QStringLiteral("Mini"));
     Mini->setFont(arial(10, true));
-    Mini->setGeometry(136, 1, 59, 17);
+    // The two buttons meet in the middle at their designed places; each
+    // grows outwards as far as its caption needs, so no letter is cut off
+    // whatever the font and the scale.
+    const QSize upperNeeds = maju->sizeHint();
+    const QSize lowerNeeds = Mini->sizeHint();
+    const int upperWidth = std::max(63, upperNeeds.width());
+    maju->setGeometry(68 + 63 - upperWidth, 1, upperWidth, std::max(17, upperNeeds.height()));
+    Mini->setGeometry(136, 1, std::max(59, lowerNeeds.width()), std::max(17, lowerNeeds.height()));
 
     for (std::size_t i = keytables::kLetterKeyCount; i < keytables::kLayoutKeys.size(); ++i)
         addKey(keytables::kLayoutKeys[i]);

@@ -254,6 +254,59 @@ void TextArea::widenLayoutFor(const QString &text)
     }
 }
 
+void TextArea::replaceAllAsOneEdit(const QString &text)
+{
+    const TextSnapshot current = snapshot();
+    const qsizetype prefix = current.commonPrefix(text);
+    const qsizetype suffix = std::min(current.commonSuffix(text), std::min(current.length(), text.size()) - prefix);
+    replaceMiddle(current.length(), text.size(), prefix, suffix, [&](qsizetype from, qsizetype size) {
+        return text.sliced(from, size);
+    });
+}
+
+void TextArea::replaceAllAsOneEdit(const TextSnapshot &text)
+{
+    const TextSnapshot current = snapshot();
+    qsizetype prefix = 0;
+    qsizetype suffix = 0;
+    TextSnapshot::commonEnds(current, text, prefix, suffix);
+    replaceMiddle(current.length(), text.length(), prefix, suffix, [&](qsizetype from, qsizetype size) {
+        return text.sliced(from, size);
+    });
+}
+
+void TextArea::replaceMiddle(qsizetype length, qsizetype newLength, qsizetype prefix, qsizetype suffix,
+                             const std::function<QString(qsizetype, qsizetype)> &newPart)
+{
+    // Only the part between what both texts begin and end with changes, so
+    // a small difference costs little however long the text. Never between
+    // the halves of a surrogate pair.
+    QString middle = newPart(prefix, newLength - prefix - suffix);
+    if (prefix > 0) {
+        const QString before = newPart(prefix - 1, 1);
+        if (before[0].isHighSurrogate()) {
+            --prefix;
+            middle.prepend(before);
+        }
+    }
+    if (suffix > 0) {
+        const QString after = newPart(newLength - suffix, 1);
+        if (after[0].isLowSurrogate()) {
+            --suffix;
+            middle.append(after);
+        }
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(int(prefix));
+    cursor.setPosition(int(length - suffix), QTextCursor::KeepAnchor);
+    if (cursor.hasSelection() || !middle.isEmpty())
+        cursor.insertText(middle);
+    else
+        document()->setModified(true); // replaced by itself: still an edit
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+}
+
 QString TextArea::text() const
 {
     return withLineFeeds(document()->toRawText());
@@ -288,9 +341,12 @@ void TextArea::dropEvent(QDropEvent *event)
 
 QMimeData *TextArea::createMimeDataFromSelection() const
 {
-    // Plain text only, with no-break spaces kept.
+    // Plain text only, with no-break spaces kept. Read from the mirror,
+    // which holds the text already: copying the whole of a large text out
+    // of the document would take a second.
+    const QTextCursor cursor = textCursor();
     auto *data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selection().toRawText()));
+    data->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
     return data;
 }
 

@@ -44,6 +44,10 @@ public:
     // The whole text as it is now; cheap to take and keep whatever the
     // text's size (the undo copy takes one before every key click).
     TextSnapshot snapshot() const { return mirror_->snapshot(); }
+    // Replaces the whole text with `text` as one edit, the cursor at the end
+    // (as selecting all and typing it would), changing only what differs.
+    void replaceAllAsOneEdit(const QString &text);
+    void replaceAllAsOneEdit(const TextSnapshot &text);
     // Replaces the whole text, as setPlainText() does, and keeps `text` as
     // the text area's own copy of it, so that no snapshot needs to read a
     // large loaded text back. A long text is set in pieces, and `progress`
@@ -75,6 +79,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Replaces the text between `prefix` and `length - suffix` with the new
+    // text's part between the same ends, read through `newPart`.
+    void replaceMiddle(qsizetype length, qsizetype newLength, qsizetype prefix, qsizetype suffix,
+                       const std::function<QString(qsizetype, qsizetype)> &newPart);
     void fitLayoutWidthToLines();
 
     QPlainTextDocumentLayout *plainLayout() const;

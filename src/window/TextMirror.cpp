@@ -1,5 +1,8 @@
 #include "TextMirror.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -42,6 +45,94 @@ QString TextSnapshot::toString() const
         text += pieces_[i].view();
     }
     return text;
+}
+
+QString TextSnapshot::sliced(qsizetype from, qsizetype size) const
+{
+    QString text;
+    text.reserve(size);
+    const qsizetype to = from + size;
+    qsizetype at = 0; // offset of the current piece
+    for (qsizetype i = 0; i < pieces_.size() && at < to; ++i) {
+        if (i > 0) {
+            if (at >= from)
+                text += u'\n';
+            ++at;
+        }
+        const QStringView piece = pieces_[i].view();
+        const qsizetype start = std::max(from - at, qsizetype(0));
+        const qsizetype end = std::min(to - at, piece.size());
+        if (start < end)
+            text += piece.sliced(start, end - start);
+        at += piece.size();
+    }
+    return text;
+}
+
+qsizetype TextSnapshot::commonPrefix(QStringView other) const
+{
+    qsizetype same = 0;
+    for (qsizetype i = 0; i < pieces_.size(); ++i) {
+        if (i > 0) {
+            if (same == other.size() || other[same] != u'\n')
+                return same;
+            ++same;
+        }
+        const QStringView piece = pieces_[i].view();
+        const qsizetype n = std::min(piece.size(), other.size() - same);
+        const qsizetype equal = std::mismatch(piece.begin(), piece.begin() + n, other.begin() + same).first - piece.begin();
+        same += equal;
+        if (equal < piece.size())
+            return same;
+    }
+    return same;
+}
+
+qsizetype TextSnapshot::commonSuffix(QStringView other) const
+{
+    qsizetype same = 0;
+    for (qsizetype i = pieces_.size() - 1; i >= 0; --i) {
+        const QStringView piece = pieces_[i].view();
+        const qsizetype n = std::min(piece.size(), other.size() - same);
+        const auto pieceEnd = std::make_reverse_iterator(piece.end());
+        const auto otherEnd = std::make_reverse_iterator(other.end() - same);
+        const qsizetype equal = std::mismatch(pieceEnd, pieceEnd + n, otherEnd).first - pieceEnd;
+        same += equal;
+        if (equal < piece.size())
+            return same;
+        if (i > 0) {
+            if (same == other.size() || other[other.size() - same - 1] != u'\n')
+                return same;
+            ++same;
+        }
+    }
+    return same;
+}
+
+void TextSnapshot::commonEnds(const TextSnapshot &a, const TextSnapshot &b, qsizetype &prefix, qsizetype &suffix)
+{
+    const auto same = [](const Piece &x, const Piece &y) {
+        return x.store.constData() == y.store.constData() && x.from == y.from && x.size == y.size;
+    };
+    // Whole pieces held in common at both ends, each with its line break.
+    const qsizetype pieces = std::min(a.pieces_.size(), b.pieces_.size());
+    qsizetype head = 0;
+    qsizetype headChars = 0;
+    while (head + 1 < pieces && same(a.pieces_[head], b.pieces_[head]))
+        headChars += a.pieces_[head++].size + 1;
+    qsizetype tail = 0;
+    qsizetype tailChars = 0;
+    while (head + tail + 1 < pieces
+           && same(a.pieces_[a.pieces_.size() - 1 - tail], b.pieces_[b.pieces_.size() - 1 - tail]))
+        tailChars += a.pieces_[a.pieces_.size() - 1 - tail++].size + 1;
+    // The rest, read character by character.
+    const QString restA = a.sliced(headChars, a.length_ - headChars - tailChars);
+    const QString restB = b.sliced(headChars, b.length_ - headChars - tailChars);
+    const qsizetype n = std::min(restA.size(), restB.size());
+    const qsizetype p = std::mismatch(restA.begin(), restA.begin() + n, restB.begin()).first - restA.begin();
+    const qsizetype s = std::mismatch(restA.rbegin(), restA.rbegin() + (n - p), restB.rbegin()).first - restA.rbegin();
+    prefix = headChars + p;
+    suffix = tailChars + s;
 }
 
 TextMirror::TextMirror(QTextDocument *document)

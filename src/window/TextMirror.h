@@ -19,6 +19,16 @@ public:
     qsizetype length() const { return length_; }
     // The text itself (built on each call).
     QString toString() const;
+    // `size` characters of the text from offset `from`.
+    QString sliced(qsizetype from, qsizetype size) const;
+    // How many characters at the start, and at the end, the text has in
+    // common with `other`; read in place, without building the text.
+    qsizetype commonPrefix(QStringView other) const;
+    qsizetype commonSuffix(QStringView other) const;
+    // How many characters at the start and at the end `a` and `b` have in
+    // common. Lines both still share with the mirror are skipped without
+    // reading them, so two snapshots a small edit apart compare quickly.
+    static void commonEnds(const TextSnapshot &a, const TextSnapshot &b, qsizetype &prefix, qsizetype &suffix);
 
 private:
     friend class TextMirror;

@@ -41,6 +41,9 @@ public:
         text_.clear();
         pending_ = true;
     }
+    // True while the copy is still a snapshot of the text area, not read out.
+    bool holdsSnapshot() const { return pending_; }
+    const TextSnapshot &snapshot() const { return snapshot_; }
     bool isEmpty() const { return pending_ ? snapshot_.isEmpty() : text_.isEmpty(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "document/TextAreaCommands.h"
 #include "platform/BusyProgress.h"
 #include "platform/FileAccess.h"
+#include "window/FontNames.h"
 #include "window/TextArea.h"
 
 #include <QAction>
@@ -180,10 +181,14 @@ private slots:
     void saveFailures();
     void characterTheFileCannotHold_data();
     void characterTheFileCannotHold();
+    void everyCharacterTheFileCannotHold_data();
+    void everyCharacterTheFileCannotHold();
     void undoAfterLoadingRestoresTheText();
     void droppedFile_data();
     void droppedFile();
     void dropsThatAreNoFile();
+    void fontNameResolves_data();
+    void fontNameResolves();
     void largeDocumentRoundTrip();
 };
 
@@ -324,6 +329,12 @@ void TestDocumentFiles::loads_data()
         << "alignement_-3.gtx" << 0 << "Body" << "DejaVu Sans" << "12" << 12 << -1 << false << QStringList() << true;
     QTest::newRow("font name in other case") << "police_other_case.gtx" << 0 << "Body" << "DejaVu Serif" << "12" << 12
                                              << 0 << false << QStringList() << true;
+    QTest::newRow("Arial: its metric twin") << "police_arial.gtx" << 0 << "Body" << "Liberation Sans" << "12" << 12
+                                            << 0 << false << QStringList() << true;
+    QTest::newRow("Times New Roman: its metric twin") << "police_times.gtx" << 0 << "Body" << "Liberation Serif"
+                                                      << "12" << 12 << 0 << false << QStringList() << true;
+    QTest::newRow("Verdana: a look-alike is no match") << "police_verdana.gtx" << 0 << "Body" << "*" << "12" << 12
+                                                       << 0 << false << QStringList{kFontMissing} << true;
     QTest::newRow("empty text") << "empty_text.gtx" << 1 << "" << "DejaVu Sans" << "12" << 12 << 0 << false
                                 << QStringList() << true;
     QTest::newRow("no [TXT] line: applied, nothing taken off")
@@ -1146,6 +1157,56 @@ void TestDocumentFiles::dropsThatAreNoFile()
     QCoreApplication::processEvents();
     QVERIFY(w.document.currentDocumentPath.isEmpty());
     QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
+}
+
+void TestDocumentFiles::everyCharacterTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("repeats named once, first line each")
+        << QStringLiteral("ok \u2192 then \u2192\nline \u2190\u2192\n\n\U0001F600 end \u2190")
+        << QStringList{u"The text holds 3 different characters which a GLYPHIC file (Windows-1252) cannot store:"_s,
+                       u"\"\u2192\" (U+2192), first on line 1"_s, u"\"\u2190\" (U+2190), first on line 2"_s,
+                       u"\"\U0001F600\" (U+1F600), first on line 4"_s, u"Nothing was written."_s}
+        << QStringLiteral("\u2192");
+    QTest::newRow("first one outside the basic plane") << QStringLiteral("\U0001F600\u0100")
+        << QStringList{u"The text holds 2 different characters which a GLYPHIC file (Windows-1252) cannot store:"_s,
+                       u"\"\U0001F600\" (U+1F600), first on line 1"_s, u"\"\u0100\" (U+0100), first on line 1"_s,
+                       u"Nothing was written."_s}
+        << QStringLiteral("\U0001F600");
+
+    QString many;
+    QStringList manyListed{u"The text holds 14 different characters which a GLYPHIC file (Windows-1252) cannot store:"_s};
+    for (int i = 0; i < 14; ++i) {
+        const QChar c(0x100 + i);
+        many += u"line "_s + c + c + u'\n';
+        if (i < 12)
+            manyListed << u"\"%1\" (U+%2), first on line %3"_s.arg(c).arg(u"%1"_s.arg(0x100 + i, 4, 16, QLatin1Char(u'0')).toUpper()).arg(i + 1);
+    }
+    manyListed << u"and 2 more."_s << u"Nothing was written."_s;
+    QTest::newRow("a dozen named, the rest counted") << many << manyListed << QStringLiteral("\u0100");
+}
+
+void TestDocumentFiles::everyCharacterTheFileCannotHold()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, selected);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = fixture(f, QStringLiteral("standard.gtx"));
+    const QByteArray original = bytesOf(path);
+    load(f, path);
+    f.texte().setPlainText(text);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), original);
+    QCOMPARE(plainMessages(f), QStringList{kCannotSave + u"\r"_s + listed.join(u'\r')});
+    // The first of them is selected, the text is as it was.
+    QCOMPARE(f.texte().textCursor().selectedText(), selected);
+    QCOMPARE(textOf(f), text);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -1185,6 +1246,32 @@ void TestDocumentFiles::largeDocumentRoundTrip()
     QCOMPARE(f.texte().font().pointSize(), 11);
     save(f, MessageAnswer::Yes);
     QCOMPARE(bytesOf(path), bytes);
+}
+
+void TestDocumentFiles::fontNameResolves_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("substitute");
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("installed, other case") << "dejavu SANS" << "Liberation Sans" << "DejaVu Sans";
+    QTest::newRow("installed wins over a twin") << "arial" << "Liberation Sans" << "Arial";
+    QTest::newRow("twin of a well-known name") << "ARIAL NARROW" << "liberation sans narrow"
+                                               << "Liberation Sans Narrow";
+    QTest::newRow("look-alike, not a twin") << "Verdana" << "DejaVu Sans" << "";
+    QTest::newRow("twin not installed") << "Courier New" << "Cousine" << "";
+    QTest::newRow("unknown name") << "No Such Font" << "DejaVu Sans" << "";
+    QTest::newRow("empty name") << "" << "DejaVu Sans" << "";
+}
+
+void TestDocumentFiles::fontNameResolves()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, substitute);
+    QFETCH(QString, family);
+
+    const QStringList installed{u"Arial"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Liberation Sans Narrow"_s};
+    QCOMPARE(fontnames::resolveFamily(name, installed, [&](const QString &) { return substitute; }), family);
 }
 
 QTEST_MAIN(TestDocumentFiles)

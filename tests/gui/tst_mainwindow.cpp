@@ -3,12 +3,16 @@
 #include "window/TextArea.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,6 +38,9 @@ private slots:
     void menu_data();
     void menu();
     void startUp();
+    void upperAndLowerCaptionsFit();
+    void coloursWhateverTheDesktopPalette_data();
+    void coloursWhateverTheDesktopPalette();
     void minimumSize();
     void textRegionGrowsWithTheWindow();
     void helpFileOfAnInstalledProgram();
@@ -326,6 +333,81 @@ void TestMainWindow::startUp()
     const QRect frame = w.frameGeometry();
     QVERIFY(std::abs(frame.center().x() - screen.center().x()) <= 1);
     QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= 1);
+}
+
+void TestMainWindow::coloursWhateverTheDesktopPalette_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    QTest::newRow("light desktop") << QPalette(QColor(239, 239, 239), QColor(239, 239, 239));
+    QTest::newRow("dark desktop") << dark;
+}
+
+void TestMainWindow::coloursWhateverTheDesktopPalette()
+{
+    QFETCH(QPalette, desktop);
+
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QColor beige(240, 202, 166);
+    auto isDark = [](const QColor &c) { return c.lightness() < 100; };
+    auto isLight = [](const QColor &c) { return c.lightness() > 200; };
+
+    // Labels, menus and the lists: dark text on the window's own colours.
+    for (QWidget *widget : std::initializer_list<QWidget *>{w.LBCoulFond, w.menuBar(), w.Fichier1, w.Edition1,
+                                                          w.ListBox1, w.polices, w.Ascenceurs}) {
+        const QPalette p = widget->palette();
+        QVERIFY2(isDark(p.color(QPalette::WindowText)), qPrintable(widget->objectName()));
+        QVERIFY2(isDark(p.color(QPalette::Text)), qPrintable(widget->objectName()));
+        QVERIFY2(isDark(p.color(QPalette::ButtonText)), qPrintable(widget->objectName()));
+        QVERIFY2(isLight(p.color(QPalette::Base)), qPrintable(widget->objectName()));
+        QVERIFY2(isLight(p.color(QPalette::Button)), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(w.palette().color(QPalette::Window), beige);
+    QCOMPARE(w.Fichier1->palette().color(QPalette::Window), beige);
+    // Keys: a dark glyph on a light face.
+    for (QPushButton *key : {f.key(u"tchA"_s), w.characterKeys().last()}) {
+        QVERIFY(isDark(key->palette().color(QPalette::ButtonText)));
+        QVERIFY(isLight(key->palette().color(QPalette::Button)));
+    }
+    // What a label draws: its text is dark.
+    const QImage label = w.LBCoulFond->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x)
+            darkest = std::min(darkest, label.pixelColor(x, y).lightness());
+    }
+    QVERIFY2(darkest < 100, qPrintable(QString::number(darkest)));
+    // The swatches show the text area's real colours.
+    QCOMPARE(w.Couleurfond->fillColor(), w.texte->backgroundColour());
+    QCOMPARE(w.Couleurtexte->fillColor(), w.texte->textColour());
+    QCOMPARE(w.texte->backgroundColour(), QColor(Qt::white));
+    QCOMPARE(w.texte->textColour(), QColor(Qt::black));
+}
+
+void TestMainWindow::upperAndLowerCaptionsFit()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    // Each radio button is as large as its caption and circle need, the
+    // two still meeting where they were designed to and inside their page.
+    for (QRadioButton *button : {w.maju, w.Mini}) {
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+        QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+    }
+    QCOMPARE(w.maju->geometry().right(), 130);
+    QCOMPARE(w.Mini->x(), 136);
 }
 
 void TestMainWindow::minimumSize()

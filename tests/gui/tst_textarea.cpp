@@ -64,6 +64,11 @@ private slots:
     void scrollBars();
     void colours();
     void undo();
+    void undoChangesOnlyWhatDiffers_data();
+    void undoChangesOnlyWhatDiffers();
+    void undoAfterAKeyClickChangesOnlyThatCharacter();
+    void copyTakesTheSelectionAsHeld_data();
+    void copyTakesTheSelectionAsHeld();
     void initialize_data();
     void initialize();
     void copyAllAndPaste();
@@ -386,6 +391,111 @@ void TestTextArea::undo()
     QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton);
     undo();
     QCOMPARE(w.texte->text(), QStringLiteral("A\u00A0"));
+}
+
+void TestTextArea::undoChangesOnlyWhatDiffers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<int>("position"); // of the one edit
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("added");
+
+    QString lines;
+    for (int i = 0; i < 500; ++i)
+        lines += u"line %1 \u00A0\u2028 end\n"_s.arg(i);
+    QString oneMore = lines;
+    oneMore.insert(5000, u'A');
+    QTest::newRow("one character added in the middle") << oneMore << lines << 5000 << 1 << 0;
+    QString replaced = lines;
+    replaced.replace(7000, 3, u"\u2192\n"_s);
+    QTest::newRow("a line break and more replaced") << replaced << lines << 7000 << 2 << 3;
+    QTest::newRow("repeated letters: the shortest middle") << u"aaaa"_s << u"aaaaaa"_s << 4 << 0 << 2;
+    QTest::newRow("surrogate pairs kept whole") << u"x\U0001F600y"_s << u"x\U0001F601y"_s << 1 << 2 << 2;
+    QTest::newRow("all different") << u"abc"_s << u"xyz\nw"_s << 0 << 3 << 5;
+}
+
+void TestTextArea::undoChangesOnlyWhatDiffers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, copy);
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(int, added);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    w.texte->setPlainText(text);
+    w.recup->setText(copy);
+    w.texte->document()->setModified(false);
+    QList<QList<int>> edits;
+    connect(w.texte->document(), &QTextDocument::contentsChange, w.texte,
+            [&](int at, int out, int in) { edits << QList<int>{at, out, in}; });
+    QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    QCOMPARE(w.texte->text(), copy);
+    // One edit of only the part that differs; the cursor at the end, as if
+    // the whole text had been typed over.
+    const QList<QList<int>> expected{{position, removed, added}};
+    QCOMPARE(edits, expected);
+    QCOMPARE(w.texte->textCursor().position(), int(copy.size()));
+    QVERIFY(!w.texte->textCursor().hasSelection());
+    QVERIFY(w.texte->isModified());
+    // The text area's own undo takes the whole of it back in one step.
+    w.texte->undo();
+    QCOMPARE(w.texte->text(), text);
+}
+
+void TestTextArea::undoAfterAKeyClickChangesOnlyThatCharacter()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QString lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += u"line %1 \u00A0 end\n"_s.arg(i);
+    w.texte->setPlainText(lines);
+    w.texte->setSelection(20000, 0);
+    QTest::mouseClick(f.key(u"tchQ"_s), Qt::LeftButton); // the copy taken, "A" typed
+    QCOMPARE(w.texte->text().size(), lines.size() + 1);
+    QList<QList<int>> edits;
+    connect(w.texte->document(), &QTextDocument::contentsChange, w.texte,
+            [&](int at, int out, int in) { edits << QList<int>{at, out, in}; });
+    QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    QCOMPARE(w.texte->text(), lines);
+    const QList<QList<int>> expected{{20000, 1, 0}};
+    QCOMPARE(edits, expected);
+    QCOMPARE(w.texte->textCursor().position(), int(lines.size()));
+}
+
+void TestTextArea::copyTakesTheSelectionAsHeld_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("all") << 0 << -1;
+    QTest::newRow("within a line") << 2 << 3;
+    QTest::newRow("across lines, no-break space and line separator") << 4 << 12;
+    QTest::newRow("from a line break") << 9 << 4;
+    QTest::newRow("to the end") << 11 << -1;
+}
+
+void TestTextArea::copyTakesTheSelectionAsHeld()
+{
+    QFETCH(int, from);
+    QFETCH(int, length);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    const QString text = u"ab\u00A0cd ef\n\ngh\u2028ij\n\u0153 end"_s;
+    w.texte->setPlainText(text);
+    if (length < 0)
+        length = int(text.size()) - from;
+    w.texte->setSelection(from, length);
+    QApplication::clipboard()->clear();
+    w.texte->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text.mid(from, length));
 }
 
 void TestTextArea::initialize_data()
