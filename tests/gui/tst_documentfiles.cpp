@@ -1102,6 +1102,8 @@ void TestDocumentFiles::droppedFile()
     TForm1en &w = f.w();
     QTest::keyClicks(&f.texte(), QStringLiteral("typed"));
     const QString caption = w.windowTitle();
+    // The typed text is offered for saving first, as "Load..." offers it.
+    f.fakes.messages.answers.enqueue(MessageAnswer::No);
 
     QString path = f.path(name);
     if (kind == QLatin1String("file"))
@@ -1121,6 +1123,7 @@ void TestDocumentFiles::droppedFile()
     // its dialog.
     QTRY_COMPARE(w.document.SaveDialog1.fileName, path);
     QCOMPARE(w.document.OpenDialog1.fileName, path);
+    QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
     if (message.isEmpty()) {
         QCOMPARE(w.document.currentDocumentPath, path);
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
