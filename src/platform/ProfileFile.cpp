@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <limits>
 
@@ -26,9 +27,18 @@ QByteArrayView trimmed(QByteArrayView bytes)
     return bytes;
 }
 
+// Names and values as written. The file's own UTF-8 mark is taken off its
+// first line before this; a U+FEFF at the start of a name or value is part
+// of it (QString::fromUtf8 would drop it).
+QString fromUtf8(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 bool sameName(QByteArrayView utf8, QStringView name)
 {
-    return QString::fromUtf8(utf8).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    return fromUtf8(utf8).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 int hexDigit(QChar c)
@@ -167,7 +177,7 @@ std::optional<QString> ProfileFile::value(QStringView section, QStringView key) 
     const std::optional<qsizetype> index = findKey(*header, key);
     if (!index)
         return std::nullopt;
-    return QString::fromUtf8(parse(*index).value);
+    return fromUtf8(parse(*index).value);
 }
 
 QString ProfileFile::readString(QStringView section, QStringView key, const QString &fallback) const
@@ -195,8 +205,11 @@ QByteArray ProfileFile::lineEnd() const
 
 void ProfileFile::endLastLine()
 {
-    if (!lines_.isEmpty() && !lines_.last().endsWith('\n'))
-        lines_.last() += lineEnd();
+    if (lines_.isEmpty() || lines_.last().endsWith('\n'))
+        return;
+    // A last line ending in CR already reads as ended there; an LF completes
+    // that line end, so the line keeps the value it reads.
+    lines_.last() += lines_.last().endsWith('\r') ? QByteArray("\n") : lineEnd();
 }
 
 bool ProfileFile::writeString(QStringView section, QStringView key, const QString &value)

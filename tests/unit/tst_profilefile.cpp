@@ -55,10 +55,13 @@ private slots:
         const ProfileFile profile = ProfileFile::fromBytes("[params]\r\n"
                                                            "Police=\r\n"
                                                            "Clavier=/home/ann/été=a.kbgtx\r\n"
-                                                           "Quoted=\"x\"  \r\n");
+                                                           "Quoted=\"x\"  \r\n"
+                                                           "Marked=\xEF\xBB\xBFx\r\n");
         QCOMPARE(profile.readString(u"params", u"Police", QStringLiteral("Arial")), QString());
         QCOMPARE(profile.readString(u"params", u"Clavier", QString()), QStringLiteral("/home/ann/été=a.kbgtx"));
         QCOMPARE(profile.readString(u"params", u"Quoted", QString()), QStringLiteral("\"x\"  "));
+        // Only the file's own mark is taken off; one opening a value is its text.
+        QCOMPARE(profile.readString(u"params", u"Marked", QString()), QStringLiteral("\uFEFFx"));
         QCOMPARE(profile.readString(u"params", u"Missing", QStringLiteral("d")), QStringLiteral("d"));
     }
 
@@ -106,6 +109,8 @@ private slots:
             << QByteArray("[params]\r\nTaille=9\r\n; end\r\nclavier=/k.kbgtx\r\n\r\n\r\n[z]\r\nclavier=other\r\n");
         QTest::newRow("key added to a last section without final line end")
             << QByteArray("[params]\nTaille=9") << QByteArray("[params]\nTaille=9\nclavier=/k.kbgtx\n");
+        QTest::newRow("key added after a last line ending in a lone CR")
+            << QByteArray("[params]\r\nTaille=9\r") << QByteArray("[params]\r\nTaille=9\r\nclavier=/k.kbgtx\r\n");
         QTest::newRow("key added to an empty section before another")
             << QByteArray("[params]\n[z]\n") << QByteArray("[params]\nclavier=/k.kbgtx\n[z]\n");
         QTest::newRow("UTF-8 mark kept on a replaced first line")
