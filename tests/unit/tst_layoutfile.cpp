@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("LF, lone CR and CR LF all end lines")
             << QByteArray("F\n1\rtchA=a\r\ntchZ=z") << text(u"F") << text(u"1")
             << Captions{{u"tchA"_s, u"a"_s}, {u"tchZ"_s, u"z"_s}};
-        QTest::newRow("a NUL ends the text") << QByteArray("F\r\n1\r\ntchA=a\0tchZ=z\r\n", 23) << text(u"F")
+        QTest::newRow("a NUL ends the text") << QByteArray("F\r\n1\r\ntchA=a\0tchZ=z\r\n", 21) << text(u"F")
                                              << text(u"1") << Captions{{u"tchA"_s, u"a"_s}};
     }
     void read()
