@@ -5,7 +5,7 @@
 # Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libicu-dev
+packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfontconfig-dev libicu-dev
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
