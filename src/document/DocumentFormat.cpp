@@ -1,5 +1,6 @@
 #include "DocumentFormat.h"
 
+#include "core/TextEncoding.h"
 #include "document/FileKind.h"
 #include "platform/Cp1252.h"
 
@@ -177,25 +178,7 @@ QString repairedFileName(const QString &name)
 
 bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
 {
-    const qsizetype oldSize = out.size();
-    const qsizetype n = text.size();
-    out.reserve(oldSize + n + n / 8);
-    const QChar *data = text.data();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0;; ++i) {
-        if (i < n && !isLineBreak(data[i]))
-            continue;
-        if (!cp1252::encode(text.sliced(lineStart, i - lineStart), out, failure)) {
-            if (failure)
-                failure->index += lineStart;
-            out.truncate(oldSize);
-            return false;
-        }
-        if (i == n)
-            return true;
-        out.append("\r\n", 2);
-        lineStart = i + 1;
-    }
+    return textencoding::appendEncoded(text, textencoding::Encoding::Windows1252, out, failure);
 }
 
 qsizetype lineNumberAt(QStringView text, qsizetype index)

@@ -54,13 +54,25 @@ AppliedSize appliedSize(const std::optional<QString> &sizeText)
 std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
                                 const QList<KeyCaption> &keys, EncodeFailure *failure)
 {
-    QByteArray bytes;
+    return write(fontName, sizeText, keys, textencoding::kWindows1252, failure);
+}
+
+textencoding::ReadLines readLines(const QByteArray &bytes)
+{
+    return textencoding::readLines(bytes, textencoding::FileRule::MarkOnly);
+}
+
+std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
+                                const QList<KeyCaption> &keys, textencoding::FileEncoding encoding,
+                                EncodeFailure *failure)
+{
+    QByteArray bytes = textencoding::fileStart(encoding);
     bytes.reserve(fontName.size() + sizeText.size() + keys.size() * 16);
     int lineNumber = 0;
     const auto appendLine = [&](const QString &line) {
         ++lineNumber;
-        cp1252::EncodeFailure where;
-        if (!cp1252::encode(line, bytes, &where)) {
+        textencoding::EncodeFailure where;
+        if (!textencoding::appendEncodedAsIs(line, encoding.encoding, bytes, &where)) {
             if (failure)
                 *failure = {lineNumber, where.codePoint};
             return false;
