@@ -1,5 +1,7 @@
 #include "KeyPageRules.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace keypages {
@@ -45,25 +47,29 @@ int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCo
 
 namespace {
 
-QString mapLatinLetters(QString text, char16_t from, char16_t to)
+template <typename Map>
+QString mapCase(QStringView text, Map map)
 {
-    for (QChar &c : text) {
-        if (c.unicode() >= from && c.unicode() <= from + 25)
-            c = QChar(char16_t(c.unicode() - from + to));
+    QString mapped;
+    mapped.reserve(text.size());
+    const QList<uint> characters = text.toUcs4();
+    for (const uint c : characters) {
+        const char32_t other = map(c);
+        mapped += QString::fromUcs4(&other, 1);
     }
-    return text;
+    return mapped;
 }
 
 } // namespace
 
-QString toLowerLatin(QString text)
+QString toLowerCase(QStringView text)
 {
-    return mapLatinLetters(std::move(text), u'A', u'a');
+    return mapCase(text, [](char32_t c) { return QChar::toLower(c); });
 }
 
-QString toUpperLatin(QString text)
+QString toUpperCase(QStringView text)
 {
-    return mapLatinLetters(std::move(text), u'a', u'A');
+    return mapCase(text, [](char32_t c) { return QChar::toUpper(c); });
 }
 
 } // namespace keypages

@@ -36,9 +36,12 @@ enum class Arrow { Upper, Lower };
 // gives -1.
 int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCount);
 
-// The case switch of the letter keys: only the letters A to Z and a to z
-// change; accented letters, digits and signs stay as they are.
-QString toLowerLatin(QString text);
-QString toUpperLatin(QString text);
+// The case switch of the letter keys, by Unicode's simple case mapping:
+// every letter that has another case of one character takes it (É and é,
+// Ł and ł, Σ and σ, a letter beyond the 16-bit range too); a letter whose
+// other case is no single character (ß, whose capital is "SS") stays as it
+// is, and so do digits and signs.
+QString toLowerCase(QStringView text);
+QString toUpperCase(QStringView text);
 
 } // namespace keypages

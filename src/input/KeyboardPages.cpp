@@ -75,7 +75,7 @@ void KeyboardPages::MiniClick()
     for (QPushButton *button : w.characterKeys()) {
         if (!button->objectName().startsWith(QLatin1String("tch")))
             continue;
-        button->setText(lower ? keypages::toLowerLatin(button->text()) : keypages::toUpperLatin(button->text()));
+        button->setText(lower ? keypages::toLowerCase(button->text()) : keypages::toUpperCase(button->text()));
     }
 }
 

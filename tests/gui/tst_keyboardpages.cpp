@@ -385,8 +385,10 @@ void TestKeyboardPages::upperLower_data()
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("upper");
     QTest::newRow("Q") << "Q" << "q" << "Q";
-    QTest::newRow("accented capital kept") << "É" << "É" << "É";
-    QTest::newRow("accented small kept") << "é" << "é" << "é";
+    QTest::newRow("accented capital") << "É" << "é" << "É";
+    QTest::newRow("accented small") << "é" << "é" << "É";
+    QTest::newRow("sharp s kept") << "ß" << "ß" << "ß";
+    QTest::newRow("Greek") << "Ω" << "ω" << "Ω";
     QTest::newRow("digit kept") << "1" << "1" << "1";
     QTest::newRow("ampersand kept") << "&&" << "&&" << "&&";
 }
