@@ -3,6 +3,7 @@
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include <cstring>
 
@@ -170,7 +171,10 @@ ReadText readText(const QByteArray &bytes, FileRule rule)
             return read;
         }
     }
-    read.text = textlines::withNewlines(QString::fromUtf8(body));
+    // Qt's plain fromUtf8() drops a U+FEFF at the start of what it decodes:
+    // after the mark that would be a character of the text lost.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    read.text = textlines::withNewlines(decoder.decode(body));
     return read;
 }
 

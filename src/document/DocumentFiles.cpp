@@ -6,6 +6,7 @@
 #include "document/FileKind.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
+#include "core/TextEncoding.h"
 #include "platform/BusyProgress.h"
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
@@ -13,6 +14,7 @@
 #include "platform/TextLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +24,8 @@
 
 const QString DocumentFiles::kFilter =
     QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
+const QString DocumentFiles::kUtf8TextType = QStringLiteral("Text files, UTF-8");
+const QString DocumentFiles::kWindows1252TextType = QStringLiteral("Text files, Windows-1252");
 
 namespace {
 
@@ -172,8 +176,23 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         return;
     }
     busy.stage(20, 30);
-    QString text = textlines::decodeText(read.bytes);
+    // A formatted document is UTF-8 only after the byte order mark; a plain
+    // text file also when its bytes are UTF-8 with a multi-byte sequence.
+    textencoding::ReadText decoded = textencoding::readText(
+        read.bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
     read.bytes = QByteArray();
+    if (!decoded.ok()) {
+        busy.finish();
+        w.services().messages.notify(
+            kCannotLoad
+            + QCoreApplication::translate("DocumentFiles",
+                                          "\r\"%1\" starts as a UTF-8 file, but line %2 holds bytes that are not "
+                                          "UTF-8. Nothing was loaded.")
+                  .arg(path)
+                  .arg(decoded.invalidLine));
+        return;
+    }
+    QString text = std::move(decoded.text);
 
     // A formatted document's header is read only when it has exactly the
     // four header lines; its values then apply and the header comes off.
@@ -194,6 +213,14 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     }
     document.currentDocumentPath = path;
     w.setCaptionSuffix(QStringLiteral(" -- ") + path);
+    setEncoding(decoded.encoding);
+}
+
+void DocumentFiles::setEncoding(textencoding::FileEncoding encoding)
+{
+    document.encoding = encoding;
+    w.showDocumentEncoding(encoding == textencoding::kWindows1252 ? QString()
+                                                                  : textencoding::displayName(encoding));
 }
 
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
@@ -226,7 +253,7 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     const QList<cp1252::EncodeFailure> found =
         cp1252::unencodable(text, [](char32_t c) { return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c))); });
     if (found.isEmpty())
-        return kCannotSave;
+        return {};
     // Found in the order of the text, so the line numbers are counted once.
     qsizetype line = 1;
     qsizetype counted = 0;
@@ -236,15 +263,13 @@ QString DocumentFiles::cannotHoldText(QStringView text)
         return line;
     };
     if (found.size() == 1) {
-        return kCannotSave + QStringLiteral("\rLine %1 holds the character %2, which a GLYPHIC file (Windows-1252) "
-                                            "cannot store. Nothing was written.")
-                                 .arg(lineOf(found[0].index))
-                                 .arg(documentformat::describeCharacter(found[0].codePoint));
+        return QStringLiteral("Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.")
+            .arg(lineOf(found[0].index))
+            .arg(documentformat::describeCharacter(found[0].codePoint));
     }
-    QString message = kCannotSave
-                      + QStringLiteral("\rThe text holds %1 different characters which a GLYPHIC file (Windows-1252) "
-                                       "cannot store:")
-                            .arg(found.size());
+    QString message =
+        QStringLiteral("The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:")
+            .arg(found.size());
     const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
     for (qsizetype i = 0; i < listed; ++i) {
         message += QStringLiteral("\r%1, first on line %2")
@@ -253,40 +278,79 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     }
     if (found.size() > listed)
         message += QStringLiteral("\rand %1 more.").arg(found.size() - listed);
-    return message + QStringLiteral("\rNothing was written.");
+    return message;
 }
 
-DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
+DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message,
+                                                        std::optional<textencoding::Encoding> chosen)
 {
     const QString header = formatted ? WriteDocumentHeader() : QString();
+    // The text exactly as held: its paragraph separators become CR LF, and
+    // no-break spaces stay what they are.
+    const QString text = w.texte->document()->toRawText();
+
+    // Windows-1252 whenever it holds every character and the document did
+    // not come as UTF-8; UTF-8 for a text it cannot hold only when the user
+    // agrees.
+    const bool headerFits = textencoding::fitsWindows1252(header);
+    const bool textFits = textencoding::fitsWindows1252(text);
+    const textencoding::SaveDecision decision =
+        textencoding::decideSave(headerFits && textFits, document.encoding, formatted, chosen);
+    if (decision.askFirst) {
+        QString reasons;
+        if (!headerFits) {
+            const QList<cp1252::EncodeFailure> inHeader = cp1252::unencodable(header);
+            reasons = QStringLiteral("The font name or the size holds the character %1, which a GLYPHIC file "
+                                     "(Windows-1252) cannot store.")
+                          .arg(documentformat::describeCharacter(inHeader.value(0).codePoint));
+        }
+        if (!textFits) {
+            reasons += (reasons.isEmpty() ? QString() : QStringLiteral("\r")) + cannotHoldText(text);
+            // The first of them selected, so the user sees where it stands.
+            const cp1252::EncodeFailure first = cp1252::unencodable(text, [](char32_t c) {
+                return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c)));
+            }).value(0);
+            QTextCursor cursor(w.texte->document());
+            cursor.setPosition(int(first.index));
+            cursor.setPosition(int(first.index) + (first.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+            w.texte->setTextCursor(cursor);
+        }
+        const QString question =
+            reasons
+            + QCoreApplication::translate("DocumentFiles", "\rSave \"%1\" in UTF-8, which holds every character?")
+                  .arg(path);
+        if (w.services().messages.ask(MessageKind::Question, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return WriteFailure::Declined;
+    }
+
     // The header goes on top of the text for the write, which is a change
     // of the text like any other.
     if (formatted)
         textArea.texteChange();
 
     BusyProgress busy(&w, QStringLiteral("Saving %1").arg(path));
-    // The text exactly as held: its paragraph separators become CR LF, and
-    // no-break spaces stay what they are.
-    const QString text = w.texte->document()->toRawText();
     busy.stage(10, 40);
-    QByteArray bytes;
+    const textencoding::Encoding encoding = decision.encoding.encoding;
+    QByteArray bytes = textencoding::fileStart(decision.encoding);
     bytes.reserve(header.size() + text.size() + text.size() / 16);
     documentformat::EncodeFailure failure;
-    const auto cannotHold = [&failure](const QString &where) {
-        return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (Windows-1252) "
+    // Only a lone surrogate, which is no character, stops UTF-8.
+    const QString encodingName = encoding == textencoding::Encoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                          : QStringLiteral("Windows-1252");
+    const auto cannotHold = [&failure, &encodingName](const QString &where) {
+        return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (%3) "
                                             "cannot store. Nothing was written.")
-                                 .arg(where, documentformat::describeCharacter(failure.codePoint));
+                                 .arg(where, documentformat::describeCharacter(failure.codePoint), encodingName);
     };
-    if (!documentformat::appendEncoded(header, bytes, &failure)) {
+    if (!textencoding::appendEncoded(header, encoding, bytes, &failure)) {
         message = cannotHold(QStringLiteral("The font name or the size"));
         return WriteFailure::Encoding;
     }
-    if (!documentformat::appendEncoded(text, bytes, &failure)) {
-        message = cannotHoldText(text);
-        // The first of them selected, so the user sees where it stands.
+    if (!textencoding::appendEncoded(text, encoding, bytes, &failure)) {
+        message = cannotHold(QStringLiteral("Line %1").arg(documentformat::lineNumberAt(text, failure.index)));
         QTextCursor cursor(w.texte->document());
-        cursor.setPosition(failure.index);
-        cursor.setPosition(failure.index + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(failure.index));
+        cursor.setPosition(int(failure.index) + 1, QTextCursor::KeepAnchor);
         w.texte->setTextCursor(cursor);
         return WriteFailure::Encoding;
     }
@@ -296,6 +360,7 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
         message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
         return WriteFailure::System;
     }
+    setEncoding(decision.encoding);
 
     // And the header comes off again: the text area shows what it showed,
     // unless the header's own values held line breaks that ended it early.
@@ -319,8 +384,14 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
     QString message;
-    if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
-        // "Save" stays enabled and the text stays as it was.
+    switch (writeTextArea(path, filekind::isFormattedDocument(path), message)) {
+    case WriteFailure::None:
+        break;
+    case WriteFailure::Declined:
+        // Not written: "Save" stays enabled and the text stays as it was.
+        return SaveOutcome::Failed;
+    case WriteFailure::Encoding:
+    case WriteFailure::System:
         w.services().messages.notify(message);
         return SaveOutcome::Failed;
     }
@@ -329,20 +400,38 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     return SaveOutcome::Written;
 }
 
+std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDialogState &dialog)
+{
+    if (dialog.selectedFilter == kUtf8TextType)
+        return textencoding::Encoding::Utf8;
+    if (dialog.selectedFilter == kWindows1252TextType)
+        return textencoding::Encoding::Windows1252;
+    return std::nullopt;
+}
+
 bool DocumentFiles::SauverSous1Click()
 {
     FileDialogState &save = document.SaveDialog1;
     save.filter = kFilter;
+    // After the document types, a text file in either encoding.
+    save.extraFilter = kUtf8TextType + QStringLiteral("|*.txt|") + kWindows1252TextType + QStringLiteral("|*.txt");
+    save.selectedFilter.clear();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
     if (!w.services().files.runSave(save) || save.fileName.isEmpty())
         return false;
+    // A name without extension gets the extension of the type chosen: a
+    // text file type gives ".txt", any other ".gtx".
+    if (chosenEncoding(save) && filekind::extension(save.fileName).isEmpty())
+        save.fileName += QStringLiteral(".txt");
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
     QString message;
-    switch (writeTextArea(path, filekind::isFormattedDocument(path), message)) {
+    switch (writeTextArea(path, filekind::isFormattedDocument(path), message, chosenEncoding(save))) {
     case WriteFailure::None:
         break;
+    case WriteFailure::Declined:
+        return false;
     case WriteFailure::Encoding:
         w.services().messages.notify(message);
         return false;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/TextEncoding.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class TForm1en;
+struct FileDialogState;
 class TextAreaCommands;
 struct DocumentState;
 struct KeyboardState;
@@ -32,6 +37,10 @@ public:
 
     // The filter both document dialogs offer.
     static const QString kFilter;
+    // The two text file types "Save as..." offers besides, which choose the
+    // encoding of a text file.
+    static const QString kUtf8TextType;
+    static const QString kWindows1252TextType;
 
     // "Load...": the document named on the command line the first time,
     // else the one chosen in the open dialog. A file dropped on the window
@@ -60,13 +69,22 @@ private:
     // Before a load replaces a changed, non-empty text: asks whether to save
     // it, and saves it when asked to. True when the load may go on.
     bool offerToSaveText();
-    enum class WriteFailure { None, Encoding, System };
+    // Declined: the text needs UTF-8 and the user did not agree to it.
+    enum class WriteFailure { None, Declined, Encoding, System };
     // Writes the text area's text, below a header for a formatted document,
-    // replacing the file at `path` as a whole; on failure the old file is
-    // untouched and `message` says why.
-    WriteFailure writeTextArea(const QString &path, bool formatted, QString &message);
-    // The message for a text holding characters a file cannot store: each
-    // distinct one with its first line, the first dozen and a count of the rest.
+    // replacing the file at `path` as a whole, in the encoding the document
+    // has or the one `chosen`; a text Windows-1252 cannot hold is written in
+    // UTF-8 after the user agrees. On failure the old file is untouched and
+    // `message` says why.
+    WriteFailure writeTextArea(const QString &path, bool formatted, QString &message,
+                               std::optional<textencoding::Encoding> chosen = std::nullopt);
+    // The encoding the file type chosen in the save dialog stands for.
+    static std::optional<textencoding::Encoding> chosenEncoding(const FileDialogState &dialog);
+    // The document's encoding, also shown to the user.
+    void setEncoding(textencoding::FileEncoding encoding);
+    // What the question about a text holding characters Windows-1252 cannot
+    // store says of them: each distinct one with its first line, the first
+    // dozen and a count of the rest.
     static QString cannotHoldText(QStringView text);
     void applyHeader(const documentformat::HeaderValues &values);
 

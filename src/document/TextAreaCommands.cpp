@@ -165,6 +165,9 @@ void TextAreaCommands::InitialiserClick()
     w.texte->clear();
     w.texte->setModified(false);
     document.currentDocumentPath.clear();
+    // A new text: Windows-1252 until it needs more.
+    document.encoding = textencoding::kWindows1252;
+    w.showDocumentEncoding(QString());
     w.setCaptionSuffix(QStringLiteral(" -- No File"));
     w.SauverSous1->setEnabled(false);
     w.Sauver2->setEnabled(false);
@@ -182,6 +185,7 @@ void TextAreaCommands::supprimerClick()
         else
             w.texte->replaceAllAsOneEdit(w.recup->text());
     } else {
+        cursor = w.texte->wholeCharacterSelection();
         cursor.removeSelectedText();
         w.texte->setTextCursor(cursor);
     }

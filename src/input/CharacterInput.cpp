@@ -4,6 +4,7 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "window/UndoCopy.h"
+#include "input/KeyPageRules.h"
 #include "platform/VirtualKeys.h"
 
 #include <QListWidget>
@@ -32,7 +33,8 @@ void CharacterInput::takeUndoCopy()
 
 void CharacterInput::stepCaretBack()
 {
-    w.texte->setSelection(std::max(0, w.texte->selStart() - 1), 0);
+    // One character back: both halves of a character beyond 16 bits.
+    w.texte->setSelection(w.texte->characterBefore(w.texte->selStart()), 0);
 }
 
 void CharacterInput::InsertCharacter(QPushButton *key)
@@ -43,7 +45,7 @@ void CharacterInput::InsertCharacter(QPushButton *key)
     if (caption.isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(caption.left(1));
+    w.texte->replaceSelection(keypages::firstCharacter(caption));
     w.texte->setFocus();
     if (rightToLeft())
         stepCaretBack();
@@ -60,8 +62,11 @@ void CharacterInput::btespaceClick()
 
 void CharacterInput::supClick()
 {
-    if (w.texte->selLength() > 0)
-        w.texte->replaceSelection(QString());
+    if (w.texte->selLength() > 0) {
+        QTextCursor cursor = w.texte->wholeCharacterSelection();
+        cursor.removeSelectedText();
+        w.texte->setTextCursor(cursor);
+    }
     textArea.MarkTextEdited();
     w.texte->setFocus();
 }
@@ -127,7 +132,7 @@ void CharacterInput::insertFromList(QListWidget *list)
     if (!item || item->text().isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(item->text().left(1));
+    w.texte->replaceSelection(keypages::firstCharacter(item->text()));
     w.texte->setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.

@@ -62,6 +62,13 @@ QString mapCase(QStringView text, Map map)
 
 } // namespace
 
+QString firstCharacter(QStringView caption)
+{
+    if (caption.size() >= 2 && caption[0].isHighSurrogate() && caption[1].isLowSurrogate())
+        return caption.first(2).toString();
+    return caption.first(std::min<qsizetype>(1, caption.size())).toString();
+}
+
 QString toLowerCase(QStringView text)
 {
     return mapCase(text, [](char32_t c) { return QChar::toLower(c); });

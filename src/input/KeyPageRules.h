@@ -36,6 +36,10 @@ enum class Arrow { Upper, Lower };
 // gives -1.
 int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCount);
 
+// The character a key with this caption inserts: its first character,
+// both UTF-16 units of one beyond the 16-bit range ("&&" inserts "&").
+QString firstCharacter(QStringView caption);
+
 // The case switch of the letter keys, by Unicode's simple case mapping:
 // every letter that has another case of one character takes it (É and é,
 // Ł and ł, Σ and σ, a letter beyond the 16-bit range too); a letter whose

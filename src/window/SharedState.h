@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextEncoding.h"
 #include "platform/FileDialogs.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ struct DocumentState {
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
     bool commandLineConsumed = false;
+    // The encoding the document came in, or was last saved in; Windows-1252
+    // for a new text.
+    textencoding::FileEncoding encoding;
 };
 
 // Keyboard layouts.
@@ -24,6 +28,8 @@ struct KeyboardState {
     QString currentKeyboardPath; // empty when none
     bool keyboardModified = false;
     QString draggedCharacter;
+    // The encoding the layout was last read or written in.
+    textencoding::FileEncoding encoding;
 };
 
 // Set at start-up (partly from the settings file) and read by the caption,

@@ -512,6 +512,13 @@ void TForm1en::buildMenu()
     Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
+    encodingIndicator = new QLabel(bar);
+    encodingIndicator->setObjectName(QStringLiteral("encodingIndicator"));
+    encodingIndicator->setContentsMargins(0, 0, 6, 0);
+    encodingIndicator->setToolTip(tr("The encoding the document is saved in"));
+    encodingIndicator->hide();
+    bar->setCornerWidget(encodingIndicator, Qt::TopRightCorner);
+
     // Shortcuts act wherever the focus is in the window.
     menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
@@ -593,6 +600,13 @@ void TForm1en::describeControls()
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
     setWindowTitle(startup.baseTitle + suffix);
+}
+
+void TForm1en::showDocumentEncoding(const QString &name)
+{
+    encodingIndicator->setText(name);
+    encodingIndicator->setAccessibleName(tr("Encoding: %1").arg(name));
+    encodingIndicator->setVisible(!name.isEmpty());
 }
 
 void TForm1en::selectRow(QListWidget *list, int row)

@@ -52,6 +52,12 @@ public:
     // The window's caption is always the base title plus a suffix.
     void setCaptionSuffix(const QString &suffix);
 
+    // The open document's encoding, shown at the right of the menu bar
+    // only when it is not Windows-1252, the encoding of every document
+    // before; an empty name hides it.
+    void showDocumentEncoding(const QString &name);
+    QLabel *encodingIndicator = nullptr;
+
     // Selects a list row from the program: runs no handler.
     static void selectRow(QListWidget *list, int row);
 

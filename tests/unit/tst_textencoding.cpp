@@ -91,6 +91,8 @@ private slots:
             << plain << QByteArray("\xC3\xA9\0\xFF", 4) << u"é"_s << kUtf8;
         QTest::newRow("plain: NUL cutting a sequence short")
             << plain << QByteArray("\xC3\0\xA9", 3) << u"Ã"_s << kWindows1252;
+        QTest::newRow("plain: a second mark is a character of the text")
+            << plain << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral(u"\uFEFFx") << kUtf8WithMark;
         QTest::newRow("plain: U+FEFF inside the text stays")
             << plain << QByteArray("a\xEF\xBB\xBF") << QStringLiteral(u"a\uFEFF") << kUtf8;
         QTest::newRow("document: C3 A9 without the mark stays Windows-1252")
