@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 
-#include "document/DocumentFormat.h"
-#include "document/FileKind.h"
-#include "platform/TextLines.h"
+#include "core/DocumentFormat.h"
+#include "core/FileKind.h"
+#include "core/TextLines.h"
 
 #include <QList>
 

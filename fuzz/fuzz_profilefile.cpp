@@ -12,7 +12,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QList>
 #include <QStringList>
