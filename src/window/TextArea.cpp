@@ -345,9 +345,9 @@ QMimeData *TextArea::createMimeDataFromSelection() const
     // which holds the text already: copying the whole of a large text out
     // of the document would take a second.
     const QTextCursor cursor = textCursor();
-    auto *data = new QMimeData;
-    data->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    return mime;
 }
 
 namespace {
