@@ -19,7 +19,7 @@
 #include "FuzzSupport.h"
 
 #include "core/TextEncoding.h"
-#include "platform/TextLines.h"
+#include "core/TextLines.h"
 
 using namespace textencoding;
 

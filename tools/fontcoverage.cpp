@@ -9,7 +9,7 @@
 // of and by how many characters. tools/fontcoverage.sh adds the Debian
 // package of each family and its installed size.
 
-#include "input/LayoutFile.h"
+#include "core/LayoutFile.h"
 
 #include <QFile>
 #include <QFileInfo>

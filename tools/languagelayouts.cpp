@@ -41,9 +41,9 @@
 
 #include "LayoutPlaces.h"
 #include "core/TextEncoding.h"
-#include "input/KeyPageRules.h"
-#include "input/LayoutFile.h"
-#include "platform/FileAccess.h"
+#include "core/KeyPageRules.h"
+#include "core/LayoutFile.h"
+#include "core/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TextEncoding.h"
 
-#include "platform/TextLines.h"
+#include "core/TextLines.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

@@ -4,8 +4,8 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "window/UndoCopy.h"
-#include "input/KeyPageRules.h"
-#include "platform/VirtualKeys.h"
+#include "core/KeyPageRules.h"
+#include "core/VirtualKeys.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>

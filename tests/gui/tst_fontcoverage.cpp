@@ -2,7 +2,7 @@
 // real glyph in the font the layout names, which the setup installs and
 // the package depends on: no key and no text shows an empty box.
 
-#include "input/LayoutFile.h"
+#include "core/LayoutFile.h"
 
 #include <QDir>
 #include <QFile>

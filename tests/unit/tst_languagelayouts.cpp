@@ -2,7 +2,7 @@
 // could have written itself, and each offers its language's letters.
 
 #include "core/TextEncoding.h"
-#include "input/LayoutFile.h"
+#include "core/LayoutFile.h"
 #include "window/KeyTables.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "DocumentFormat.h"
 
 #include "core/TextEncoding.h"
-#include "document/FileKind.h"
-#include "platform/Cp1252.h"
+#include "core/FileKind.h"
+#include "core/Cp1252.h"
 
 #include <limits>
 
