@@ -327,9 +327,9 @@ std::optional<QStringList> Composer::compose(const LocaleData &own, const Locale
     for (const char32_t c : letters) {
         char32_t capital = QChar::toUpper(c);
         if (isUsLetter(c)) {
-            const QList<uint> own = locale.toUpper(QString::fromUcs4(&c, 1)).toUcs4();
-            if (own.size() == 1)
-                capital = own[0];
+            const QList<uint> localCapital = locale.toUpper(QString::fromUcs4(&c, 1)).toUcs4();
+            if (localCapital.size() == 1)
+                capital = localCapital[0];
         }
         if (capital != c && !isUsLetter(capital) && !letters.contains(capital) && !capitals.contains(capital))
             capitals.append(capital);
@@ -561,7 +561,8 @@ bool cldrVersionMatches(const QString &cldr)
     if (!dtd.open(QIODevice::ReadOnly))
         return false;
     const QByteArray text = dtd.readAll();
-    return text.contains("cldrVersion CDATA #FIXED \"" + kCldrVersion.toString().toLatin1() + '"');
+    const QByteArray fixed = QByteArray("cldrVersion CDATA #FIXED \"") + kCldrVersion.toString().toLatin1() + '"';
+    return text.contains(fixed);
 }
 
 } // namespace

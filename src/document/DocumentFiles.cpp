@@ -337,7 +337,7 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     // Only a lone surrogate, which is no character, stops UTF-8.
     const QString encodingName = encoding == textencoding::Encoding::Utf8 ? QStringLiteral("UTF-8")
                                                                           : QStringLiteral("Windows-1252");
-    const auto cannotHold = [&failure, &encodingName](const QString &where) {
+    const auto cannotHold = [&failure, &encodingName](const QString &where) -> QString {
         return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (%3) "
                                             "cannot store. Nothing was written.")
                                  .arg(where, documentformat::describeCharacter(failure.codePoint), encodingName);
