@@ -1061,16 +1061,19 @@ void TestDocumentFiles::characterTheFileCannotHold()
     if (saveAs) {
         f.fakes.files.answers.enqueue(path);
         f.fakes.files.replaceAnswers.enqueue(true);
+        f.fakes.messages.answers.enqueue(MessageAnswer::No); // not in UTF-8
         w.SauverSous1->trigger();
     } else {
-        save(f, MessageAnswer::Yes);
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        save(f, MessageAnswer::No); // not in UTF-8
     }
-    // Nothing written, nothing replaced by a substitute, and the message
+    // Nothing written, nothing replaced by a substitute, and the question
     // names the character and where it is.
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(plainMessages(f),
-             QStringList{kCannotSave + u"\r"_s + reason
-                         + u", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."_s});
+    QVERIFY(plainMessages(f).isEmpty());
+    QCOMPARE(f.fakes.messages.shown.last().text,
+             reason + u", which a GLYPHIC file (Windows-1252) cannot store.\rSave \""_s + path
+                 + u"\" in UTF-8, which holds every character?"_s);
     QCOMPARE(textOf(f), text);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
@@ -1204,9 +1207,13 @@ void TestDocumentFiles::everyCharacterTheFileCannotHold()
     const QByteArray original = bytesOf(path);
     load(f, path);
     f.texte().setPlainText(text);
-    save(f, MessageAnswer::Yes);
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    save(f, MessageAnswer::No); // not in UTF-8
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(plainMessages(f), QStringList{kCannotSave + u"\r"_s + listed.join(u'\r')});
+    QVERIFY(plainMessages(f).isEmpty());
+    listed.removeLast(); // "Nothing was written."
+    QCOMPARE(f.fakes.messages.shown.last().text,
+             listed.join(u'\r') + u"\rSave \""_s + path + u"\" in UTF-8, which holds every character?"_s);
     // The first of them is selected, the text is as it was.
     QCOMPARE(f.texte().textCursor().selectedText(), selected);
     QCOMPARE(textOf(f), text);
