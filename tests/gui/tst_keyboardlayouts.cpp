@@ -163,7 +163,9 @@ private slots:
                                 << "text/uri-list" << QByteArray("file:///nonexistent/layout.gtx\r\n");
         QTest::newRow("more than one character") << "tchA" << ours << QByteArray("ab");
         QTest::newRow("no character") << "tchA" << ours << QByteArray();
-        QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xce\xa9");
+        // Any character goes on a key (Greek Omega does), but a line
+        // separator would split the key's line of a layout file.
+        QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xe2\x80\xa8");
         QTest::newRow("a line break") << "tchA" << ours << QByteArray("\n");
     }
     void dropsRefused()
