@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QQueue>
 
@@ -111,6 +112,14 @@ AccessibilityTyping::AccessibilityTyping(std::function<qint64()> focusedProcess,
         bus.call(request, QDBus::Block, kCallTimeoutMs);
     }
     bus_ = bus;
+    // An application that ends sends no focus event: forget it then.
+    watcher_ = new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &service) {
+        if (target_ && target_->service == service) {
+            target_.reset();
+            emit focusChanged();
+        }
+    });
 }
 
 QDBusMessage AccessibilityTyping::call(const QString &service, const QString &path, const QString &interface,
@@ -170,6 +179,7 @@ void AccessibilityTyping::focusMoved(const QString &service, const QString &path
     target.toolkit = firstValue(call(service, kRoot, kProperties, u"Get"_s,
                                      {u"org.a11y.atspi.Application"_s, u"ToolkitName"_s})).toString();
     target_ = target;
+    watcher_->setWatchedServices({service});
     emit focusChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDBusMessage;
+class QDBusServiceWatcher;
 
 // Inserts text through the accessibility bus (AT-SPI over D-Bus), at the
 // caret of the editable text that has the focus, as a screen reader's
@@ -66,4 +67,5 @@ private:
     QString unavailable_;
     std::function<qint64()> focusedProcess_;
     std::optional<Target> target_;
+    QDBusServiceWatcher *watcher_ = nullptr;
 };

@@ -90,11 +90,21 @@ class TestTypingDesktop : public QObject
         process.start();
         if (!process.waitForStarted(kStartMs))
             return false;
+        // The way must reach this very process: a window of the editor
+        // started for the previous row may still be going away.
         return QTest::qWaitFor([&] {
             if (expected == TypingMethod::Accessibility && !desk_->accessibility().reachesFocus())
                 desk_->accessibility().findFocus();
             const TypingWay *way = typist_->wayInEffect();
-            return way && way->method() == expected && typist_->focusedApplication() == application;
+            if (!way || way->method() != expected
+                || typist_->focusedApplication().compare(application, Qt::CaseInsensitive) != 0)
+                return false;
+            if (expected == TypingMethod::Accessibility)
+                return desk_->accessibility().target()->process == process.processId()
+                    && desk_->keystrokes().focusedProcess() == process.processId();
+            // A terminal may not name its process on its window.
+            const qint64 focused = desk_->keystrokes().focusedProcess();
+            return focused == 0 || focused == process.processId();
         }, kStartMs);
     }
 
