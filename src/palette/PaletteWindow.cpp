@@ -1,7 +1,7 @@
 #include "palette/PaletteWindow.h"
 
 #include "core/Typist.h"
-#include "platform/CharacterInfo.h"
+#include "core/CharacterInfo.h"
 #include "window/Controls.h"
 #include "window/KeyTables.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TypingWay.h"
+#include "core/TypingWay.h"
 
 // The last way, that always works: the character goes on the clipboard and
 // the user pastes it. The palette says so every time.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TypingWay.h"
+#include "core/TypingWay.h"
 
 #include <QList>
 #include <QObject>

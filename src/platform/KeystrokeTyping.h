@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KeystrokeRules.h"
-#include "platform/TypingWay.h"
+#include "core/TypingWay.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

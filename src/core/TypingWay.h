@@ -5,8 +5,9 @@
 
 // One way of putting characters into the application that has the keyboard
 // focus, which may be any program on the desktop. The palette types through
-// these ways, tried in order (Typist); the real ones talk to the desktop,
-// tests hand in scripted ones, so nothing above this floor needs a desktop.
+// these ways, tried in order (Typist); the real ones (in src/platform) talk
+// to the desktop, tests hand in scripted ones, so nothing else needs a
+// desktop.
 enum class TypingMethod {
     Accessibility, // inserted through the accessibility bus at the caret
     Keystrokes,    // simulated key presses (X11 only)
