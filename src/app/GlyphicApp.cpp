@@ -12,6 +12,7 @@
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
+#include "palette/PaletteCommand.h"
 #include "core/Cp1252.h"
 #include "platform/HelpViewer.h"
 #include "support/TDonationEN.h"
@@ -42,6 +43,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
                                                    window_->document, *documents_, *layouts_))
     , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
+    , palette_(std::make_unique<PaletteCommand>(*window_, window_->layoutKeys()))
 {
     connectControls();
 }
@@ -103,6 +105,8 @@ void GlyphicApp::connectControls()
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
+    PaletteCommand *palette = palette_.get();
+    QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();

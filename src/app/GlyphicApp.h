@@ -9,6 +9,7 @@ class DocumentFiles;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
+class PaletteCommand;
 class TDonationEN;
 class SettingsAndQuit;
 class TForm1en;
@@ -33,6 +34,8 @@ public:
     KeyboardPages &pages() { return *pages_; }
     KeyboardLayouts &layouts() { return *layouts_; }
     SettingsAndQuit &settings() { return *settings_; }
+    // "Type into other windows...": the palette, made on first use.
+    PaletteCommand &palette() { return *palette_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -56,4 +59,5 @@ private:
     std::unique_ptr<KeyboardLayouts> layouts_;
     std::unique_ptr<SettingsAndQuit> settings_;
     std::unique_ptr<KeyboardNavigation> navigation_;
+    std::unique_ptr<PaletteCommand> palette_;
 };

@@ -124,6 +124,7 @@ public:
     QMenu *Edition1 = nullptr;
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;
+    QAction *typeIntoOtherWindows = nullptr; // "Type into other windows..." (Ctrl+T)
     QAction *Donationdesoutien1 = nullptr;
     QAction *Aide1 = nullptr;
 

@@ -8,10 +8,13 @@
 #include "platform/ClipboardTyping.h"
 #include "platform/DesktopTyping.h"
 #include "platform/KeystrokeTyping.h"
+#include "palette/PaletteWindow.h"
+#include "window/Controls.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -214,6 +217,36 @@ private slots:
         // Only the clipboard way touched the clipboard.
         if (way != int(TypingMethod::Clipboard))
             QCOMPARE(QGuiApplication::clipboard()->text(), kept);
+    }
+
+    // As a user would: the palette over an editor, five keys clicked with
+    // the pointer. Each character arrives in the editor, which keeps the
+    // focus throughout: the palette never takes it.
+    void paletteClicksLeaveTheFocusInTheEditor()
+    {
+        QProcess editor;
+        auto stopEditor = qScopeGuard([&] { stop(editor); });
+        QVERIFY(start(editor, u"featherpad"_s, {}, TypingMethod::Accessibility, u"FeatherPad"_s));
+
+        PaletteWindow palette(*typist_);
+        palette.move(0, 0);
+        palette.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        QTRY_COMPARE(palette.wayLabel()->text(), u"Keys type into FeatherPad through the accessibility bus."_s);
+        QString expected;
+        for (int i = 0; i < 5; ++i) {
+            KeyButton *key = palette.keys().at(i);
+            key->setText(kCharacters.at(i));
+            const QPoint centre = key->mapToGlobal(key->rect().center());
+            XTestFakeMotionEvent(x_.display, -1, centre.x(), centre.y(), CurrentTime);
+            XTestFakeButtonEvent(x_.display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(x_.display, 1, False, CurrentTime);
+            XFlush(x_.display);
+            expected += kCharacters.at(i);
+            QTRY_COMPARE_WITH_TIMEOUT(accessibleText(), expected, kArriveMs);
+            QCOMPARE(desk_->keystrokes().focusedProcess(), editor.processId());
+        }
+        QCOMPARE(palette.messageLabel()->text(), u"Typed %1 into FeatherPad"_s.arg(kCharacters.at(4)));
     }
 
     // The terminal has no accessibility: simulated keys are the way chosen

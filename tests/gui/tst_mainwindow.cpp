@@ -278,6 +278,8 @@ void TestMainWindow::menu_data()
     QTest::newRow("Sauver2") << "Sauver2" << "Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << false;
     QTest::newRow("CopierTout1") << "CopierTout1" << "Copy all" << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << true;
     QTest::newRow("Coller1") << "Coller1" << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V) << true;
+    QTest::newRow("typeIntoOtherWindows") << "typeIntoOtherWindows" << "Type into other windows..."
+                                          << QKeySequence(Qt::CTRL | Qt::Key_T) << true;
     QTest::newRow("Donationdesoutien1") << "Donationdesoutien1" << "[ Donation ]" << QKeySequence(Qt::Key_F2) << true;
     QTest::newRow("Aide1") << "Aide1" << "[ Help ]" << QKeySequence(Qt::Key_F1) << true;
 }

@@ -4,9 +4,11 @@
 #include "FakeTypingWay.h"
 #include "WindowFixture.h"
 #include "core/Typist.h"
+#include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
 #include "window/Controls.h"
 #include "window/KeyTables.h"
+#include "window/TextArea.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -164,6 +166,44 @@ private slots:
 
         desk.keystrokes.setFocus(false, QString());
         QCOMPARE(desk.palette.wayLabel()->text(), u"Keys copy their character to the clipboard."_s);
+    }
+
+    // Ctrl+T opens the palette from anywhere in the main window; its keys
+    // show the keyboard as it stands, and the favourites handed over
+    // before it existed.
+    void menuCommandOpensThePalette()
+    {
+        WindowFixture f;
+        FakeTypingWay *accessibility = nullptr;
+        f.app->palette().setWays([&accessibility](QObject *owner) {
+            accessibility = new FakeTypingWay(TypingMethod::Accessibility, owner);
+            accessibility->application = u"Editor"_s;
+            return QList<TypingWay *>{accessibility, new FakeTypingWay(TypingMethod::Clipboard, owner)};
+        });
+        f.app->palette().setFavourites({u"ł"_s});
+        QVERIFY(f.show());
+        QCOMPARE(f.app->palette().palette(), nullptr);
+        // No other menu command answers Ctrl+T.
+        for (QAction *action : f.w().menuActions()) {
+            if (action != f.w().typeIntoOtherWindows)
+                QVERIFY(action->shortcut() != QKeySequence(Qt::CTRL | Qt::Key_T));
+        }
+        f.key(u"tchA"_s)->setText(u"é"_s);
+
+        QTest::keyClick(f.w().texte, Qt::Key_T, Qt::ControlModifier);
+        PaletteWindow *palette = f.app->palette().palette();
+        QVERIFY(palette);
+        QTRY_VERIFY(palette->isVisible());
+        QCOMPARE(palette->keys().at(0)->text(), u"é"_s);
+        QCOMPARE(palette->favouriteKeys().size(), 1);
+        QTest::mouseClick(palette->keys().at(0), Qt::LeftButton);
+        QCOMPARE(accessibility->asked, QStringList{u"é"_s});
+
+        // Closing it changes nothing else; the command opens the same one.
+        palette->close();
+        f.w().typeIntoOtherWindows->trigger();
+        QCOMPARE(f.app->palette().palette(), palette);
+        QTRY_VERIFY(palette->isVisible());
     }
 
     void favouritesRow()
