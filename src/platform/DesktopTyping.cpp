@@ -14,9 +14,15 @@ DesktopTyping::DesktopTyping(QObject *parent)
     accessibility_ = new AccessibilityTyping(
         [keystrokes] { return keystrokes->worksHere() ? keystrokes->focusedProcess() : 0; }, this);
     clipboard_ = new ClipboardTyping(this);
-    // Another window took the focus: the accessibility way's answer may
-    // have changed with it.
-    connect(keystrokes_, &TypingWay::focusChanged, accessibility_, &TypingWay::focusChanged);
+    // Another window took the focus. A program already running may send
+    // no focus event for it; when the accessibility way does not know the
+    // focused text of that window's program, it looks for it.
+    AccessibilityTyping *accessibility = accessibility_;
+    connect(keystrokes_, &TypingWay::focusChanged, accessibility_, [accessibility] {
+        if (!accessibility->reachesFocus())
+            accessibility->findFocus();
+        emit accessibility->focusChanged();
+    });
     accessibility_->findFocus();
 }
 
