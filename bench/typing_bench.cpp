@@ -23,6 +23,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+#include <X11/Xlib.h>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +86,25 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "typing_bench: no accessibility bus\n");
         return 1;
     }
+    // The window manager gives the editor the focus: wait for it first.
+    Display *display = XOpenDisplay(nullptr);
+    const Atom check = display ? XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False) : 0;
+    const bool managed = QTest::qWaitFor([&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (display)
+            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                               &format, &items, &after, &data);
+        if (data)
+            XFree(data);
+        return items == 1;
+    }, 30000);
+    if (display)
+        XCloseDisplay(display);
+    if (!managed)
+        std::fprintf(stderr, "typing_bench: no window manager\n");
     DesktopTyping desk;
     QProcess editor;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -94,7 +115,10 @@ int main(int argc, char *argv[])
             desk.accessibility().findFocus();
             return desk.accessibility().reachesFocus();
         }, 30000)) {
-        std::fprintf(stderr, "typing_bench: the editor did not take the focus\n");
+        const auto target = desk.accessibility().target();
+        std::fprintf(stderr, "typing_bench: the editor did not take the focus (focused process %lld, editor %lld, accessible target %lld)\n",
+                     qlonglong(desk.keystrokes().focusedProcess()), qlonglong(editor.processId()),
+                     qlonglong(target ? target->process : 0));
         return 1;
     }
 

@@ -18,7 +18,7 @@ cleanup() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$runtime"
+    rm -rf "$runtime" 2>/dev/null || true
 }
 trap cleanup EXIT INT TERM
 
