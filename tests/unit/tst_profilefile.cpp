@@ -204,8 +204,8 @@ private slots:
         // Settings we could not read must not be overwritten by ours alone.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("glyphic.ini"));
-        QVERIFY(put(path, QByteArray(17 << 20, 'x')); // far beyond any settings file
-        ProfileFile profile = ProfileFile::load(path));
+        QVERIFY(put(path, QByteArray(17 << 20, 'x'))); // far beyond any settings file
+        ProfileFile profile = ProfileFile::load(path);
         QVERIFY(!profile.loadError().isEmpty());
         QCOMPARE(profile.readInteger(u"params", u"Taille", 12), 12);
         profile.writeInteger(u"params", u"Taille", 20);
