@@ -11,13 +11,16 @@ class KeyboardNavigation;
 class KeyboardPages;
 class PaletteCommand;
 class TDonationEN;
+class SaveRules;
 class SettingsAndQuit;
 class TForm1en;
+class TextAppearance;
 class TextAreaCommands;
 
-// Makes the main window and the behaviour of each subsystem, connects the
-// controls to their handlers, and runs the start-up sequence when the
-// window is first shown.
+// The composition: makes the main window and the behaviour of each
+// subsystem, hands each behaviour a view of exactly the controls it uses,
+// connects the controls to their handlers, and runs the start-up sequence
+// when the window is first shown. The one place that knows the whole window.
 class GlyphicApp
 {
 public:
@@ -29,6 +32,8 @@ public:
     TForm1en &window() { return *window_; }
     TDonationEN &donation() { return *donation_; }
     CharacterInput &input() { return *input_; }
+    SaveRules &saveRules() { return *saveRules_; }
+    TextAppearance &appearance() { return *appearance_; }
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
@@ -52,6 +57,8 @@ private:
 
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<TDonationEN> donation_;
+    std::unique_ptr<SaveRules> saveRules_;
+    std::unique_ptr<TextAppearance> appearance_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;

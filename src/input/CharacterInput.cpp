@@ -1,10 +1,10 @@
 #include "CharacterInput.h"
 
-#include "window/TForm1en.h"
-#include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
-#include "window/UndoCopy.h"
 #include "core/VirtualKeys.h"
+#include "document/SaveRules.h"
+#include "window/Controls.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -12,58 +12,60 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(TForm1en &window, TextAreaCommands &textAreaCommands)
-    : w(window)
-    , textArea(textAreaCommands)
+CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules)
+    : v(view)
+    , saveRules(rules)
 {
 }
 
 bool CharacterInput::rightToLeft() const
 {
     // Read at every edit, never cached.
-    return w.Alignement->itemIndex() == 1;
+    return v.Alignement.itemIndex() == 1;
 }
 
 void CharacterInput::takeUndoCopy()
 {
-    if (!w.texte->document()->isEmpty())
-        w.recup->setSnapshot(w.texte->snapshot());
+    if (!v.texte.document()->isEmpty())
+        v.recup.setSnapshot(v.texte.snapshot());
 }
 
 void CharacterInput::stepCaretBack()
 {
-    w.texte->setSelection(std::max(0, w.texte->selStart() - 1), 0);
+    v.texte.setSelection(std::max(0, v.texte.selStart() - 1), 0);
 }
 
 void CharacterInput::InsertCharacter(QPushButton *key)
 {
-    const QString caption = key->text();
+    insertCaption(key->text());
+}
+
+void CharacterInput::insertCaption(const QString &caption)
+{
     // A key without a caption has no character: nothing to insert, and no
     // reason to replace the undo copy.
     if (caption.isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(caption.left(1));
-    w.texte->setFocus();
+    v.texte.replaceSelection(caption.left(1));
+    v.texte.setFocus();
     if (rightToLeft())
         stepCaretBack();
-    textArea.MarkTextEdited();
+    saveRules.MarkTextEdited();
 }
 
 void CharacterInput::btespaceClick()
 {
-    const QString caption = w.btespace->text();
-    w.btespace->setText(QStringLiteral(" "));
-    InsertCharacter(w.btespace);
-    w.btespace->setText(caption);
+    // As a key whose caption is a space.
+    insertCaption(QStringLiteral(" "));
 }
 
 void CharacterInput::supClick()
 {
-    if (w.texte->selLength() > 0)
-        w.texte->replaceSelection(QString());
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    if (v.texte.selLength() > 0)
+        v.texte.replaceSelection(QString());
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
 void CharacterInput::entreeClick()
@@ -73,7 +75,7 @@ void CharacterInput::entreeClick()
     // (carriage return and line feed). For shorter texts that is the last
     // line, so <Enter> works at the end of the text wherever the caret is.
     constexpr qint64 kProbe = 65535;
-    QTextDocument *doc = w.texte->document();
+    QTextDocument *doc = v.texte.document();
     QTextBlock block = doc->firstBlock();
     qint64 blockStart = 0;
     int offset = 0;
@@ -110,38 +112,38 @@ void CharacterInput::entreeClick()
     if (nextLineStart >= 0) {
         cursor.setPosition(nextLineStart);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     } else if (block.length() > 1) {
         // The last line has text: a new, empty last line follows it.
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     }
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
-void CharacterInput::insertFromList(QListWidget *list)
+void CharacterInput::insertFromList(const QListWidget &list)
 {
-    const QListWidgetItem *item = list->currentItem();
+    const QListWidgetItem *item = list.currentItem();
     if (!item || item->text().isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(item->text().left(1));
-    w.texte->setFocus();
+    v.texte.replaceSelection(item->text().left(1));
+    v.texte.setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
-    textArea.MarkTextEdited();
+    saveRules.MarkTextEdited();
 }
 
 void CharacterInput::ListBox1DblClick()
 {
-    insertFromList(w.ListBox1);
+    insertFromList(v.ListBox1);
 }
 
 void CharacterInput::ListBox2DblClick()
 {
-    insertFromList(w.ListBox2);
+    insertFromList(v.ListBox2);
 }
 
 void CharacterInput::texteKeyUp(quint16 virtualKey)

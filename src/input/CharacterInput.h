@@ -5,8 +5,20 @@
 class QListWidget;
 class QPushButton;
 class QString;
-class TForm1en;
-class TextAreaCommands;
+class RadioGroup;
+class SaveRules;
+class TextArea;
+class UndoCopy;
+
+// What insertion touches: the text, its undo copy, the direction it reads
+// and the two character lists it inserts from.
+struct InsertionView {
+    TextArea &texte;
+    UndoCopy &recup;
+    const RadioGroup &Alignement;
+    const QListWidget &ListBox1;
+    const QListWidget &ListBox2;
+};
 
 // Turns key clicks, list double-clicks and the tool-row keys into edits of
 // the text, and keeps the caret in front of new characters while the
@@ -14,7 +26,7 @@ class TextAreaCommands;
 class CharacterInput
 {
 public:
-    CharacterInput(TForm1en &window, TextAreaCommands &textArea);
+    CharacterInput(const InsertionView &view, SaveRules &saveRules);
 
     // Every character key of the three pages.
     void tchAClick(QPushButton *key) { InsertCharacter(key); }
@@ -30,8 +42,9 @@ private:
     bool rightToLeft() const;
     void takeUndoCopy();
     void stepCaretBack();
-    void insertFromList(QListWidget *list);
+    void insertCaption(const QString &caption);
+    void insertFromList(const QListWidget &list);
 
-    TForm1en &w;
-    TextAreaCommands &textArea;
+    InsertionView v;
+    SaveRules &saveRules;
 };

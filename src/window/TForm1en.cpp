@@ -177,6 +177,9 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     Couleurfond->setFillColor(texte->backgroundColour());
     Couleurtexte->setFillColor(texte->textColour());
     resize(designSize());
+
+    connect(&document, &DocumentState::currentDocumentChanged, this,
+            [this] { setCaptionSuffix(document.captionSuffix()); });
 }
 
 TForm1en::~TForm1en() = default;
@@ -212,12 +215,6 @@ void TForm1en::buildTextRegion(QWidget *central)
     texte->setObjectName(QStringLiteral("texte"));
     texte->setFont(systemFont(12));
     inner->addWidget(texte, 1);
-
-    // The keyboard layout reader's line buffer: never shown.
-    Claviertemp = new LineList(Panel3);
-    Claviertemp->setObjectName(QStringLiteral("Claviertemp"));
-    Claviertemp->setGeometry(3, 53, 116, 36);
-    Claviertemp->hide();
 
     LBCoulFond = addLabel(Panel2, "LBCoulFond", tr("Backgrd colour"), {2, 1}, arial(8));
     Couleurfond = new ColourSwatch(kSwatchPen, Qt::white, Panel2);
@@ -314,7 +311,7 @@ void TForm1en::buildBottomRegion(QWidget *central)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(3, 58, 48, 131);
     ListBox1->setFont(systemFont(12));
-    ListBox1->setItemDelegate(new FixedRowHeightDelegate(16, ListBox1));
+    ListBox1->setItemDelegate(new CharacterItemDelegate(16, ListBox1));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -443,7 +440,7 @@ void TForm1en::buildBigSizePage(QWidget *page)
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(99, 0, 77, 118);
     ListBox2->setFont(arial(30, true));
-    ListBox2->setItemDelegate(new FixedRowHeightDelegate(46, ListBox2));
+    ListBox2->setItemDelegate(new CharacterItemDelegate(46, ListBox2));
     ListBox2->setUniformItemSizes(true);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -597,12 +594,6 @@ void TForm1en::describeControls()
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
     setWindowTitle(startup.baseTitle + suffix);
-}
-
-void TForm1en::selectRow(QListWidget *list, int row)
-{
-    const QSignalBlocker blocker(list);
-    list->setCurrentRow(row);
 }
 
 void TForm1en::showEvent(QShowEvent *event)
