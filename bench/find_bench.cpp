@@ -4,7 +4,7 @@
 //
 // Builds the search index as the Find window does on its first use, then
 // types a set of queries one key at a time, timing each search as the
-// window runs it after a keystroke (200 results asked for). Prints the
+// window runs it after a keystroke (300 results asked for, as it shows). Prints the
 // time to build, the memory the index adds to the process (resident set
 // before and after, and the index's own count), and the median, 95th
 // percentile and maximum time per keystroke.
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
             for (qsizetype typed = 1; typed <= full.size(); ++typed) {
                 const QString text = full.left(typed);
                 timer.restart();
-                const charactersearch::Results results = index.find(text, 200);
+                const charactersearch::Results results = index.find(text, 300);
                 const double ms = timer.nsecsElapsed() / 1e6;
                 times << ms;
                 if (ms > worst) {
