@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -31,6 +32,15 @@ long residentKilobytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// Processor time of this thread, in milliseconds: what a search costs,
+// whatever else the machine is doing.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 const char16_t *const kQueries[] = {
@@ -72,7 +82,7 @@ int main(int argc, char **argv)
     const double buildMs = timer.nsecsElapsed() / 1e6;
     const long after = residentKilobytes();
 
-    QList<double> times;
+    QList<double> times, cpuTimes;
     double worst = 0;
     QString worstQuery;
     for (int round = 0; round < rounds; ++round) {
@@ -81,8 +91,10 @@ int main(int argc, char **argv)
             for (qsizetype typed = 1; typed <= full.size(); ++typed) {
                 const QString text = full.left(typed);
                 timer.restart();
+                const double cpuStart = threadMilliseconds();
                 const charactersearch::Results results = index.find(text, 300);
                 const double ms = timer.nsecsElapsed() / 1e6;
+                cpuTimes << threadMilliseconds() - cpuStart;
                 times << ms;
                 if (ms > worst) {
                     worst = ms;
@@ -94,15 +106,21 @@ int main(int argc, char **argv)
         }
     }
     std::sort(times.begin(), times.end());
-    const auto percentile = [&times](double p) { return times[qsizetype(p * double(times.size() - 1))]; };
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    const auto percentile = [](const QList<double> &sorted, double p) {
+        return sorted[qsizetype(p * double(sorted.size() - 1))];
+    };
 
     std::printf("language %s, %lld characters, search data %lld bytes\n", qPrintable(language),
                 static_cast<long long>(index.characterCount()), static_cast<long long>(data.size()));
     std::printf("build: %.0f ms\n", buildMs);
     std::printf("memory: resident +%.1f MB (index's own count %.1f MB)\n", (after - before) / 1024.0,
                 double(index.memoryUse()) / (1024.0 * 1024.0));
-    std::printf("per keystroke over %lld searches: median %.2f ms, 95th percentile %.2f ms, max %.2f ms (\"%s\")\n",
-                static_cast<long long>(times.size()), percentile(0.5), percentile(0.95), worst,
+    std::printf("per keystroke over %lld searches, wall clock: median %.2f ms, 95th percentile %.2f ms, "
+                "max %.2f ms (\"%s\")\n",
+                static_cast<long long>(times.size()), percentile(times, 0.5), percentile(times, 0.95), worst,
                 qPrintable(worstQuery));
+    std::printf("per keystroke, processor time: median %.2f ms, 95th percentile %.2f ms, max %.2f ms\n",
+                percentile(cpuTimes, 0.5), percentile(cpuTimes, 0.95), cpuTimes.last());
     return 0;
 }
