@@ -3,6 +3,8 @@
 #include "app/MenuShortcutGuard.h"
 #include "app/SettingsAndQuit.h"
 #include "app/SettingsRules.h"
+#include "core/CharacterShelf.h"
+#include "find/FindCharacters.h"
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
 #include "document/DocumentFiles.h"
@@ -33,15 +35,21 @@
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
+    , favourites_(std::make_unique<FavouriteCharacters>())
+    , recent_(std::make_unique<RecentCharacters>())
     , donation_(std::make_unique<TDonationEN>(services.messages, services.shell))
     , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
-    , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
+    , input_(std::make_unique<CharacterInput>(*window_, *textArea_, *recent_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
     , pages_(std::make_unique<KeyboardPages>(*window_))
     , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
     , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
                                                    window_->document, *documents_, *layouts_))
     , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
+    , find_(std::make_unique<FindCharacters>(
+          *window_, *favourites_, *recent_,
+          [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+          KeyboardLayouts::kMimeType))
 {
     connectControls();
 }
@@ -103,6 +111,7 @@ void GlyphicApp::connectControls()
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
+    QObject::connect(w.findCharacter, &QAction::triggered, &w, [this] { find_->FindCharacterClick(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();
@@ -163,6 +172,9 @@ void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
     settings_->ReadSettings();
+    // The favourites and recent characters, from the settings file's own
+    // section; the search data waits for the first "Find character...".
+    find_->readSettings();
     w.startup.baseTitle = QString::fromLatin1(kTitle);
     w.startup.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.

@@ -6,9 +6,12 @@
 
 class CharacterInput;
 class DocumentFiles;
+class FavouriteCharacters;
+class FindCharacters;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
+class RecentCharacters;
 class TDonationEN;
 class SettingsAndQuit;
 class TForm1en;
@@ -33,6 +36,11 @@ public:
     KeyboardPages &pages() { return *pages_; }
     KeyboardLayouts &layouts() { return *layouts_; }
     SettingsAndQuit &settings() { return *settings_; }
+    FindCharacters &find() { return *find_; }
+    // The characters the user pinned, in their order, kept in the settings
+    // file's Find section; changes are signalled (for the palette too).
+    FavouriteCharacters &favourites() { return *favourites_; }
+    RecentCharacters &recent() { return *recent_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -48,6 +56,8 @@ private:
     void fillCharacterLists();
 
     std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<FavouriteCharacters> favourites_;
+    std::unique_ptr<RecentCharacters> recent_;
     std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
@@ -56,4 +66,5 @@ private:
     std::unique_ptr<KeyboardLayouts> layouts_;
     std::unique_ptr<SettingsAndQuit> settings_;
     std::unique_ptr<KeyboardNavigation> navigation_;
+    std::unique_ptr<FindCharacters> find_;
 };

@@ -60,6 +60,11 @@ FindCharacters::~FindCharacters()
         writeSection(window_ && window_->isVisible());
 }
 
+FindWindow *FindCharacters::findWindow() const
+{
+    return window_;
+}
+
 QString FindCharacters::interfaceLanguage()
 {
     return QLocale::languageToCode(QLocale().language(), QLocale::ISO639Part1);

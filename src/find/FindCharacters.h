@@ -39,7 +39,7 @@ public:
     void FindCharacterClick();
 
     // The window, once it has been opened.
-    FindWindow *findWindow() const { return window_; }
+    FindWindow *findWindow() const;
 
     // Reads the favourites and the recent characters from the settings file.
     void readSettings();

@@ -5,6 +5,8 @@
 #include "document/TextAreaCommands.h"
 #include "window/UndoCopy.h"
 #include "platform/VirtualKeys.h"
+#include "platform/CharacterInfo.h"
+#include "core/CharacterShelf.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -12,9 +14,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(TForm1en &window, TextAreaCommands &textAreaCommands)
+CharacterInput::CharacterInput(TForm1en &window, TextAreaCommands &textAreaCommands, RecentCharacters &recentCharacters)
     : w(window)
     , textArea(textAreaCommands)
+    , recent(recentCharacters)
 {
 }
 
@@ -35,18 +38,41 @@ void CharacterInput::stepCaretBack()
     w.texte->setSelection(std::max(0, w.texte->selStart() - 1), 0);
 }
 
+void CharacterInput::tchAClick(QPushButton *key)
+{
+    InsertCharacter(key);
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        recent.note(*character);
+}
+
 void CharacterInput::InsertCharacter(QPushButton *key)
 {
-    const QString caption = key->text();
     // A key without a caption has no character: nothing to insert, and no
-    // reason to replace the undo copy.
-    if (caption.isEmpty())
+    // reason to replace the undo copy. Otherwise its first character, whole
+    // even when it lies beyond the 16-bit range.
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        insertAsKey(QString::fromUcs4(&*character, 1));
+}
+
+void CharacterInput::insertCharacter(const QString &character)
+{
+    const auto first = characterinfo::insertedBy(character);
+    if (!first)
         return;
+    insertAsKey(QString::fromUcs4(&*first, 1));
+    recent.note(*first);
+}
+
+void CharacterInput::insertAsKey(const QString &character)
+{
     takeUndoCopy();
-    w.texte->replaceSelection(caption.left(1));
+    w.texte->replaceSelection(character);
     w.texte->setFocus();
-    if (rightToLeft())
-        stepCaretBack();
+    if (rightToLeft()) {
+        // In front of the whole character, never between its two halves.
+        for (qsizetype i = 0; i < character.size(); ++i)
+            stepCaretBack();
+    }
     textArea.MarkTextEdited();
 }
 
@@ -132,6 +158,7 @@ void CharacterInput::insertFromList(QListWidget *list)
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
     textArea.MarkTextEdited();
+    recent.note(item->text().front().unicode());
 }
 
 void CharacterInput::ListBox1DblClick()

@@ -5,6 +5,7 @@
 class QListWidget;
 class QPushButton;
 class QString;
+class RecentCharacters;
 class TForm1en;
 class TextAreaCommands;
 
@@ -14,11 +15,14 @@ class TextAreaCommands;
 class CharacterInput
 {
 public:
-    CharacterInput(TForm1en &window, TextAreaCommands &textArea);
+    CharacterInput(TForm1en &window, TextAreaCommands &textArea, RecentCharacters &recent);
 
     // Every character key of the three pages.
-    void tchAClick(QPushButton *key) { InsertCharacter(key); }
+    void tchAClick(QPushButton *key);
     void InsertCharacter(QPushButton *key);
+    // A key click's insertion of `character` (one character) from beyond
+    // the keyboards: the Find window's keys. Recent characters note it.
+    void insertCharacter(const QString &character);
     void btespaceClick();
     void entreeClick();
     void supClick();
@@ -31,7 +35,10 @@ private:
     void takeUndoCopy();
     void stepCaretBack();
     void insertFromList(QListWidget *list);
+    // The insertion steps of a key click.
+    void insertAsKey(const QString &character);
 
     TForm1en &w;
     TextAreaCommands &textArea;
+    RecentCharacters &recent;
 };

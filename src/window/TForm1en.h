@@ -124,6 +124,7 @@ public:
     QMenu *Edition1 = nullptr;
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;
+    QAction *findCharacter = nullptr; // "Find character..." (Ctrl+F)
     QAction *Donationdesoutien1 = nullptr;
     QAction *Aide1 = nullptr;
 
