@@ -8,18 +8,23 @@
 #include "find/FindWindow.h"
 #include "input/KeyboardLayouts.h"
 #include "platform/ProfileFile.h"
+#include "window/Controls.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +75,21 @@ QList<char32_t> shown(CharacterKeys *keys)
 class tst_FindWindow : public QObject
 {
     Q_OBJECT
+    QTemporaryDir composeDir;
 
 private slots:
+    void initTestCase()
+    {
+        // The Compose table the tooltips read: a known one, not the
+        // machine's.
+        QVERIFY(composeDir.isValid());
+        QFile table(composeDir.filePath(u"XCompose"_s));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("<Multi_key> <quotedbl> <a> : \"\xC3\xA4\" adiaeresis\n");
+        table.close();
+        qputenv("XCOMPOSEFILE", table.fileName().toLocal8Bit());
+    }
+
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
@@ -287,6 +305,30 @@ private slots:
         QVERIFY(find);
         QCOMPARE(shown(find->favouritesRow), (QList<char32_t>{0x142, 0x20AC}));
         QCOMPARE(shown(find->recentRow), (QList<char32_t>{keyCharacter, 0x20AC}));
+    }
+
+    void tooltipsTeachTheComposeSequence()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        // On the keyboard's keys, and on the Find window's, which also say
+        // what found the character and how to pin it.
+        QVERIFY(characterToolTip(u"ä"_s, f.w().font()).contains(u"Without Glyphic: Compose &quot; a"_s));
+        QVERIFY(!characterToolTip(u"ł"_s, f.w().font()).contains(u"Without Glyphic"_s));
+        FindWindow *find = openFind(f);
+        QVERIFY(find);
+        QVERIFY(search(find, u"a umlaut"_s));
+        CharacterKeys *grid = find->resultsGrid;
+        const QRect first = grid->visualRect(grid->model()->index(0, 0));
+        QHelpEvent help(QEvent::ToolTip, first.center(), grid->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(grid->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QVERIFY2(tip.contains(u"LATIN SMALL LETTER A WITH DIAERESIS"_s), qPrintable(tip));
+        QVERIFY2(tip.contains(u"Found as: a umlaut"_s), qPrintable(tip));
+        QVERIFY2(tip.contains(u"Compose &quot; a"_s), qPrintable(tip));
+        QVERIFY2(tip.contains(u"Ctrl+D"_s), qPrintable(tip));
+        QToolTip::hideText();
     }
 
     void settingsKeysStayAsTheyAre()
