@@ -1,6 +1,6 @@
 #include "CharacterShelf.h"
 
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <unicode/uchar.h>
 

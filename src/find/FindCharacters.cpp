@@ -3,7 +3,7 @@
 #include "FindWindow.h"
 #include "core/CharacterSearch.h"
 #include "core/CharacterShelf.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 #include "window/TForm1en.h"
 #include "window/TextArea.h"
 

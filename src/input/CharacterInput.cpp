@@ -4,9 +4,9 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "window/UndoCopy.h"
-#include "platform/VirtualKeys.h"
-#include "platform/CharacterInfo.h"
+#include "core/CharacterInfo.h"
 #include "core/CharacterShelf.h"
+#include "core/VirtualKeys.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>

@@ -7,7 +7,7 @@
 #include "find/FindCharacters.h"
 #include "find/FindWindow.h"
 #include "input/KeyboardLayouts.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 #include "window/Controls.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"

@@ -2,7 +2,7 @@
 
 #include "core/CharacterShelf.h"
 #include "core/ComposeTable.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
