@@ -118,6 +118,8 @@ void FindCharacters::FindCharacterClick()
         const QScreen *screen = QGuiApplication::screenAt(stored.topLeft());
         if (stored.width() >= 200 && stored.height() >= 150 && screen && screen->geometry().contains(stored.topLeft()))
             find->setGeometry(stored);
+        else // the first time: over the middle of the main window
+            find->move(w.geometry().center() - find->rect().center());
     }
     startIndex();
     window_->show();

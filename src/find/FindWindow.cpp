@@ -231,14 +231,24 @@ bool CharacterKeys::viewportEvent(QEvent *event)
     return QListView::viewportEvent(event);
 }
 
+void CharacterKeys::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (model_->rowCount() == 0 && !placeholder_.isEmpty()) {
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, placeholder_);
+    }
+}
+
 void CharacterKeys::startDrag(Qt::DropActions supportedActions)
 {
     const QModelIndexList indexes = selectedIndexes().isEmpty() ? QModelIndexList{currentIndex()} : selectedIndexes();
-    QMimeData *data = model_->mimeData(indexes);
-    if (!data)
+    QMimeData *carried = model_->mimeData(indexes);
+    if (!carried)
         return;
     auto *drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(carried);
     // The dragged character on a key-like tile, as the side list drags it.
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(QSize(30, 30) * ratio);
@@ -251,7 +261,7 @@ void CharacterKeys::startDrag(Qt::DropActions supportedActions)
     tileFont.setPointSize(16);
     painter.setFont(tileFont);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(QRectF(0, 0, 30, 30), Qt::AlignCenter, data->text());
+    painter.drawText(QRectF(0, 0, 30, 30), Qt::AlignCenter, carried->text());
     painter.end();
     drag->setPixmap(pixmap);
     drag->setHotSpot(QPoint(-8, -8));
@@ -262,6 +272,8 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FindWindow"));
+    // The main window's colours and font, as its own controls have them.
+    setAttribute(Qt::WA_WindowPropagation);
     setWindowTitle(tr("Find character"));
     resize(520, 420);
 
@@ -275,12 +287,15 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
     favouritesRow = new CharacterKeys(mimeType, this);
     favouritesRow->setObjectName(QStringLiteral("favouritesRow"));
     favouritesLabel->setBuddy(favouritesRow);
+    favouritesRow->setPlaceholder(tr("No favourites yet: Ctrl+D pins a character you found"));
     recentLabel = new QLabel(tr("Recent"), this);
     recentRow = new CharacterKeys(mimeType, this);
     recentRow->setObjectName(QStringLiteral("recentRow"));
     recentLabel->setBuddy(recentRow);
+    recentRow->setPlaceholder(tr("The characters you insert appear here"));
     resultsGrid = new CharacterKeys(mimeType, this);
     resultsGrid->setObjectName(QStringLiteral("resultsGrid"));
+    resultsGrid->setPlaceholder(tr("No character found"));
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
 
@@ -342,8 +357,10 @@ void FindWindow::showResults(QList<CharacterKeysModel::Item> items, qsizetype to
         statusLabel->setText(tr("No character found"));
     else if (total > resultsGrid->model()->rowCount())
         statusLabel->setText(tr("%1 characters found, the first %2 shown").arg(total).arg(resultsGrid->model()->rowCount()));
+    else if (total == 1)
+        statusLabel->setText(tr("1 character found"));
     else
-        statusLabel->setText(tr("%n character(s) found", nullptr, int(total)));
+        statusLabel->setText(tr("%1 characters found").arg(total));
 }
 
 void FindWindow::showReading()

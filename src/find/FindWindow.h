@@ -47,6 +47,8 @@ public:
     CharacterKeysModel *keysModel() const { return model_; }
     // Which characters are favourites, for the menu and the tooltips.
     void setPinned(const QList<char32_t> &characters) { pinned_ = characters; }
+    // What an empty grid says instead.
+    void setPlaceholder(const QString &text) { placeholder_ = text; }
     // The character of the current key, or of the first when none is.
     std::optional<char32_t> currentCharacter() const;
 
@@ -60,11 +62,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     CharacterKeysModel *model_;
     QList<char32_t> pinned_;
+    QString placeholder_;
 };
 
 // The Find window: a search field over the keys it finds; with the field
