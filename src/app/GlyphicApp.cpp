@@ -2,9 +2,11 @@
 
 #include "app/MenuShortcutGuard.h"
 #include "app/SettingsAndQuit.h"
+#include "core/CharacterShelf.h"
 #include "core/Cp1252.h"
 #include "core/HelpFile.h"
 #include "core/SettingsRules.h"
+#include "find/FindCharacters.h"
 #include "document/DocumentFiles.h"
 #include "document/SaveRules.h"
 #include "document/TextAppearance.h"
@@ -49,6 +51,8 @@ QList<QPushButton *> bigKeysOf(const TForm1en &w)
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
+    , favourites_(std::make_unique<FavouriteCharacters>())
+    , recent_(std::make_unique<RecentCharacters>())
 {
     TForm1en &w = *window_;
     const PlatformServices &s = w.services();
@@ -62,7 +66,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
                                                    *saveRules_);
     input_ = std::make_unique<CharacterInput>(
-        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_);
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, *recent_);
     documents_ = std::make_unique<DocumentFiles>(
         DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
         w.document, *appearance_, *saveRules_);
@@ -80,6 +84,18 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    find_ = std::make_unique<FindCharacters>(
+        w, *favourites_, *recent_, [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+        KeyboardLayouts::kMimeType);
+    // The palette shows the favourites of the Find window, in their order.
+    const auto showFavourites = [palette = palette_.get(), favourites = favourites_.get()] {
+        QStringList characters;
+        for (const char32_t c : favourites->characters())
+            characters.append(QString::fromUcs4(&c, 1));
+        palette->setFavourites(characters);
+    };
+    QObject::connect(favourites_.get(), &FavouriteCharacters::changed, &w, showFavourites);
+    showFavourites();
     connectControls();
 }
 
@@ -148,6 +164,7 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
     PaletteCommand *palette = palette_.get();
     QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
+    QObject::connect(w.findCharacter, &QAction::triggered, &w, [this] { find_->FindCharacterClick(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();
@@ -208,6 +225,9 @@ void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
     settings_->ReadSettings();
+    // The favourites and recent characters, from the settings file's own
+    // section; the search data waits for the first "Find character...".
+    find_->readSettings();
     w.startup.baseTitle = QString::fromLatin1(kTitle);
     // An installed program keeps its help with its other data files.
     w.startup.helpFile = helpfile::chosen(w.environment().programDir, w.environment().installedHelpFile);

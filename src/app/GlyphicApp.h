@@ -6,10 +6,13 @@
 
 class CharacterInput;
 class DocumentFiles;
+class FavouriteCharacters;
+class FindCharacters;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
 class PaletteCommand;
+class RecentCharacters;
 class TDonationEN;
 class SaveRules;
 class SettingsAndQuit;
@@ -41,6 +44,11 @@ public:
     SettingsAndQuit &settings() { return *settings_; }
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
+    FindCharacters &find() { return *find_; }
+    // The characters the user pinned, in their order, kept in the settings
+    // file's Find section; changes are signalled (for the palette too).
+    FavouriteCharacters &favourites() { return *favourites_; }
+    RecentCharacters &recent() { return *recent_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -56,6 +64,8 @@ private:
     void fillCharacterLists();
 
     std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<FavouriteCharacters> favourites_;
+    std::unique_ptr<RecentCharacters> recent_;
     std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<SaveRules> saveRules_;
     std::unique_ptr<TextAppearance> appearance_;
@@ -67,4 +77,5 @@ private:
     std::unique_ptr<SettingsAndQuit> settings_;
     std::unique_ptr<KeyboardNavigation> navigation_;
     std::unique_ptr<PaletteCommand> palette_;
+    std::unique_ptr<FindCharacters> find_;
 };

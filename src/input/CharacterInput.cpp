@@ -1,5 +1,7 @@
 #include "CharacterInput.h"
 
+#include "core/CharacterInfo.h"
+#include "core/CharacterShelf.h"
 #include "core/VirtualKeys.h"
 #include "document/SaveRules.h"
 #include "window/Controls.h"
@@ -12,9 +14,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules)
+CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules, RecentCharacters &recentCharacters)
     : v(view)
     , saveRules(rules)
+    , recent(recentCharacters)
 {
 }
 
@@ -35,29 +38,48 @@ void CharacterInput::stepCaretBack()
     v.texte.setSelection(std::max(0, v.texte.selStart() - 1), 0);
 }
 
-void CharacterInput::InsertCharacter(QPushButton *key)
+void CharacterInput::tchAClick(QPushButton *key)
 {
-    insertCaption(key->text());
+    InsertCharacter(key);
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        recent.note(*character);
 }
 
-void CharacterInput::insertCaption(const QString &caption)
+void CharacterInput::InsertCharacter(QPushButton *key)
 {
     // A key without a caption has no character: nothing to insert, and no
-    // reason to replace the undo copy.
-    if (caption.isEmpty())
+    // reason to replace the undo copy. Otherwise its first character, whole
+    // even when it lies beyond the 16-bit range.
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        insertAsKey(QString::fromUcs4(&*character, 1));
+}
+
+void CharacterInput::insertCharacter(const QString &character)
+{
+    const auto first = characterinfo::insertedBy(character);
+    if (!first)
         return;
+    insertAsKey(QString::fromUcs4(&*first, 1));
+    recent.note(*first);
+}
+
+void CharacterInput::insertAsKey(const QString &character)
+{
     takeUndoCopy();
-    v.texte.replaceSelection(caption.left(1));
+    v.texte.replaceSelection(character);
     v.texte.setFocus();
-    if (rightToLeft())
-        stepCaretBack();
+    if (rightToLeft()) {
+        // In front of the whole character, never between its two halves.
+        for (qsizetype i = 0; i < character.size(); ++i)
+            stepCaretBack();
+    }
     saveRules.MarkTextEdited();
 }
 
 void CharacterInput::btespaceClick()
 {
     // As a key whose caption is a space.
-    insertCaption(QStringLiteral(" "));
+    insertAsKey(QStringLiteral(" "));
 }
 
 void CharacterInput::supClick()
@@ -134,6 +156,7 @@ void CharacterInput::insertFromList(const QListWidget &list)
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
     saveRules.MarkTextEdited();
+    recent.note(item->text().front().unicode());
 }
 
 void CharacterInput::ListBox1DblClick()

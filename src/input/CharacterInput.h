@@ -6,6 +6,7 @@ class QListWidget;
 class QPushButton;
 class QString;
 class RadioGroup;
+class RecentCharacters;
 class SaveRules;
 class TextArea;
 class UndoCopy;
@@ -26,11 +27,14 @@ struct InsertionView {
 class CharacterInput
 {
 public:
-    CharacterInput(const InsertionView &view, SaveRules &saveRules);
+    CharacterInput(const InsertionView &view, SaveRules &saveRules, RecentCharacters &recent);
 
     // Every character key of the three pages.
-    void tchAClick(QPushButton *key) { InsertCharacter(key); }
+    void tchAClick(QPushButton *key);
     void InsertCharacter(QPushButton *key);
+    // A key click's insertion of `character` (one character) from beyond
+    // the keyboards: the Find window's keys. Recent characters note it.
+    void insertCharacter(const QString &character);
     void btespaceClick();
     void entreeClick();
     void supClick();
@@ -42,9 +46,11 @@ private:
     bool rightToLeft() const;
     void takeUndoCopy();
     void stepCaretBack();
-    void insertCaption(const QString &caption);
+    // The insertion steps of a key click.
+    void insertAsKey(const QString &character);
     void insertFromList(const QListWidget &list);
 
     InsertionView v;
     SaveRules &saveRules;
+    RecentCharacters &recent;
 };

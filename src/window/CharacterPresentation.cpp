@@ -1,8 +1,10 @@
 #include "CharacterPresentation.h"
 
 #include "core/CharacterInfo.h"
+#include "core/ComposeTable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -115,6 +117,11 @@ QString characterToolTip(const QString &caption, const QFont &font)
         lines << u"Shows \u201C%1\u201D, inserts its first character"_s.arg(shown.toHtmlEscaped());
     for (const QString &line : characterinfo::detailLines(description))
         lines << line.toHtmlEscaped();
+    // How to type it without Glyphic, where the desktop's Compose table
+    // knows (read at the first tooltip, never at start-up).
+    const QString sequence = compose::sessionSequenceFor(*character);
+    if (!sequence.isEmpty())
+        lines << QCoreApplication::translate("characterToolTip", "Without Glyphic: %1").arg(sequence).toHtmlEscaped();
     return u"<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
            "<td><img src=\"%1\" width=\"64\" height=\"64\"></td>"
            "<td style=\"padding-left: 8px; vertical-align: middle; white-space: pre\">%2</td>"

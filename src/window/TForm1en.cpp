@@ -508,12 +508,15 @@ void TForm1en::buildMenu()
     // Beyond the specified menu: the palette that types into other programs.
     typeIntoOtherWindows = named(Edition1->addAction(tr("Type into other windows...")), "typeIntoOtherWindows",
                                  QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    // Beyond the keyboards: any character, found by name.
+    findCharacter = named(Edition1->addAction(tr("Find character...")), "findCharacter",
+                          QKeySequence(Qt::CTRL | Qt::Key_F), true);
 
     Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
     // Shortcuts act wherever the focus is in the window.
-    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, typeIntoOtherWindows,
+    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, findCharacter, typeIntoOtherWindows,
                     Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);

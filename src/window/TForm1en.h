@@ -124,6 +124,7 @@ public:
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;
     QAction *typeIntoOtherWindows = nullptr; // "Type into other windows..." (Ctrl+T)
+    QAction *findCharacter = nullptr; // "Find character..." (Ctrl+F)
     QAction *Donationdesoutien1 = nullptr;
     QAction *Aide1 = nullptr;
 
