@@ -239,7 +239,7 @@ private slots:
         QApplication::sendEvent(key, &drop);
         delete data;
         QCOMPARE(key->text(), u"é"_s);
-        QVERIFY(f.w().keyboard.keyboardModified);
+        QVERIFY(f.w().keyboard.keyboardModified());
     }
 
     void emptyFieldShowsFavouritesAndRecent()

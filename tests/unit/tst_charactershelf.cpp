@@ -92,7 +92,7 @@ private slots:
         recent.note(0x142);
         favourites.write(profile);
         recent.write(profile);
-        QVERIFY(profile.save(path).ok);
+        QVERIFY(profile.save(path).ok());
 
         const ProfileFile reread = ProfileFile::load(path);
         // The section of the settings stays as it was, first and whole.
