@@ -2,6 +2,7 @@
 // keyboard, never take the focus, explain themselves, and hand their
 // character to the way in effect, which the palette shows.
 #include "FakeTypingWay.h"
+#include "ToolTips.h"
 #include "WindowFixture.h"
 #include "core/Typist.h"
 #include "palette/PaletteCommand.h"
@@ -23,17 +24,6 @@ QString accessibleName(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : u"<no accessible interface>"_s;
-}
-
-// Hovers over `widget` at `where` and returns the tooltip it shows.
-QString toolTipAt(QWidget *widget, QPoint where)
-{
-    QToolTip::hideText();
-    QHelpEvent help(QEvent::ToolTip, where, widget->mapToGlobal(where));
-    QCoreApplication::sendEvent(widget, &help);
-    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000))
-        return {};
-    return QToolTip::text();
 }
 
 } // namespace
