@@ -536,15 +536,14 @@ bool writeLayout(const QDir &folder, const QString &fileName, const QStringList 
     // character, else UTF-8 with the mark.
     const textencoding::SaveDecision decision =
         textencoding::decideSave(textencoding::fitsWindows1252(all), textencoding::kWindows1252, true);
-    layoutfile::EncodeFailure failure;
-    const std::optional<QByteArray> bytes = layoutfile::write(kFont, kSize, keys, decision.encoding, &failure);
+    const auto bytes = layoutfile::write(kFont, kSize, keys, decision.encoding);
     if (!bytes) {
-        err() << fileName << ": line " << failure.line << " cannot be stored\n";
+        err() << fileName << ": line " << bytes.error().line << " cannot be stored\n";
         return false;
     }
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), *bytes);
-    if (!written.ok) {
-        err() << fileName << ": " << written.error << "\n";
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), bytes.value());
+    if (!written) {
+        err() << fileName << ": " << written.error() << "\n";
         return false;
     }
     // What was written, row by row, for a look before committing.

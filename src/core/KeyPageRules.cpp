@@ -1,6 +1,6 @@
 #include "KeyPageRules.h"
 
-#include <QList>
+#include "core/Cp1252.h"
 
 #include <algorithm>
 
@@ -47,15 +47,46 @@ int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCo
 
 namespace {
 
-template <typename Map>
-QString mapCase(QStringView text, Map map)
+bool inWindows1252(char32_t c)
+{
+    return c <= 0xFFFF && cp1252::fromUnicode(QChar(char16_t(c))).has_value();
+}
+
+// One character's other case. A character of Windows-1252 keeps the rule
+// its keys always had: only A to Z and a to z change, so a user who never
+// meets another character sees the same keys. Any other character takes
+// Unicode's simple case mapping, but only to another character beyond
+// Windows-1252 (İ's "i" and ı's "I" would not come back).
+char32_t otherCase(char32_t c, bool lower)
+{
+    if (inWindows1252(c)) {
+        if (lower && c >= U'A' && c <= U'Z')
+            return c - U'A' + U'a';
+        if (!lower && c >= U'a' && c <= U'z')
+            return c - U'a' + U'A';
+        return c;
+    }
+    const char32_t other = lower ? QChar::toLower(c) : QChar::toUpper(c);
+    return inWindows1252(other) ? c : other;
+}
+
+QString mapCase(QStringView text, bool lower)
 {
     QString mapped;
     mapped.reserve(text.size());
-    const QList<uint> characters = text.toUcs4();
-    for (const uint c : characters) {
-        const char32_t other = map(c);
-        mapped += QString::fromUcs4(&other, 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        // A lone surrogate stays as it is.
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t other = otherCase(QChar::surrogateToUcs4(unit, text[i + 1]), lower);
+            mapped += QString::fromUcs4(&other, 1);
+            ++i;
+        } else if (unit.isSurrogate()) {
+            mapped += unit;
+        } else {
+            const char32_t other = otherCase(unit.unicode(), lower);
+            mapped += QString::fromUcs4(&other, 1);
+        }
     }
     return mapped;
 }
@@ -71,12 +102,12 @@ QString firstCharacter(QStringView caption)
 
 QString toLowerCase(QStringView text)
 {
-    return mapCase(text, [](char32_t c) { return QChar::toLower(c); });
+    return mapCase(text, true);
 }
 
 QString toUpperCase(QStringView text)
 {
-    return mapCase(text, [](char32_t c) { return QChar::toUpper(c); });
+    return mapCase(text, false);
 }
 
 } // namespace keypages

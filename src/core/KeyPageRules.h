@@ -40,11 +40,11 @@ int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCo
 // both UTF-16 units of one beyond the 16-bit range ("&&" inserts "&").
 QString firstCharacter(QStringView caption);
 
-// The case switch of the letter keys, by Unicode's simple case mapping:
-// every letter that has another case of one character takes it (É and é,
-// Ł and ł, Σ and σ, a letter beyond the 16-bit range too); a letter whose
-// other case is no single character (ß, whose capital is "SS") stays as it
-// is, and so do digits and signs.
+// The case switch of the letter keys. Of the characters of Windows-1252
+// only A to Z and a to z change, as they always did (É, é and ß stay);
+// every other letter takes its other case by Unicode's simple case mapping
+// when that is one character beyond Windows-1252 too (Ł and ł, Ж and ж, Σ
+// and σ, a letter beyond the 16-bit range too). Digits and signs stay.
 QString toLowerCase(QStringView text);
 QString toUpperCase(QStringView text);
 

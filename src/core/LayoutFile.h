@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/TextEncoding.h"
 
 #include <QByteArray>
@@ -64,9 +65,9 @@ struct AppliedSize {
 };
 AppliedSize appliedSize(const std::optional<QString> &sizeText);
 
-// Where writing stopped: the 1-based line of the file whose text holds a
+// Where encoding stopped: the 1-based line of the file whose text holds a
 // character that the encoding cannot store, and that character.
-struct EncodeFailure {
+struct UnencodableLine {
     int line = 0;
     char32_t codePoint = 0;
 };
@@ -74,13 +75,10 @@ struct EncodeFailure {
 // The bytes of a layout file with this font, size and keys (in the order
 // given), each line ended by CR LF, in Windows-1252 unless told otherwise;
 // UTF-8 with the mark goes before the first line. When a character cannot
-// be stored, returns nothing and describes it in `failure`: a substitute is
-// never written.
-std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
-                                const QList<KeyCaption> &keys, EncodeFailure *failure = nullptr);
-std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
-                                const QList<KeyCaption> &keys, textencoding::FileEncoding encoding,
-                                EncodeFailure *failure = nullptr);
+// be stored, gives the line that holds it: a substitute is never written.
+Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
+                                          const QList<KeyCaption> &keys,
+                                          textencoding::FileEncoding encoding = textencoding::kWindows1252);
 
 // The lines of a layout file's bytes: Windows-1252, or UTF-8 after the
 // mark (refused as a whole when the bytes after the mark are no UTF-8).

@@ -1,21 +1,45 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/TextEncoding.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
 
-class TForm1en;
+class BusyProgress;
+class DocumentState;
+class FileDialogService;
 struct FileDialogState;
-class TextAreaCommands;
-struct DocumentState;
-struct KeyboardState;
+class FontList;
+class MessageService;
+class QWidget;
+class RadioGroup;
+class SaveRules;
+class SpinEdit;
+class TextAppearance;
+class TextArea;
 
 namespace documentformat {
 struct HeaderValues;
 }
+
+// What the document commands touch: the text, the controls whose values a
+// formatted document's header records, the dialogs and messages, and the
+// window that shows the progress of a long load or save.
+struct DocumentView {
+    QWidget &window;
+    TextArea &texte;
+    const FontList &polices;
+    const SpinEdit &Taillst;
+    const RadioGroup &Alignement;
+    MessageService &messages;
+    FileDialogService &files;
+    // The command line's documents: the first is loaded at start-up.
+    const QStringList &arguments;
+};
 
 // The "[ File ]" menu's document commands, "Load...", "Save" and
 // "Save as...", which also load the document named on the command line at
@@ -30,10 +54,10 @@ struct HeaderValues;
 class DocumentFiles
 {
 public:
-    // Owns the document state; a load that reads a document header also
-    // clears the keyboard's modified flag.
-    DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
-                  TextAreaCommands &textArea);
+    // Owns the current document; applies a document's header through the
+    // text's appearance, and reports saves to the save rules.
+    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance,
+                  SaveRules &saveRules);
 
     // The filter both document dialogs offer.
     static const QString kFilter;
@@ -59,7 +83,7 @@ public:
     // The header the controls give now (font name, size text, direction),
     // five lines each ending in a line break: what a formatted document
     // carries above its text.
-    QString WriteDocumentHeader() const;
+    QString documentHeader() const;
     // Takes a document header off the top of the text area: when the first
     // line is "[VANTIS]", the lines down to and including the first line
     // equal to "[TXT]". With no such line nothing is taken off.
@@ -69,27 +93,45 @@ private:
     // Before a load replaces a changed, non-empty text: asks whether to save
     // it, and saves it when asked to. True when the load may go on.
     bool offerToSaveText();
-    // Declined: the text needs UTF-8 and the user did not agree to it.
-    enum class WriteFailure { None, Declined, Encoding, System };
+    // The document "Load..." takes: the one dropped, the one named on the
+    // command line the first time, else the one chosen in the open dialog.
+    // Empty when there is none.
+    QString chooseDocument(const QString &dropped);
+    // The text of the document at `path` and the encoding it came in,
+    // within the limits the text area takes; or the message that says why
+    // it cannot be loaded.
+    Result<textencoding::ReadText> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
+    // Puts a document's text in the text area, after applying its header
+    // when it has one, and makes it the current document, in the encoding
+    // it came in.
+    void showDocument(const QString &path, textencoding::ReadText read, bool formatted, BusyProgress &busy);
+    void applyHeader(const documentformat::HeaderValues &values);
+
+    struct WriteFailure {
+        // Declined: the text needs UTF-8 and the user did not agree to it
+        // (nothing more to say); Encoding: the text holds a character the
+        // file cannot; System: the file could not be written.
+        enum class Kind { Declined, Encoding, System } kind;
+        QString message;
+    };
     // Writes the text area's text, below a header for a formatted document,
     // replacing the file at `path` as a whole, in the encoding the document
     // has or the one `chosen`; a text Windows-1252 cannot hold is written in
-    // UTF-8 after the user agrees. On failure the old file is untouched and
-    // `message` says why.
-    WriteFailure writeTextArea(const QString &path, bool formatted, QString &message,
-                               std::optional<textencoding::Encoding> chosen = std::nullopt);
+    // UTF-8 after the user agrees. On failure the old file is untouched.
+    Result<void, WriteFailure> writeTextArea(const QString &path, bool formatted,
+                                             std::optional<textencoding::Encoding> chosen = std::nullopt);
+    // Asks whether a text Windows-1252 cannot hold may be written in UTF-8,
+    // naming the characters; selects the first of them in the text area.
+    bool agreeToUtf8(const QString &path, const QString &header, const QString &text);
     // The encoding the file type chosen in the save dialog stands for.
     static std::optional<textencoding::Encoding> chosenEncoding(const FileDialogState &dialog);
-    // The document's encoding, also shown to the user.
-    void setEncoding(textencoding::FileEncoding encoding);
     // What the question about a text holding characters Windows-1252 cannot
     // store says of them: each distinct one with its first line, the first
     // dozen and a count of the rest.
     static QString cannotHoldText(QStringView text);
-    void applyHeader(const documentformat::HeaderValues &values);
 
-    TForm1en &w;
+    DocumentView v;
     DocumentState &document;
-    KeyboardState &keyboard;
-    TextAreaCommands &textArea;
+    TextAppearance &appearance;
+    SaveRules &saveRules;
 };

@@ -1,11 +1,13 @@
 #include "CharacterInput.h"
 
-#include "window/TForm1en.h"
-#include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
-#include "window/UndoCopy.h"
+#include "core/CharacterInfo.h"
+#include "core/CharacterShelf.h"
 #include "core/KeyPageRules.h"
 #include "core/VirtualKeys.h"
+#include "document/SaveRules.h"
+#include "window/Controls.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -13,62 +15,83 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(TForm1en &window, TextAreaCommands &textAreaCommands)
-    : w(window)
-    , textArea(textAreaCommands)
+CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules, RecentCharacters &recentCharacters)
+    : v(view)
+    , saveRules(rules)
+    , recent(recentCharacters)
 {
 }
 
 bool CharacterInput::rightToLeft() const
 {
     // Read at every edit, never cached.
-    return w.Alignement->itemIndex() == 1;
+    return v.Alignement.itemIndex() == 1;
 }
 
 void CharacterInput::takeUndoCopy()
 {
-    if (!w.texte->document()->isEmpty())
-        w.recup->setSnapshot(w.texte->snapshot());
+    if (!v.texte.document()->isEmpty())
+        v.recup.setSnapshot(v.texte.snapshot());
 }
 
 void CharacterInput::stepCaretBack()
 {
     // One character back: both halves of a character beyond 16 bits.
-    w.texte->setSelection(w.texte->characterBefore(w.texte->selStart()), 0);
+    v.texte.setSelection(v.texte.characterBefore(v.texte.selStart()), 0);
+}
+
+void CharacterInput::tchAClick(QPushButton *key)
+{
+    InsertCharacter(key);
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        recent.note(*character);
 }
 
 void CharacterInput::InsertCharacter(QPushButton *key)
 {
-    const QString caption = key->text();
     // A key without a caption has no character: nothing to insert, and no
-    // reason to replace the undo copy.
-    if (caption.isEmpty())
+    // reason to replace the undo copy. Otherwise its first character, whole
+    // even when it lies beyond the 16-bit range.
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        insertAsKey(QString::fromUcs4(&*character, 1));
+}
+
+void CharacterInput::insertCharacter(const QString &character)
+{
+    const auto first = characterinfo::insertedBy(character);
+    if (!first)
         return;
+    insertAsKey(QString::fromUcs4(&*first, 1));
+    recent.note(*first);
+}
+
+void CharacterInput::insertAsKey(const QString &character)
+{
     takeUndoCopy();
-    w.texte->replaceSelection(keypages::firstCharacter(caption));
-    w.texte->setFocus();
+    v.texte.replaceSelection(character);
+    v.texte.setFocus();
+    // In front of the whole character, never between its two halves.
     if (rightToLeft())
         stepCaretBack();
-    textArea.MarkTextEdited();
+    saveRules.MarkTextEdited();
 }
 
 void CharacterInput::btespaceClick()
 {
-    const QString caption = w.btespace->text();
-    w.btespace->setText(QStringLiteral(" "));
-    InsertCharacter(w.btespace);
-    w.btespace->setText(caption);
+    // As a key whose caption is a space.
+    insertAsKey(QStringLiteral(" "));
 }
 
 void CharacterInput::supClick()
 {
-    if (w.texte->selLength() > 0) {
-        QTextCursor cursor = w.texte->wholeCharacterSelection();
+    if (v.texte.selLength() > 0) {
+        // Never half of a character beyond the 16-bit range.
+        QTextCursor cursor = v.texte.wholeCharacterSelection();
         cursor.removeSelectedText();
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     }
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
 void CharacterInput::entreeClick()
@@ -78,7 +101,7 @@ void CharacterInput::entreeClick()
     // (carriage return and line feed). For shorter texts that is the last
     // line, so <Enter> works at the end of the text wherever the caret is.
     constexpr qint64 kProbe = 65535;
-    QTextDocument *doc = w.texte->document();
+    QTextDocument *doc = v.texte.document();
     QTextBlock block = doc->firstBlock();
     qint64 blockStart = 0;
     int offset = 0;
@@ -115,38 +138,40 @@ void CharacterInput::entreeClick()
     if (nextLineStart >= 0) {
         cursor.setPosition(nextLineStart);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     } else if (block.length() > 1) {
         // The last line has text: a new, empty last line follows it.
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     }
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
-void CharacterInput::insertFromList(QListWidget *list)
+void CharacterInput::insertFromList(const QListWidget &list)
 {
-    const QListWidgetItem *item = list->currentItem();
+    const QListWidgetItem *item = list.currentItem();
     if (!item || item->text().isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(keypages::firstCharacter(item->text()));
-    w.texte->setFocus();
+    const QString character = keypages::firstCharacter(item->text());
+    v.texte.replaceSelection(character);
+    v.texte.setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
-    textArea.MarkTextEdited();
+    saveRules.MarkTextEdited();
+    recent.note(QStringView(character).toUcs4().value(0));
 }
 
 void CharacterInput::ListBox1DblClick()
 {
-    insertFromList(w.ListBox1);
+    insertFromList(v.ListBox1);
 }
 
 void CharacterInput::ListBox2DblClick()
 {
-    insertFromList(w.ListBox2);
+    insertFromList(v.ListBox2);
 }
 
 void CharacterInput::texteKeyUp(quint16 virtualKey)

@@ -46,20 +46,19 @@ public:
     // Every character key of the three pages (the buttons built as keys),
     // in the window's order.
     const QList<QPushButton *> &characterKeys() const { return characterKeys_; }
+    // Every push button by its name.
+    const QHash<QString, QPushButton *> &buttonsByName() const { return buttonsByName_; }
     // The menu bar's commands, in menu order.
     const QList<QAction *> &menuActions() const { return menuActions_; }
 
-    // The window's caption is always the base title plus a suffix.
+    // The window's caption is always the base title plus a suffix; the
+    // current document's suffix follows the document state by itself.
     void setCaptionSuffix(const QString &suffix);
 
     // The open document's encoding, shown at the right of the menu bar
     // only when it is not Windows-1252, the encoding of every document
-    // before; an empty name hides it.
-    void showDocumentEncoding(const QString &name);
+    // before; it follows the document state by itself.
     QLabel *encodingIndicator = nullptr;
-
-    // Selects a list row from the program: runs no handler.
-    static void selectRow(QListWidget *list, int row);
 
     const PlatformServices &services() const { return services_; }
     const AppEnvironment &environment() const { return environment_; }
@@ -79,7 +78,6 @@ public:
     QWidget *Panel_saisie = nullptr;
     QWidget *Panel3 = nullptr;
     TextArea *texte = nullptr;
-    LineList *Claviertemp = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *LBCoulFond = nullptr;
     ColourSwatch *Couleurfond = nullptr;
@@ -130,6 +128,8 @@ public:
     QMenu *Edition1 = nullptr;
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;
+    QAction *typeIntoOtherWindows = nullptr; // "Type into other windows..." (Ctrl+T)
+    QAction *findCharacter = nullptr; // "Find character..." (Ctrl+F)
     QAction *Donationdesoutien1 = nullptr;
     QAction *Aide1 = nullptr;
 
@@ -154,6 +154,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void showDocumentEncoding(textencoding::FileEncoding encoding);
     void buildTextRegion(QWidget *central);
     void buildBottomRegion(QWidget *central);
     void buildKeyboardPage(QWidget *page);

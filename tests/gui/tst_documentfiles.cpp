@@ -4,7 +4,7 @@
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
-#include "document/TextAreaCommands.h"
+#include "document/TextAppearance.h"
 #include "platform/BusyProgress.h"
 #include "core/FileAccess.h"
 #include "window/FontNames.h"
@@ -19,6 +19,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -87,7 +88,7 @@ void setControls(WindowFixture &f, const QString &font, const QString &size, int
     TForm1en &w = f.w();
     w.polices->setFontName(font);
     QVERIFY2(!w.polices->fontName().isEmpty(), qPrintable(font));
-    f.app->textArea().policesChange();
+    f.app->appearance().policesChange();
     w.Taillst->setText(size);
     w.Alignement->setItemIndex(direction);
 }
@@ -190,6 +191,12 @@ private slots:
     void fontNameResolves_data();
     void fontNameResolves();
     void largeDocumentRoundTrip();
+    void loadShowsTheEncoding_data();
+    void loadShowsTheEncoding();
+    void saveAsTextFileType_data();
+    void saveAsTextFileType();
+    void utf8Question_data();
+    void utf8Question();
 };
 
 void TestDocumentFiles::formattedRoundTrip_data()
@@ -232,7 +239,7 @@ void TestDocumentFiles::formattedRoundTrip()
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(textOf(f), text);
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" ["_s + path + u"]"_s);
 
     // Everything changed, then the document loaded again.
@@ -368,7 +375,7 @@ void TestDocumentFiles::loads()
     TForm1en &w = f.w();
     w.Alignement->setItemIndex(startDirection);
     f.texte().setPlainText(QStringLiteral("previous text"));
-    w.keyboard.keyboardModified = true;
+    w.keyboard.setKeyboardModified(true);
     const QString fontBefore = w.polices->fontName();
     const QString path = fixture(f, file);
 
@@ -382,11 +389,11 @@ void TestDocumentFiles::loads()
     QCOMPARE(w.Alignement->itemIndex(), direction);
     QCOMPARE(f.texte().alignment(), Qt::Alignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft));
     QCOMPARE(plainMessages(f), messages);
-    QCOMPARE(w.keyboard.keyboardModified, !headerRead);
+    QCOMPARE(w.keyboard.keyboardModified(), !headerRead);
     // Every load: not modified, the path and the caption, and the name
     // offered by "Save as...".
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -484,7 +491,7 @@ void TestDocumentFiles::saveAsRepairsTheName()
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
     QVERIFY(bytesOf(path).endsWith("text"));
@@ -568,7 +575,7 @@ void TestDocumentFiles::saveStatesAfterSavingAs()
     // Formatted again, now with a document open: "Save" comes on.
     saveAs(f, f.path(QStringLiteral("third.gtx")));
     QVERIFY(w.Sauver2->isEnabled());
-    QCOMPARE(w.document.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
+    QCOMPARE(w.document.currentDocumentPath(), f.path(QStringLiteral("third.gtx")));
 }
 
 void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
@@ -577,7 +584,7 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    put(w.document.OpenDialog1.fileName, "tchA=Q\r\n");
+    QVERIFY(put(w.document.OpenDialog1.fileName, "tchA=Q\r\n"));
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -588,7 +595,7 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QCOMPARE(shown.options, FileDialogState::Options(FileDialogState::FileMustExist));
     QCOMPARE(shown.initialDir, QString());
     // Cancelled: nothing loaded.
-    QCOMPARE(w.document.currentDocumentPath, QString());
+    QCOMPARE(w.document.currentDocumentPath(), QString());
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     QVERIFY(w.document.commandLineConsumed);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -605,14 +612,14 @@ void TestDocumentFiles::openDialogStartsInTheDocumentsFolder()
     QVERIFY(f.show());
     QDir(f.path(QString())).mkdir(QStringLiteral("docs"));
     const QString path = f.path(QStringLiteral("docs/a.txt"));
-    put(path, "a");
+    QVERIFY(put(path, "a"));
     load(f, path);
     f.fakes.files.answers.enqueue(std::nullopt);
     f.w().Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 2);
     QCOMPARE(f.fakes.files.runs[1].state.initialDir, f.path(QStringLiteral("docs/")));
     QCOMPARE(f.fakes.files.runs[1].state.fileName, QString());
-    QCOMPARE(f.w().document.currentDocumentPath, path);
+    QCOMPARE(f.w().document.currentDocumentPath(), path);
 }
 
 void TestDocumentFiles::commandLineDocument_data()
@@ -638,7 +645,7 @@ void TestDocumentFiles::commandLineDocument()
     QVERIFY(w.document.commandLineConsumed);
     if (exists) {
         QVERIFY(f.fakes.files.runs.isEmpty());
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(f.texte().font().pointSize(), 14);
@@ -647,7 +654,7 @@ void TestDocumentFiles::commandLineDocument()
     } else {
         QCOMPARE(f.fakes.files.runs.size(), 1);
         QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
-        QCOMPARE(w.document.currentDocumentPath, QString());
+        QCOMPARE(w.document.currentDocumentPath(), QString());
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     }
     // Later loads always ask.
@@ -695,13 +702,13 @@ void TestDocumentFiles::readFailures()
 
     const QString path = f.path(name);
     if (kind == QLatin1String("locked")) {
-        put(path, "secret");
+        QVERIFY(put(path, "secret"));
         QFile::setPermissions(path, QFileDevice::Permissions());
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == QLatin1String("cut")) {
-        put(path, "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
-                      + QByteArray(1 << 20, 'c'));
+        QVERIFY(put(path, "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
+                      + QByteArray(1 << 20, 'c')));
     } else {
         QDir(f.path(QString())).mkdir(name);
     }
@@ -724,7 +731,7 @@ void TestDocumentFiles::readFailures()
     }
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, previous);
+    QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -766,7 +773,7 @@ void TestDocumentFiles::loadOverAChangedText()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString first = f.path(QStringLiteral("first.txt"));
-    put(first, "first");
+    QVERIFY(put(first, "first"));
     if (withPath)
         load(f, first);
     f.texte().moveCursor(QTextCursor::End);
@@ -802,7 +809,7 @@ void TestDocumentFiles::loadOverAChangedText()
     else
         QCOMPARE(bytesOf(savedTo), withPath ? QByteArray("first") : QByteArray("<unreadable>"));
     if (loaded) {
-        QCOMPARE(w.document.currentDocumentPath, next);
+        QCOMPARE(w.document.currentDocumentPath(), next);
         QVERIFY(textOf(f).startsWith(QLatin1String("First line\n")));
         QVERIFY(!f.texte().isModified());
     } else {
@@ -828,7 +835,7 @@ void TestDocumentFiles::saveAsAsksBeforeReplacing()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString path = f.path(QStringLiteral("existing.txt"));
-    put(path, "old");
+    QVERIFY(put(path, "old"));
     w.texte->setPlainText(QStringLiteral("new"));
     f.fakes.files.answers.enqueue(path);
     f.fakes.files.replaceAnswers.enqueue(replace);
@@ -839,7 +846,7 @@ void TestDocumentFiles::saveAsAsksBeforeReplacing()
     QVERIFY(f.fakes.files.runs.last().state.options.testFlag(FileDialogState::OverwritePrompt));
     QCOMPARE(f.fakes.files.replaceAsked, QStringList{path});
     QCOMPARE(bytesOf(path), replace ? QByteArray("new") : QByteArray("old"));
-    QCOMPARE(w.document.currentDocumentPath, replace ? path : QString());
+    QCOMPARE(w.document.currentDocumentPath(), replace ? path : QString());
     // A new name is not asked about.
     f.fakes.files.answers.enqueue(f.path(QStringLiteral("new.txt")));
     w.SauverSous1->trigger();
@@ -883,18 +890,18 @@ void TestDocumentFiles::documentsBeyondTheLimits()
     const QString caption = w.windowTitle();
 
     const QString path = f.path(name);
-    put(path, bytes.isEmpty() ? QByteArray("abc") : bytes);
+    QVERIFY(put(path, bytes.isEmpty() ? QByteArray("abc") : bytes));
     if (bytes.isEmpty())
         QVERIFY(QFile::resize(path, qint64(1) << 30));
     load(f, path);
     if (message.isEmpty()) {
         QCOMPARE(plainMessages(f), QStringList());
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(textOf(f), bytes.isEmpty() ? QStringLiteral("abc") : QString::fromLatin1(bytes));
     } else {
         QCOMPARE(plainMessages(f), QStringList{kCannotLoad + u"\r\""_s + path + message});
         QCOMPARE(textOf(f), text);
-        QCOMPARE(w.document.currentDocumentPath, previous);
+        QCOMPARE(w.document.currentDocumentPath(), previous);
         QCOMPARE(w.windowTitle(), caption);
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -912,7 +919,7 @@ void TestDocumentFiles::longLoadsAndSavesShowProgress()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString path = f.path(QStringLiteral("large.txt"));
-    put(path, body);
+    QVERIFY(put(path, body));
 
     const int delay = BusyProgress::showDelayMs();
     BusyProgress::setShowDelayMs(0);
@@ -932,7 +939,7 @@ void TestDocumentFiles::longLoadsAndSavesShowProgress()
     load(f, path);
     const int loadTicks = busyTicks;
     const int loadProgress = progressShown;
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
     QVERIFY(!f.texte().isModified());
     // The text went in as a whole: one step of undo takes nothing back.
@@ -1012,7 +1019,7 @@ void TestDocumentFiles::saveFailures()
     QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(plainMessages(f).size(), 1);
     if (saveAs) {
@@ -1128,7 +1135,7 @@ void TestDocumentFiles::droppedFile()
     QCOMPARE(w.document.OpenDialog1.fileName, path);
     QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
     if (message.isEmpty()) {
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QVERIFY(!textOf(f).contains(QLatin1String("typed")));
         QVERIFY(!textOf(f).contains(path));
@@ -1137,7 +1144,7 @@ void TestDocumentFiles::droppedFile()
         QCOMPARE(plainMessages(f).size(), 1);
         QVERIFY2(plainMessages(f).first().startsWith(message), qPrintable(plainMessages(f).first()));
         QCOMPARE(textOf(f), QStringLiteral("typed"));
-        QVERIFY(w.document.currentDocumentPath.isEmpty());
+        QVERIFY(w.document.currentDocumentPath().isEmpty());
         QCOMPARE(w.windowTitle(), caption);
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -1161,7 +1168,7 @@ void TestDocumentFiles::dropsThatAreNoFile()
     QCOMPARE(textOf(f), QStringLiteral("dragged"));
 
     QCoreApplication::processEvents();
-    QVERIFY(w.document.currentDocumentPath.isEmpty());
+    QVERIFY(w.document.currentDocumentPath().isEmpty());
     QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
 }
 
@@ -1250,7 +1257,7 @@ void TestDocumentFiles::largeDocumentRoundTrip()
     QVERIFY(f.show());
     const QString path = f.path(QStringLiteral("large.gtx"));
     const QByteArray bytes = "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=11\r\nAlignement=0\r\n[TXT]\r\n" + body;
-    put(path, bytes);
+    QVERIFY(put(path, bytes));
     load(f, path);
     QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
     QCOMPARE(f.texte().font().pointSize(), 11);
@@ -1282,6 +1289,171 @@ void TestDocumentFiles::fontNameResolves()
 
     const QStringList installed{u"Arial"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Liberation Sans Narrow"_s};
     QCOMPARE(fontnames::resolveFamily(name, installed, [&](const QString &) { return substitute; }), family);
+}
+
+// What the menu bar shows of the open document's encoding: nothing for
+// Windows-1252.
+QString shownEncoding(WindowFixture &f)
+{
+    const QLabel *indicator = f.w().encodingIndicator;
+    return indicator->isVisible() ? indicator->text() : QString();
+}
+
+// A file's encoding is read from its bytes and shown; a load of a
+// Windows-1252 file after a UTF-8 one hides the indicator again.
+void TestDocumentFiles::loadShowsTheEncoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("UTF-8 text") << "polski.txt" << QByteArray("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\ng\xC4\x99\xC5\x9Bl\xC4\x85")
+                                << u"Zażółć\ngęślą"_s << "UTF-8";
+    QTest::newRow("UTF-8 text with the mark") << "mark.txt" << QByteArray("\xEF\xBB\xBF" "abc") << "abc"
+                                              << "UTF-8 with BOM";
+    QTest::newRow("Windows-1252 text") << "western.txt" << QByteArray("caf\xE9") << u"café"_s << "";
+    QTest::newRow("GLYPHIC file with the mark")
+        << "mark.gtx" << QByteArray("\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=1\r\n"
+                                   "[TXT]\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")
+        << u"שלום"_s << "UTF-8 with BOM";
+    QTest::newRow("GLYPHIC file without the mark keeps Windows-1252")
+        << "old.gtx" << QByteArray("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n\xC3\xA9")
+        << u"Ã©"_s << "";
+}
+
+void TestDocumentFiles::loadShowsTheEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString utf8 = f.path(u"before.txt"_s);
+    QVERIFY(put(utf8, "\xC5\x81"));
+    load(f, utf8);
+    QCOMPARE(shownEncoding(f), u"UTF-8"_s);
+
+    const QString path = f.path(name);
+    QVERIFY(put(path, bytes));
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    QCOMPARE(shownEncoding(f), shown);
+    QVERIFY(plainMessages(f).isEmpty());
+    // Saved again unchanged, the file keeps its bytes.
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), bytes);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// "Save as..." with a text file type writes that encoding; Windows-1252
+// chosen for a text it cannot hold offers UTF-8 first.
+void TestDocumentFiles::saveAsTextFileType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QByteArray>("bytes"); // empty: nothing written
+    QTest::addColumn<QString>("shown");
+
+    const QList<MessageAnswer> none;
+    QTest::newRow("UTF-8, a Windows-1252 text") << DocumentFiles::kUtf8TextType << u"café\nx"_s << none
+                                                << QByteArray("caf\xC3\xA9\r\nx") << "UTF-8";
+    QTest::newRow("UTF-8, a Polish text") << DocumentFiles::kUtf8TextType << u"ł"_s << none << QByteArray("\xC5\x82")
+                                          << "UTF-8";
+    QTest::newRow("Windows-1252") << DocumentFiles::kWindows1252TextType << u"café\nx"_s << none
+                                  << QByteArray("caf\xE9\r\nx") << "";
+    QTest::newRow("Windows-1252 it cannot hold, UTF-8 agreed")
+        << DocumentFiles::kWindows1252TextType << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::Yes}
+        << QByteArray("\xC5\x82\xE2\x82\xAC") << "UTF-8";
+    QTest::newRow("Windows-1252 it cannot hold, UTF-8 refused")
+        << DocumentFiles::kWindows1252TextType << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::No} << QByteArray()
+        << "";
+}
+
+void TestDocumentFiles::saveAsTextFileType()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.texte().setPlainText(text);
+    for (const MessageAnswer answer : answers)
+        f.fakes.messages.answers.enqueue(answer);
+    f.fakes.files.filterAnswers.enqueue(type);
+    // No extension typed: the text file type gives ".txt".
+    saveAs(f, f.path(u"chosen"_s));
+    const QString path = f.path(u"chosen.txt"_s);
+    QCOMPARE(f.fakes.files.runs.last().state.extraFilter,
+             u"Text files, UTF-8|*.txt|Text files, Windows-1252|*.txt"_s);
+    QCOMPARE(QFile::exists(path), !bytes.isEmpty());
+    if (!bytes.isEmpty()) {
+        QCOMPARE(bytesOf(path), bytes);
+        QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" ["_s + path + u']');
+    }
+    QCOMPARE(shownEncoding(f), shown);
+    QCOMPARE(textOf(f), text);
+    QVERIFY(plainMessages(f).isEmpty());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// A new GLYPHIC file holding a character Windows-1252 cannot store: the
+// question names it; No writes nothing and keeps the old file, Yes writes
+// UTF-8 after the mark, which loads back as it was.
+void TestDocumentFiles::utf8Question_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestDocumentFiles::utf8Question()
+{
+    QFETCH(bool, yes);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    setControls(f, u"DejaVu Sans"_s, u"12"_s, 1);
+    const QString text = u"Γειά\nשלום \U0001F600"_s;
+    f.texte().setPlainText(text);
+    const QString path = f.path(u"words.gtx"_s);
+    QVERIFY(put(path, "old"));
+    f.fakes.files.replaceAnswers.enqueue(true);
+    f.fakes.messages.answers.enqueue(yes ? MessageAnswer::Yes : MessageAnswer::No);
+    saveAs(f, path);
+    const ShownMessage &question = f.fakes.messages.shown.last();
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QVERIFY2(question.text.startsWith(u"The text holds 9 different characters which a GLYPHIC file (Windows-1252) "
+                                      u"cannot store:\r\"\u0393\" (U+0393), first on line 1"_s),
+             qPrintable(question.text));
+    QVERIFY2(question.text.endsWith(u"\rSave \"%1\" in UTF-8, which holds every character?"_s.arg(path)),
+             qPrintable(question.text));
+    QVERIFY(plainMessages(f).isEmpty());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    if (!yes) {
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" -- No File"_s);
+        QCOMPARE(shownEncoding(f), QString());
+        return;
+    }
+    const QByteArray written = bytesOf(path);
+    QCOMPARE(written, "\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=1\r\n[TXT]\r\n"
+                          + text.toUtf8().replace("\n", "\r\n"));
+    QCOMPARE(shownEncoding(f), u"UTF-8 with BOM"_s);
+    // Loaded back, the same text; saved again, UTF-8 without a question.
+    f.texte().setPlainText(u"changed"_s);
+    f.texte().setModified(false);
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), written);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
 QTEST_MAIN(TestDocumentFiles)

@@ -385,12 +385,13 @@ void TestKeyboardPages::upperLower_data()
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("upper");
     QTest::newRow("Q") << "Q" << "q" << "Q";
-    QTest::newRow("accented capital") << "É" << "é" << "É";
-    QTest::newRow("accented small") << "é" << "é" << "É";
-    QTest::newRow("sharp s kept") << "ß" << "ß" << "ß";
-    QTest::newRow("Greek") << "Ω" << "ω" << "Ω";
+    QTest::newRow("accented capital kept") << "É" << "É" << "É";
+    QTest::newRow("accented small kept") << "é" << "é" << "é";
     QTest::newRow("digit kept") << "1" << "1" << "1";
     QTest::newRow("ampersand kept") << "&&" << "&&" << "&&";
+    QTest::newRow("Polish small l with stroke") << "ł" << "ł" << "Ł";
+    QTest::newRow("Cyrillic capital") << "Ж" << "ж" << "Ж";
+    QTest::newRow("sharp s kept") << "ß" << "ß" << "ß";
 }
 
 void TestKeyboardPages::upperLower()
@@ -418,7 +419,7 @@ void TestKeyboardPages::upperLowerTouchesOnlyLetterKeys()
     TForm1en &w = f.w();
     // A layout key that holds a capital, and a changed layout.
     f.key(QStringLiteral("Button27"))->setText(QStringLiteral("Q"));
-    w.keyboard.keyboardModified = true;
+    w.keyboard.setKeyboardModified(true);
     QStringList before;
     for (QPushButton *key : w.layoutKeys())
         before << key->text();
@@ -431,12 +432,12 @@ void TestKeyboardPages::upperLowerTouchesOnlyLetterKeys()
     }
     QCOMPARE(f.key(QStringLiteral("tchA"))->text(), QStringLiteral("q"));
     QCOMPARE(f.key(QStringLiteral("Button27"))->text(), QStringLiteral("Q"));
-    QVERIFY(w.keyboard.keyboardModified);
+    QVERIFY(w.keyboard.keyboardModified());
 
     QTest::mouseClick(w.maju, Qt::LeftButton);
     for (qsizetype i = 0; i < w.layoutKeys().size(); ++i)
         QCOMPARE(w.layoutKeys()[i]->text(), before[i]);
-    QVERIFY(w.keyboard.keyboardModified);
+    QVERIFY(w.keyboard.keyboardModified());
 }
 
 void TestKeyboardPages::choosingTheCheckedCaseDoesNothing()

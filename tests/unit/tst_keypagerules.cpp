@@ -112,28 +112,30 @@ private slots:
         QTest::newRow("capital") << "Q" << "q" << "Q";
         QTest::newRow("small") << "q" << "q" << "Q";
         QTest::newRow("whole alphabet") << "AZaz" << "azaz" << "AZAZ";
-        QTest::newRow("accented capital") << "É" << "é" << "É";
-        QTest::newRow("accented small") << "é" << "é" << "É";
-        QTest::newRow("y diaeresis, capital outside the first 256")
-            << "ÿ" << "ÿ" << "Ÿ";
-        QTest::newRow("sharp s kept: its capital is two letters") << "ß" << "ß" << "ß";
-        QTest::newRow("ligature") << "Œ" << "œ" << "Œ";
-        QTest::newRow("Polish l with stroke") << "ł" << "ł" << "Ł";
-        QTest::newRow("Greek final sigma") << "ς" << "ς" << "Σ";
-        QTest::newRow("Greek capital sigma") << "Σ" << "σ" << "Σ";
-        QTest::newRow("iota with dialytika and tonos kept") << "ΐ" << "ΐ" << "ΐ";
-        QTest::newRow("Turkish dotted capital I kept: its small letter is two") << "İ" << "İ" << "İ";
-        QTest::newRow("Turkish dotless i") << "ı" << "ı" << "I";
+        QTest::newRow("accented capital kept") << "É" << "É" << "É";
+        QTest::newRow("accented small kept") << "é" << "é" << "é";
+        QTest::newRow("y diaeresis kept") << "ÿ" << "ÿ" << "ÿ";
+        QTest::newRow("sharp s kept") << "ß" << "ß" << "ß";
+        QTest::newRow("ligature kept") << "Œ" << "Œ" << "Œ";
+        QTest::newRow("digit kept") << "1" << "1" << "1";
+        QTest::newRow("signs around letters") << "[a]@" << "[a]@" << "[A]@";
+        QTest::newRow("ampersand caption") << "&&" << "&&" << "&&";
+        QTest::newRow("mixed") << "aB1é" << "ab1é" << "AB1é";
+        // Beyond Windows-1252, Unicode's simple case mapping.
+        QTest::newRow("Polish l with stroke") << "Łł" << "łł" << "ŁŁ";
         QTest::newRow("Cyrillic") << "Жж" << "жж" << "ЖЖ";
+        QTest::newRow("Greek sigmas") << "Σσς" << "σσς" << "ΣΣΣ";
+        QTest::newRow("iota with dialytika and tonos kept: its capital is three") << "ΐ" << "ΐ" << "ΐ";
+        QTest::newRow("Turkish dotted capital I kept: its small letter is Windows-1252's i") << "İ" << "İ" << "İ";
+        QTest::newRow("Turkish dotless i kept: its capital is Windows-1252's I") << "ı" << "ı" << "ı";
+        QTest::newRow("capital sharp s kept: its small letter is Windows-1252's ß") << "ẞ" << "ẞ" << "ẞ";
         QTest::newRow("Hebrew has no case") << "א" << "א" << "א";
         QTest::newRow("Deseret, beyond 16 bits")
             << QString::fromUcs4(U"\U00010400") << QString::fromUcs4(U"\U00010428")
             << QString::fromUcs4(U"\U00010400");
-        QTest::newRow("combining mark kept") << "\u0301" << "\u0301" << "\u0301";
-        QTest::newRow("digit kept") << "1" << "1" << "1";
-        QTest::newRow("signs around letters") << "[a]@" << "[a]@" << "[A]@";
-        QTest::newRow("ampersand caption") << "&&" << "&&" << "&&";
-        QTest::newRow("mixed") << "aB1é" << "ab1é" << "AB1É";
+        QTest::newRow("lone surrogate kept") << QString(QChar(0xD801)) << QString(QChar(0xD801))
+                                             << QString(QChar(0xD801));
+        QTest::newRow("Windows-1252 and beyond side by side") << "éłQ" << "éłq" << "éŁQ";
     }
     void letterCase()
     {

@@ -84,7 +84,7 @@ private slots:
         }
         const bool fits = textencoding::fitsWindows1252(all);
         QCOMPARE(read.encoding, fits ? textencoding::kWindows1252 : textencoding::kUtf8WithMark);
-        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions, read.encoding), bytes);
+        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions, read.encoding).value(), bytes);
     }
 
     // The letters each language needs beyond a US keyboard, in both cases
