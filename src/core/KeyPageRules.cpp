@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace keypages {
 
@@ -92,6 +93,39 @@ QString mapCase(QStringView text, bool lower)
 }
 
 } // namespace
+
+bool joinsRightToLeftRun(QStringView before, char32_t character)
+{
+    const auto strong = [](char32_t c) -> std::optional<bool> {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        case QChar::DirL:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirLRI:
+            return false;
+        default:
+            return std::nullopt;
+        }
+    };
+    if (const std::optional<bool> own = strong(character))
+        return *own;
+    for (qsizetype i = before.size(); i > 0; --i) {
+        char32_t c = before[i - 1].unicode();
+        if (before[i - 1].isLowSurrogate() && i > 1 && before[i - 2].isHighSurrogate()) {
+            c = QChar::surrogateToUcs4(before[i - 2], before[i - 1]);
+            --i;
+        }
+        if (const std::optional<bool> found = strong(c))
+            return *found;
+    }
+    return false;
+}
 
 QString firstCharacter(QStringView caption)
 {

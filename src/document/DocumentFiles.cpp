@@ -269,8 +269,12 @@ QString DocumentFiles::cannotHoldText(QStringView text)
                           .arg(found.size());
     const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
     for (qsizetype i = 0; i < listed; ++i) {
+        // A right-to-left letter at the start of a line would turn the
+        // whole line around: a left-to-right mark keeps it in reading order.
+        const QChar::Direction direction = QChar::direction(found[i].codePoint);
+        const QString mark = direction == QChar::DirR || direction == QChar::DirAL ? QString(QChar(0x200E)) : QString();
         message += QCoreApplication::translate("DocumentFiles", "\r%1, first on line %2")
-                       .arg(documentformat::describeCharacter(found[i].codePoint))
+                       .arg(mark + documentformat::describeCharacter(found[i].codePoint))
                        .arg(lines.lineAt(found[i].index));
     }
     if (found.size() > listed)

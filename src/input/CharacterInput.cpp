@@ -70,8 +70,10 @@ void CharacterInput::insertAsKey(const QString &character)
     takeUndoCopy();
     v.texte.replaceSelection(character);
     v.texte.setFocus();
-    // In front of the whole character, never between its two halves.
-    if (rightToLeft())
+    // In front of the whole character, never between its two halves; a
+    // letter of a right-to-left script is drawn from right to left by the
+    // display itself, and stays after the caret.
+    if (rightToLeft() && !writtenInOrder())
         stepCaretBack();
     saveRules.MarkTextEdited();
 }
@@ -191,6 +193,22 @@ void CharacterInput::texteKeyUp(quint16 virtualKey)
     case Delete:
         return;
     default:
-        stepCaretBack();
+        if (!writtenInOrder())
+            stepCaretBack();
     }
+}
+
+bool CharacterInput::writtenInOrder() const
+{
+    const QTextCursor cursor = v.texte.textCursor();
+    const QString block = cursor.block().text();
+    const qsizetype at = cursor.positionInBlock();
+    if (at <= 0 || at > block.size())
+        return false;
+    // The character just written, whole, and the paragraph before it.
+    qsizetype start = at - 1;
+    if (block[start].isLowSurrogate() && start > 0 && block[start - 1].isHighSurrogate())
+        --start;
+    const char32_t written = QStringView(block).sliced(start, at - start).toUcs4().value(0);
+    return keypages::joinsRightToLeftRun(QStringView(block).first(start), written);
 }

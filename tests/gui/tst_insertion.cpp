@@ -126,6 +126,15 @@ void TestInsertion::edits_data()
     QTest::newRow("rtl key beyond 16 bits")
         << true << QStringList{u"caption tchA \U0001F600"_s, u"text ab"_s, u"key tchA"_s, u"key tchA"_s}
         << u"ab\U0001F600\U0001F600"_s << 2;
+    // A letter of a right-to-left script is drawn from right to left by
+    // the display: it stays in the order written, and so do spaces and
+    // digits between such letters.
+    QTest::newRow("rtl Hebrew word")
+        << true << QStringList{u"caption tchA ש"_s, u"caption tchZ ל"_s, u"key tchA"_s, u"key tchZ"_s, u"space"_s,
+                               u"key tchA"_s}
+        << u"של ש"_s << 4;
+    QTest::newRow("rtl Latin after Hebrew steps back again")
+        << true << QStringList{u"caption tchA ש"_s, u"key tchA"_s, u"key tchQ"_s, u"key tchS"_s} << u"שSA"_s << 1;
     QTest::newRow("del with the first half selected")
         << false << QStringList{u"text x\U0001F600y"_s, u"select 1 1"_s, u"del"_s} << "xy" << 1;
     QTest::newRow("del with the second half selected")

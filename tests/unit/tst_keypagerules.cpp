@@ -137,6 +137,34 @@ private slots:
                                              << QString(QChar(0xD801));
         QTest::newRow("Windows-1252 and beyond side by side") << "éłQ" << "éłq" << "éŁQ";
     }
+    // Right-to-left mode keeps the caret after a character that the
+    // display already draws from right to left.
+    void rightToLeftRun_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("Latin letter") << "" << "a" << false;
+        QTest::newRow("Windows-1252 letter after Hebrew") << "ש" << "é" << false;
+        QTest::newRow("space at the start") << "" << " " << false;
+        QTest::newRow("space after Latin") << "ab" << " " << false;
+        QTest::newRow("Hebrew letter") << "" << "ש" << true;
+        QTest::newRow("Arabic letter") << "ab " << "ب" << true;
+        QTest::newRow("space after Hebrew") << "של" << " " << true;
+        QTest::newRow("digit after Hebrew and a space") << "שלום " << "1" << true;
+        QTest::newRow("Hebrew point after Hebrew") << "ש" << "\u05B8" << true;
+        QTest::newRow("sign after Latin after Hebrew") << "שa" << "!" << false;
+        QTest::newRow("after a letter beyond 16 bits")
+            << QString::fromUcs4(U"\U0001E900") << " " << true; // Adlam, written right to left
+    }
+    void rightToLeftRun()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, character);
+        QFETCH(bool, joins);
+        QCOMPARE(keypages::joinsRightToLeftRun(before, character.toUcs4().value(0)), joins);
+    }
+
     void letterCase()
     {
         QFETCH(QString, text);
