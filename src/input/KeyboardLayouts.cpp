@@ -11,6 +11,7 @@
 #include "window/FontNames.h"
 #include "window/TextArea.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDrag>
 #include <QFileInfo>
@@ -139,7 +140,12 @@ bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
         keyboard.keyboardModified = false;
         return false;
     };
-    fileaccess::ReadResult read = fileaccess::readAll(path);
+    fileaccess::ReadResult read = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
+    if (read.tooLarge)
+        return forget(QCoreApplication::translate("KeyboardLayouts",
+                                                  "The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo "
+                                                  "font, size or key was changed.")
+                          .arg(path));
     if (!read.ok)
         return forget(kCannotRead);
     // The file's lines go to the hidden line list, and are read from there.

@@ -16,6 +16,21 @@ namespace fileaccess {
 // memory once shown.
 inline constexpr qint64 kDefaultReadLimit = qint64(1) << 30;
 
+// What a file was at one moment: enough to tell, later, whether another
+// program has replaced, changed or deleted it since.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The stamp of the file at `path` now (through a symbolic link, the stamp
+// of the file it names); `exists` is false when there is none.
+FileStamp stampOf(const QString &path);
+
 struct ReadResult {
     bool ok = false;
     QByteArray bytes;
@@ -23,6 +38,11 @@ struct ReadResult {
     // Refused because the file holds more than the limit allows (`error`
     // says so in general terms; callers may name their own limit).
     bool tooLarge = false;
+    // The file as it was when it was opened for this read.
+    FileStamp stamp;
+    // readText: the offset of the first NUL byte, where the text ended;
+    // -1 when the file holds none.
+    qint64 nulOffset = -1;
 };
 
 // Told, while a long read or write goes on, how many bytes of how many are
@@ -43,13 +63,32 @@ ReadResult readText(const QString &path, qint64 limit = kDefaultReadLimit, const
 struct WriteResult {
     bool ok = false;
     QString error; // the system's description when !ok
+    FileStamp stamp; // the file as written, when ok
 };
 
-// Replaces the file at `path` with `bytes` atomically: the bytes go to a
-// temporary file beside it that takes the file's place only once every byte
-// has reached the disk, so a write that fails (a full disk, a power cut)
-// leaves the old file whole.
+// Replaces the file at `path` with `bytes`, so that a write that fails (a
+// full disk, a power cut, the program killed) leaves the old file whole.
+//
+// Normally the bytes go to a temporary file beside it, which takes the
+// file's place only once every byte has reached the disk; it first takes
+// the old file's owner, group, permissions, access control list and
+// extended attributes. When it cannot take them all (the file belongs to
+// another user of a shared group), or the file has more than one name (hard
+// links, which a new file would part from), the old bytes are copied to a
+// temporary file first and the new ones written into the file itself; a
+// write that fails then puts the old bytes back. A symbolic link stays a
+// link: the file it names gets the new bytes.
+//
+// Temporary files are hidden and named after the file (".notes.gtx.glyphic-"
+// and six characters); those that a killed program left behind are removed
+// by the next save of the same file, while one that another save is using
+// stays.
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
+
+// The start of the names of the temporary files that saves of a file called
+// `fileName` use (".notes.gtx.glyphic-" for "notes.gtx"), as bytes of the
+// file system's encoding; cut short where the whole name would be too long.
+QByteArray temporaryNamePrefix(const QString &fileName);
 
 // The call that reads from an open file: the system's read(2), unless a
 // test stands a failing disk in for it. Returns the call it replaces.
