@@ -13,6 +13,7 @@
 #include "platform/TextLines.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,10 +33,15 @@ constexpr qsizetype kCharactersListed = 12;
 const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
 const QString kSaveChanges = QStringLiteral("Do you want to save these data ?");
 
-// Limits in words: 32 MB, 100,000.
+// Sizes in words: 256 MB, 33.5 MB, 100,000.
 QString megabytes(qint64 bytes)
 {
     return QStringLiteral("%1 MB").arg(bytes >> 20);
+}
+
+QString megabytesOf(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(double(bytes) / (1 << 20), 0, 'f', 1);
 }
 
 QString thousands(qint64 number)
@@ -56,6 +62,17 @@ fileaccess::Progress progressOf(BusyProgress &busy)
 QString folderPart(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Whether two paths name one file, the one perhaps not existing yet.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 bool isExistingFile(const QString &path)
@@ -150,8 +167,9 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         busy.finish();
     if (read.tooLarge) {
         w.services().messages.notify(kCannotLoad
-                                     + QStringLiteral("\r\"%1\" holds more than %2 of text: GLYPHIC loads "
-                                                      "documents of up to %2.")
+                                     + QCoreApplication::translate("DocumentFiles",
+                                                                   "\r\"%1\" holds more than %2 of text: GLYPHIC loads "
+                                                                   "documents of up to %2.")
                                            .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
         return;
     }
@@ -160,16 +178,28 @@ void DocumentFiles::Charger1Click(const QString &dropped)
                                                : kCannotLoad);
         return;
     }
+    // Beyond the comfortable sizes the text still loads, slowly, when the
+    // user wants it: Save writes texts of any size, and Load must read them
+    // back.
     const textlines::LongestLine longest = textlines::longestLine(read.bytes);
-    if (longest.length > documentformat::kMaxLineLength) {
+    const bool large = read.bytes.size() > documentformat::kComfortableDocumentBytes;
+    const bool longLine = longest.length > documentformat::kComfortableLineLength;
+    if (large || longLine) {
         busy.finish();
-        w.services().messages.notify(
-            kCannotLoad
-            + QStringLiteral("\r\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 "
-                             "characters.")
-                  .arg(path, thousands(longest.length), thousands(longest.number),
-                       thousands(documentformat::kMaxLineLength)));
-        return;
+        const QString size = QCoreApplication::translate("DocumentFiles", "%1 of text").arg(megabytesOf(read.bytes.size()));
+        const QString line = QCoreApplication::translate("DocumentFiles", "a line of %1 characters (line %2)")
+                                 .arg(thousands(longest.length), thousands(longest.number));
+        const QString what = large && longLine ? QCoreApplication::translate("DocumentFiles", "%1 and %2").arg(size, line)
+                             : large           ? size
+                                               : line;
+        if (w.services().messages.ask(MessageKind::Question,
+                                      QCoreApplication::translate("DocumentFiles",
+                                                                  "\"%1\" holds %2.\rOpening it will be slow, and GLYPHIC "
+                                                                  "may not respond for a while.\rOpen it anyway ?")
+                                          .arg(path, what),
+                                      MessageButtons::YesNoDefaultNo)
+            != MessageAnswer::Yes)
+            return;
     }
     busy.stage(20, 30);
     QString text = textlines::decodeText(read.bytes);
@@ -193,7 +223,15 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         keyboard.keyboardModified = false;
     }
     document.currentDocumentPath = path;
+    document.documentStamp = read.stamp;
+    document.documentNulOffset = read.nulOffset;
     w.setCaptionSuffix(QStringLiteral(" -- ") + path);
+    if (read.nulOffset >= 0) {
+        w.services().messages.notify(QCoreApplication::translate("DocumentFiles",
+                                                                 "The file holds a NUL character at byte %1; GLYPHIC "
+                                                                 "shows the text before it.")
+                                         .arg(thousands(read.nulOffset)));
+    }
 }
 
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
@@ -296,6 +334,9 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
         message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
         return WriteFailure::System;
     }
+    // The file now holds exactly the text, as this program wrote it.
+    document.documentStamp = written.stamp;
+    document.documentNulOffset = -1;
 
     // And the header comes off again: the text area shows what it showed,
     // unless the header's own values held line breaks that ended it early.
@@ -309,6 +350,34 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     return WriteFailure::None;
 }
 
+bool DocumentFiles::mayReplaceDocumentFile(const QString &path)
+{
+    MessageService &messages = w.services().messages;
+    const fileaccess::FileStamp now = fileaccess::stampOf(path);
+    if (document.documentStamp.exists && now != document.documentStamp) {
+        const QString changed =
+            now.exists ? QCoreApplication::translate("DocumentFiles",
+                                                     "\"%1\" was changed by another program since GLYPHIC loaded or "
+                                                     "saved it.\rDo you want to replace it with this text ?")
+                       : QCoreApplication::translate("DocumentFiles",
+                                                     "\"%1\" was deleted or moved since GLYPHIC loaded or saved "
+                                                     "it.\rDo you want to save this text under its name again ?");
+        if (messages.ask(MessageKind::Warning, changed.arg(path), MessageButtons::YesNo) != MessageAnswer::Yes)
+            return false;
+    }
+    if (document.documentNulOffset >= 0 && now.exists
+        && messages.ask(MessageKind::Warning,
+                        QCoreApplication::translate("DocumentFiles",
+                                                    "\"%1\" holds a NUL character at byte %2, and more after it "
+                                                    "than GLYPHIC shows: saving the text replaces all of it.\rDo you "
+                                                    "want to replace it ?")
+                            .arg(path, thousands(document.documentNulOffset)),
+                        MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return false;
+    return true;
+}
+
 DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
     if (document.currentDocumentPath.isEmpty())
@@ -318,6 +387,9 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
         MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
+    // Asked to save, the user keeps the file: the text is still not saved.
+    if (!mayReplaceDocumentFile(path))
+        return SaveOutcome::Failed;
     QString message;
     if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
         // "Save" stays enabled and the text stays as it was.
@@ -337,8 +409,21 @@ bool DocumentFiles::SauverSous1Click()
     save.options = FileDialogState::OverwritePrompt;
     if (!w.services().files.runSave(save) || save.fileName.isEmpty())
         return false;
+    const QString chosen = save.fileName;
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
+    // The dialog asked about the name as typed; the name repaired is the one
+    // written.
+    if (path != chosen && QFileInfo::exists(path)
+        && w.services().messages.ask(MessageKind::Warning,
+                                     QCoreApplication::translate("DocumentFiles",
+                                                                 "This file already exists:\r%1\rDo you want to replace it ?")
+                                         .arg(path),
+                                     MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return false;
+    if (sameFile(path, document.currentDocumentPath) && !mayReplaceDocumentFile(path))
+        return false;
     QString message;
     switch (writeTextArea(path, filekind::isFormattedDocument(path), message)) {
     case WriteFailure::None:

@@ -39,8 +39,9 @@ public:
     // dialog. A changed text is offered for saving first.
     void Charger1Click(const QString &dropped = QString());
     // "Save": after a confirmation, writes the text to the current document.
-    // Failed only when the user agreed and the write failed: the text then
-    // exists nowhere but in the window.
+    // Failed when the user agreed and the text was not written (the write
+    // failed, or the user kept a file that changed on disk or holds more
+    // than the text): the text then exists nowhere but in the window.
     enum class SaveOutcome { Written, Declined, Failed };
     SaveOutcome Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.
@@ -57,6 +58,11 @@ public:
     void StripDocumentHeader();
 
 private:
+    // Before the text replaces the loaded document's file: asks when another
+    // program changed, replaced or deleted the file since it was loaded or
+    // saved, and when the file holds more than the text (a NUL byte ended
+    // the text). True when it may be written.
+    bool mayReplaceDocumentFile(const QString &path);
     // Before a load replaces a changed, non-empty text: asks whether to save
     // it, and saves it when asked to. True when the load may go on.
     bool offerToSaveText();
