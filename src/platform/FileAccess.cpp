@@ -220,11 +220,12 @@ bool copyContent(int from, int to)
 class TemporaryFile
 {
 public:
-    TemporaryFile(const QByteArray &folder, const QByteArray &prefix)
+    // `mode`: the permissions it is made with (less the process's umask).
+    TemporaryFile(const QByteArray &folder, const QByteArray &prefix, mode_t mode)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             path_ = folder + '/' + prefix + randomPart();
-            fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ < 0) {
                 if (errno == EEXIST)
                     continue;
@@ -427,7 +428,10 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, cons
         return result;
     }
     removeLeftOvers(folder, prefix);
-    TemporaryFile temporary(folder, prefix);
+    // A new file gets the permissions the user's umask gives; one that
+    // replaces a file, or holds its old bytes, is the owner's alone until it
+    // takes the old file's permissions.
+    TemporaryFile temporary(folder, prefix, exists ? 0600 : 0666);
     if (temporary.fd() < 0) {
         result.error = systemError(temporary.error());
         return result;

@@ -413,12 +413,28 @@ private slots:
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
         const ino_t inode = statusOf(path).st_ino;
         const QByteArray bytes(20000, 'n');
+        // The safe copy of the old bytes is the owner's alone, whatever the
+        // umask.
+        QStringList copies;
+        QList<mode_t> modes;
+        const auto watch = [&](qint64, qint64) {
+            for (const QString &name : filesIn(dir.path())) {
+                if (name.startsWith(u".doc.gtx.glyphic-"_s)) {
+                    copies << name;
+                    modes << (statusOf(dir.filePath(name)).st_mode & 0777);
+                }
+            }
+        };
         fileaccess::WriteResult written;
         if (room > 0) {
             FileSizeLimit limit(room);
-            written = fileaccess::replaceAtomically(path, bytes);
+            written = fileaccess::replaceAtomically(path, bytes, watch);
         } else {
-            written = fileaccess::replaceAtomically(path, bytes);
+            written = fileaccess::replaceAtomically(path, bytes, watch);
+        }
+        if (room == 0) {
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(modes, QList<mode_t>{0600});
         }
         QCOMPARE(written.ok, room == 0);
         const QByteArray expected = room == 0 ? bytes : old;
