@@ -200,6 +200,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
                                       MessageButtons::YesNoDefaultNo)
             != MessageAnswer::Yes)
             return;
+        busy.resume();
     }
     busy.stage(20, 30);
     QString text = textlines::decodeText(read.bytes);

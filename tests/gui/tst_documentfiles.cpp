@@ -955,7 +955,28 @@ void TestDocumentFiles::documentsBeyondTheLimits()
     if (!holds.isEmpty())
         f.fakes.messages.answers.enqueue(answer);
     const qsizetype shownBefore = f.fakes.messages.shown.size();
+    // Once the user has answered Yes, the text goes in under the busy cursor
+    // and its progress, as any long load.
+    const int delay = BusyProgress::showDelayMs();
+    BusyProgress::setShowDelayMs(0);
+    int busyAfterTheQuestion = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+        const bool asked = f.fakes.messages.shown.size() > shownBefore;
+        const bool busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        bool progress = false;
+        for (QProgressDialog *dialog : w.findChildren<QProgressDialog *>())
+            progress = progress || dialog->isVisible();
+        busyAfterTheQuestion += asked && busy && progress;
+    });
+    watch.start();
     load(f, path);
+    watch.stop();
+    BusyProgress::setShowDelayMs(delay);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    if (!holds.isEmpty())
+        QCOMPARE(busyAfterTheQuestion > 0, answer == MessageAnswer::Yes);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     const QList<ShownMessage> shown = f.fakes.messages.shown.mid(shownBefore);
     if (holds.isEmpty()) {
