@@ -232,11 +232,14 @@ public:
                 error_ = errno;
                 return;
             }
+            // A file system without locks leaves the file unlocked: a later
+            // save then takes it for nobody's, and this save fails at its end.
+            if (::flock(fd_, LOCK_EX) != 0)
+                return;
             // Between the creation and the lock, another save could take
             // the file for a left-over one and remove it: then try again.
             struct stat opened {}, named {};
-            if (::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &opened) == 0
-                && ::lstat(path_.constData(), &named) == 0 && opened.st_ino == named.st_ino
+            if (::fstat(fd_, &opened) == 0 && ::lstat(path_.constData(), &named) == 0 && opened.st_ino == named.st_ino
                 && opened.st_dev == named.st_dev)
                 return;
             ::close(fd_);
