@@ -6,8 +6,8 @@
 #include "app/SettingsAndQuit.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
-#include "platform/FileAccess.h"
-#include "platform/ProfileFile.h"
+#include "core/FileAccess.h"
+#include "core/ProfileFile.h"
 
 #include <QAction>
 #include <QComboBox>
