@@ -161,12 +161,17 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
         keyboard.setKeyboardModified(false);
         return Result<void>::failure(message);
     };
-    const fileaccess::ReadResult read = fileaccess::readAll(path);
+    const fileaccess::ReadResult read = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
+    if (!read && read.error().tooLarge)
+        return forget(QCoreApplication::translate("KeyboardLayouts",
+                                                  "The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo "
+                                                  "font, size or key was changed.")
+                          .arg(path));
     if (!read)
         return forget(kCannotRead);
     // Windows-1252, or UTF-8 after the byte order mark; a file that is
     // neither is refused as a whole rather than shown changed.
-    textencoding::ReadLines lines = layoutfile::readLines(read.value());
+    textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
     if (!lines.ok()) {
         return forget(QCoreApplication::translate("KeyboardLayouts",
                                                   "The keyboard file \"%1\" starts as a UTF-8 file, but line %2 "
