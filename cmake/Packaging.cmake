@@ -26,7 +26,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its connection to the display as a plugin, which no
 # shared-library dependency names; without it the window cannot open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# DejaVu Sans, which every shipped keyboard layout names, draws every
+# character of every layout (Hebrew, Arabic, Vietnamese and the phonetic
+# alphabet included; tools/fontcoverage.sh measures it), so no key shows an
+# empty box. fonts-dejavu-core takes 2,960 KB installed and is the first
+# font of most Debian systems already.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
 # Metric twins of the fonts the program asks for by name (Arial and others),
 # and the accessibility bus, the palette's first way of typing into other
 # programs (without it the palette falls back to simulated keys or the

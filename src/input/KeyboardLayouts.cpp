@@ -1,5 +1,6 @@
 #include "KeyboardLayouts.h"
 
+#include "core/TextEncoding.h"
 #include "core/Cp1252.h"
 #include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
@@ -30,19 +31,35 @@ namespace {
 const QString kCannotRead = u"Can't find keyboard file."_s;
 const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
 
-// The character a drag carries, when it is one the keyboards offer:
-// exactly one character of the code page, from code 32 on. Anything else is
-// no character of ours, whatever its type says; a line break on a key would
-// split its line of a layout file in two.
+// The character a drag carries, when a key can take it: exactly one
+// character (one code point, which may take two UTF-16 units), and no
+// control character. Anything else is no character of ours, whatever its
+// type says; a line break on a key would split its line of a layout file in
+// two.
 QString carriedCharacter(const QMimeData *data)
 {
     if (!data || !data->hasFormat(KeyboardLayouts::kMimeType))
         return {};
     const QString text = QString::fromUtf8(data->data(KeyboardLayouts::kMimeType));
-    const std::optional<unsigned char> code = text.size() == 1 ? cp1252::fromUnicode(text.front()) : std::nullopt;
-    if (!code || *code < 32)
+    const QList<uint> characters = text.toUcs4();
+    // A lone surrogate reads back as U+FFFD: it is no character.
+    if (characters.size() != 1 || QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 1) != text)
         return {};
-    return text;
+    switch (QChar::category(characters.front())) {
+    case QChar::Other_Control: {
+        // Of the control characters, only those the side list offers (DEL
+        // and the undefined bytes of Windows-1252) go on keys.
+        const std::optional<unsigned char> code = cp1252::fromUnicode(text.front());
+        return code && *code >= 32 ? text : QString();
+    }
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return {};
+    default:
+        return text;
+    }
 }
 
 // What the drag shows: the character on a key-like tile.
@@ -152,8 +169,19 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
                           .arg(path));
     if (!read)
         return forget(kCannotRead);
+    // Windows-1252, or UTF-8 after the byte order mark; a file that is
+    // neither is refused as a whole rather than shown changed.
+    textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
+    if (!lines.ok()) {
+        return forget(QCoreApplication::translate("KeyboardLayouts",
+                                                  "The keyboard file \"%1\" starts as a UTF-8 file, but line %2 "
+                                                  "holds bytes that are not UTF-8.\rNo font, size or key was changed.")
+                          .arg(path)
+                          .arg(lines.invalidLine));
+    }
+    keyboard.setEncoding(lines.encoding);
     // The file's lines, in order: the keyboard's temporary line buffer.
-    const QStringList Claviertemp = textlines::splitLines(read.value().bytes);
+    const QStringList Claviertemp = std::move(lines.lines);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
         return forget(u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s.arg(path));
@@ -207,6 +235,8 @@ bool KeyboardLayouts::SauveClavierClick()
     FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
     save.filter = kFilter;
+    save.extraFilter.clear();
+    save.selectedFilter.clear();
     save.fileName = !keyboard.currentKeyboardPath().isEmpty()
                         ? keyboard.currentKeyboardPath()
                         : layoutfile::proposedFileName(v.polices.fontName(), v.Taillst.text());
@@ -229,16 +259,48 @@ bool KeyboardLayouts::SauveClavierClick()
     for (const QPushButton *key : v.layoutKeys)
         keys.append({key->objectName(), key->text()});
     const QString cannotSave = u"Cannot save keyboard file \"%1\".\r"_s.arg(path);
-    const auto bytes = layoutfile::write(v.polices.fontName(), v.Taillst.text(), keys);
+    const QString fontName = v.polices.fontName();
+    const QString sizeText = v.Taillst.text();
+    const auto where = [&keys](int line) {
+        return line == 1 ? u"The font name"_s : line == 2 ? u"The size"_s : QString(u"The key "_s + keys.at(line - 3).name);
+    };
+
+    // Windows-1252 whenever every caption fits and the layout did not come
+    // as UTF-8; UTF-8 with the byte order mark only when the user agrees.
+    QStringList fileLines{fontName, sizeText};
+    for (const layoutfile::KeyCaption &key : keys)
+        fileLines << key.name + u'=' + key.caption;
+    QStringList unheld;
+    for (qsizetype i = 0; i < fileLines.size(); ++i) {
+        for (const cp1252::EncodeFailure &found : cp1252::unencodable(fileLines[i])) {
+            if (unheld.size() < 12)
+                unheld << QCoreApplication::translate("KeyboardLayouts", "%1 holds %2")
+                              .arg(where(int(i) + 1), documentformat::describeCharacter(found.codePoint));
+            else if (unheld.size() == 12)
+                unheld << QCoreApplication::translate("KeyboardLayouts", "and more.");
+        }
+    }
+    const textencoding::SaveDecision decision = textencoding::decideSave(unheld.isEmpty(), keyboard.encoding(), true);
+    if (decision.askFirst) {
+        const QString question =
+            QCoreApplication::translate("KeyboardLayouts",
+                                        "A keyboard file in Windows-1252 cannot store these characters:\r%1\r"
+                                        "Save \"%2\" in UTF-8, which holds every character?")
+                .arg(unheld.join(u'\r'), path);
+        if (v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return false;
+    }
+    const auto bytes = layoutfile::write(fontName, sizeText, keys, decision.encoding);
     if (!bytes) {
+        // Past the decision only a lone surrogate, which is no character,
+        // stops the writing.
         const layoutfile::UnencodableLine &failure = bytes.error();
-        const QString where = failure.line == 1   ? u"The font name"_s
-                              : failure.line == 2 ? u"The size"_s
-                                                  : QString(u"The key "_s + keys.at(failure.line - 3).name);
         v.messages.notify(cannotSave
-                          + u"%1 holds the character %2, which a keyboard file (Windows-1252) cannot "
-                            u"store. Nothing was written."_s.arg(where,
-                                                                 documentformat::describeCharacter(failure.codePoint)));
+                          + QCoreApplication::translate("KeyboardLayouts",
+                                                        "%1 holds the character %2, which a keyboard file (%3) cannot "
+                                                        "store. Nothing was written.")
+                                .arg(where(failure.line), documentformat::describeCharacter(failure.codePoint),
+                                     textencoding::displayName(decision.encoding)));
         return false;
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
@@ -247,5 +309,6 @@ bool KeyboardLayouts::SauveClavierClick()
         return false;
     }
     keyboard.setCurrentKeyboardPath(path);
+    keyboard.setEncoding(decision.encoding);
     return true;
 }
