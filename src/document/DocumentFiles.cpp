@@ -265,33 +265,72 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
         textArea.texteChange();
 
     BusyProgress busy(&w, QStringLiteral("Saving %1").arg(path));
-    // The text exactly as held: its paragraph separators become CR LF, and
-    // no-break spaces stay what they are.
-    const QString text = w.texte->document()->toRawText();
-    busy.stage(10, 40);
-    QByteArray bytes;
-    bytes.reserve(header.size() + text.size() + text.size() / 16);
+    // The text exactly as held, taken from the text area's own copy of it
+    // (reading a large text out of the editor would cost more than the rest
+    // of the save): its line breaks become CR LF, and no-break spaces stay
+    // what they are.
+    const TextSnapshot text = w.texte->snapshot();
     documentformat::EncodeFailure failure;
     const auto cannotHold = [&failure](const QString &where) {
         return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (Windows-1252) "
                                             "cannot store. Nothing was written.")
                                  .arg(where, documentformat::describeCharacter(failure.codePoint));
     };
-    if (!documentformat::appendEncoded(header, bytes, &failure)) {
+    QByteArray headerBytes;
+    if (!documentformat::appendEncoded(header, headerBytes, &failure)) {
         message = cannotHold(QStringLiteral("The font name or the size"));
         return WriteFailure::Encoding;
     }
-    if (!documentformat::appendEncoded(text, bytes, &failure)) {
-        message = cannotHoldText(text);
+
+    // The text is encoded piece by piece as it is written, about a megabyte
+    // at a time, so the file's bytes never stand whole in memory: a large
+    // text saves in the time its bytes take to reach the disk. A character
+    // the file cannot hold abandons the write, and the old file stays.
+    const QList<QStringView> parts = text.parts();
+    qsizetype nextPart = 0;
+    qsizetype offset = 0; // of parts[nextPart] in the whole text
+    bool headerDone = false;
+    bool unencodable = false;
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(
+        path,
+        [&](QByteArray &piece) {
+            piece.clear();
+            if (!headerDone) {
+                headerDone = true;
+                piece = headerBytes;
+                return parts.isEmpty() ? fileaccess::Piece::Last : fileaccess::Piece::More;
+            }
+            constexpr qsizetype kPieceChars = qsizetype(1) << 20;
+            // A piece after the first starts with the line break that
+            // separates it from the one before: an empty part first.
+            documentformat::TextParts group;
+            if (nextPart > 0)
+                group.append(QStringView());
+            const qsizetype groupOffset = offset - (nextPart > 0 ? 1 : 0);
+            qsizetype chars = 0;
+            while (nextPart < parts.size() && chars < kPieceChars) {
+                group.append(parts[nextPart]);
+                chars += parts[nextPart].size() + 1;
+                offset += parts[nextPart].size() + 1;
+                ++nextPart;
+            }
+            if (!documentformat::appendEncoded(group, piece, &failure)) {
+                failure.index += groupOffset;
+                unencodable = true;
+                return fileaccess::Piece::Abandon;
+            }
+            return nextPart < parts.size() ? fileaccess::Piece::More : fileaccess::Piece::Last;
+        },
+        headerBytes.size() + text.length(), progressOf(busy));
+    if (unencodable) {
+        message = cannotHoldText(text.toString());
         // The first of them selected, so the user sees where it stands.
         QTextCursor cursor(w.texte->document());
-        cursor.setPosition(failure.index);
-        cursor.setPosition(failure.index + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(failure.index));
+        cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
         w.texte->setTextCursor(cursor);
         return WriteFailure::Encoding;
     }
-    busy.stage(40, 100);
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
     if (!written.ok) {
         message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
         return WriteFailure::System;

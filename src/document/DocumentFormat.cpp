@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 
 #include <limits>
+#include <optional>
 
 namespace documentformat {
 namespace {
@@ -175,27 +176,81 @@ QString repairedFileName(const QString &name)
     return name;
 }
 
-bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
+namespace {
+
+// Writes `text` at `out` in Windows-1252, line breaks as CR LF, and returns
+// the end of what it wrote; on a character the code page cannot hold,
+// returns nullptr with that character's offset in `failedAt`.
+char *encodeInto(QStringView text, char *out, qsizetype &failedAt)
+{
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i];
+        // ASCII and the Latin-1 half are their own byte.
+        if (u < 0x80) {
+            if (u == u'\n') {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else {
+                *out++ = char(u);
+            }
+        } else if (u >= 0xA0 && u <= 0xFF) {
+            *out++ = char(u);
+        } else if (isLineBreak(QChar(u))) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (const std::optional<unsigned char> byte = cp1252::fromUnicode(QChar(u))) {
+            *out++ = char(*byte);
+        } else {
+            failedAt = i;
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool appendEncoded(const TextParts &parts, QByteArray &out, EncodeFailure *failure)
 {
     const qsizetype oldSize = out.size();
-    const qsizetype n = text.size();
-    out.reserve(oldSize + n + n / 8);
-    const QChar *data = text.data();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0;; ++i) {
-        if (i < n && !isLineBreak(data[i]))
-            continue;
-        if (!cp1252::encode(text.sliced(lineStart, i - lineStart), out, failure)) {
-            if (failure)
-                failure->index += lineStart;
+    // Every character takes one byte, a line break two: room for the worst
+    // case, cut back to what was written.
+    qsizetype most = 0;
+    for (const QStringView part : parts)
+        most += 2 * (part.size() + 1);
+    out.resize(oldSize + most);
+    char *end = out.data() + oldSize;
+    qsizetype offset = 0;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        if (p > 0) {
+            *end++ = '\r';
+            *end++ = '\n';
+            ++offset;
+        }
+        const QStringView part = parts[p];
+        qsizetype failedAt = -1;
+        end = encodeInto(part, end, failedAt);
+        if (!end) {
+            if (failure) {
+                char32_t codePoint = part[failedAt].unicode();
+                if (part[failedAt].isHighSurrogate() && failedAt + 1 < part.size() && part[failedAt + 1].isLowSurrogate())
+                    codePoint = QChar::surrogateToUcs4(part[failedAt], part[failedAt + 1]);
+                *failure = {offset + failedAt, codePoint};
+            }
             out.truncate(oldSize);
             return false;
         }
-        if (i == n)
-            return true;
-        out.append("\r\n", 2);
-        lineStart = i + 1;
+        offset += part.size();
     }
+    out.truncate(end - out.constData());
+    return true;
+}
+
+bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
+{
+    return appendEncoded(TextParts{text}, out, failure);
 }
 
 qsizetype lineNumberAt(QStringView text, qsizetype index)

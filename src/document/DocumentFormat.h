@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -104,9 +105,18 @@ QString repairedFileName(const QString &name);
 // point) and its offset in the text.
 using EncodeFailure = cp1252::EncodeFailure;
 
-// Appends `text` to `out` in Windows-1252, every line break as CR LF.
-// On a character the code page cannot hold, returns false, fills `failure`
-// and leaves `out` as it was.
+// A text held in parts, one after the other with a line break between two
+// parts (the text area's copy of its text is kept that way); the views stay
+// valid while their owner lives.
+using TextParts = QList<QStringView>;
+
+// Appends the text of `parts` to `out` in Windows-1252, every line break
+// (those inside the parts and those between them) as CR LF. On a character
+// the code page cannot hold, returns false, fills `failure` (its offset
+// counted in the whole text, each break between parts one character) and
+// leaves `out` as it was. One pass over the text, whatever its size.
+bool appendEncoded(const TextParts &parts, QByteArray &out, EncodeFailure *failure = nullptr);
+// The same for a text in one part.
 bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
 
 // The 1-based number of the line of `text` that holds offset `index`.

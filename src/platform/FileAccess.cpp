@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -162,6 +163,22 @@ ReadCall setReadCall(ReadCall call)
 
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress)
 {
+    qint64 done = 0;
+    return replaceAtomically(
+        path,
+        [&](QByteArray &piece) {
+            const qint64 size = std::min(kPiece, bytes.size() - done);
+            // A view of the caller's bytes, not a copy.
+            piece = QByteArray::fromRawData(bytes.constData() + done, size);
+            done += size;
+            return done < bytes.size() ? Piece::More : Piece::Last;
+        },
+        bytes.size(), progress);
+}
+
+WriteResult replaceAtomically(const QString &path, const std::function<Piece(QByteArray &bytes)> &nextPiece,
+                              qint64 total, const Progress &progress)
+{
     WriteResult result;
     QSaveFile file(path);
     // Never fall back to writing over the file in place: a failure half-way
@@ -176,13 +193,19 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, cons
         file.cancelWriting();
         return result;
     };
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 piece = std::min(kPiece, bytes.size() - done);
-        if (file.write(bytes.constData() + done, piece) != piece)
+    qint64 done = 0;
+    QByteArray piece;
+    for (Piece state = Piece::More; state == Piece::More;) {
+        state = nextPiece(piece);
+        if (state == Piece::Abandon) {
+            file.cancelWriting();
+            return result;
+        }
+        if (file.write(piece.constData(), piece.size()) != piece.size())
             return fail(file.errorString());
-        done += piece;
+        done += piece.size();
         if (progress)
-            progress(done, bytes.size());
+            progress(done, std::max(total, done));
     }
     // The last bytes may still sit in the write buffer. commit() flushes it
     // but does not report a flush that fails (a full disk), and would then

@@ -51,6 +51,16 @@ struct WriteResult {
 // leaves the old file whole.
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
 
+// The same for content made piece by piece while it is written, so that a
+// large file never stands whole in memory: `nextPiece` fills `bytes` with
+// the next piece and returns Piece::More, or Piece::Last with the final
+// one, or Piece::Abandon to give up (nothing is written then, and the old
+// file stays as it was). `total`, when known, is the content's size, for
+// the progress.
+enum class Piece { More, Last, Abandon };
+WriteResult replaceAtomically(const QString &path, const std::function<Piece(QByteArray &bytes)> &nextPiece,
+                              qint64 total = 0, const Progress &progress = {});
+
 // The call that reads from an open file: the system's read(2), unless a
 // test stands a failing disk in for it. Returns the call it replaces.
 using ReadCall = ssize_t (*)(int fd, void *buffer, size_t count);

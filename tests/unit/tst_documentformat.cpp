@@ -21,6 +21,16 @@ QString withParagraphs(QString text)
     return text;
 }
 
+// The text cut at each line feed into parts, as the text area's copy of its
+// text holds it (the views look into `text`).
+TextParts partsAtLineFeeds(const QString &text)
+{
+    TextParts parts;
+    for (const QStringView part : QStringView(text).tokenize(u'\n'))
+        parts.append(part);
+    return parts;
+}
+
 } // namespace
 
 class TestDocumentFormat : public QObject
@@ -197,6 +207,10 @@ private slots:
         QByteArray out("head:");
         QVERIFY(appendEncoded(text, out));
         QCOMPARE(out, "head:" + bytes);
+        // The same text held in parts, cut at its line feeds.
+        QByteArray fromParts("head:");
+        QVERIFY(appendEncoded(partsAtLineFeeds(text), fromParts));
+        QCOMPARE(fromParts, "head:" + bytes);
     }
 
     void encodingStopsAtACharacterTheCodePageCannotHold_data()
@@ -222,6 +236,12 @@ private slots:
         QCOMPARE(failure.index, index);
         QCOMPARE(uint(failure.codePoint), codePoint);
         QCOMPARE(lineNumberAt(text, failure.index), line);
+        // Held in parts, the offset still counts in the whole text.
+        EncodeFailure inParts;
+        QVERIFY(!appendEncoded(partsAtLineFeeds(text), out, &inParts));
+        QCOMPARE(out, QByteArray("kept"));
+        QCOMPARE(inParts.index, index);
+        QCOMPARE(uint(inParts.codePoint), codePoint);
     }
 
     void describesCharacters()
