@@ -1,12 +1,12 @@
 #include "KeyboardLayouts.h"
 
-#include "document/DocumentFormat.h"
+#include "core/DocumentFormat.h"
 #include "document/TextAreaCommands.h"
-#include "input/LayoutFile.h"
-#include "platform/Cp1252.h"
-#include "platform/FileAccess.h"
+#include "core/LayoutFile.h"
+#include "core/Cp1252.h"
+#include "core/FileAccess.h"
 #include "platform/Messages.h"
-#include "platform/TextLines.h"
+#include "core/TextLines.h"
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
 #include "window/TextArea.h"
@@ -231,7 +231,7 @@ bool KeyboardLayouts::SauveClavierClick()
     if (!bytes) {
         const QString where = failure.line == 1   ? u"The font name"_s
                               : failure.line == 2 ? u"The size"_s
-                                                  : u"The key "_s + keys.at(failure.line - 3).name;
+                                                  : QString(u"The key "_s + keys.at(failure.line - 3).name);
         w.services().messages.notify(cannotSave
                                      + u"%1 holds the character %2, which a keyboard file (Windows-1252) cannot "
                                        u"store. Nothing was written."_s.arg(where, documentformat::describeCharacter(

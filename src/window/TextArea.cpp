@@ -1,7 +1,7 @@
 #include "TextArea.h"
 
 #include "platform/DroppedFile.h"
-#include "platform/VirtualKeys.h"
+#include "core/VirtualKeys.h"
 #include "window/PlainLayoutWidth.h"
 
 #include <QDragEnterEvent>
