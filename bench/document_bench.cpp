@@ -368,6 +368,10 @@ int work(const QString &path)
                 "%.0f ms, slowest %.0f ms; the selection copied out of the document: %.0f ms)\n",
                 undo.median, undo.max, undoCpu.median, undoCpu.max, wholeUndo, copyAll.median, copyAll.max,
                 copyAllCpu.median, copyAllCpu.max, wholeCopyOut);
+    QStringList each;
+    for (qsizetype i = 0; i < undos.size(); ++i)
+        each << QStringLiteral("%1 (CPU %2)").arg(undos[i], 0, 'f', 0).arg(undosCpu[i], 0, 'f', 0);
+    std::printf("undo, one by one: %s ms\n", qPrintable(each.join(QStringLiteral(", "))));
     std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
     const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 10 && !copy.isEmpty() && copied
                     && fragment.size() == undoCopy.size() && raw.size() == undoCopy.size();

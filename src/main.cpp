@@ -118,6 +118,8 @@ int main(int argc, char *argv[])
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
+    // A Wayland compositor places every window itself.
+    environment.platformPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);

@@ -16,6 +16,7 @@
 #include "platform/HelpViewer.h"
 #include "support/TDonationEN.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,10 @@
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
-    , donation_(std::make_unique<TDonationEN>(services.messages, services.shell))
+    // The main window is the donation window's parent, so a desktop that
+    // places windows itself (a Wayland compositor) centres it on the window.
+    , donation_(std::make_unique<TDonationEN>(services.messages, services.shell, TDonationEN::Addresses::configured(),
+                                              window_.get()))
     , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
     , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
     , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
@@ -54,12 +58,14 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
-    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w, [this] { Donationdesoutien1Click(); });
+    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w,
+                     [this] { afterAssistiveCall([this] { Donationdesoutien1Click(); }); });
 
     // Settings and the ways of closing the window.
     SettingsAndQuit *settings = settings_.get();
     QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
-    QObject::connect(w.quit, &QAction::triggered, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.quit, &QAction::triggered, &w,
+                     [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
     // When the desktop session ends, the same questions come, if the
     // session lets the program ask; Cancel stops the session's end.
@@ -101,14 +107,18 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
-    QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
+    QObject::connect(w.CopierTout1, &QAction::triggered, &w,
+                     [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();
-    QObject::connect(w.Charger1, &QAction::triggered, &w, [documents] { documents->Charger1Click(); });
-    QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
-    QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
+    QObject::connect(w.Charger1, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->Charger1Click(); }); });
+    QObject::connect(w.Sauver2, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->Sauver2Click(); }); });
+    QObject::connect(w.SauverSous1, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->SauverSous1Click(); }); });
     QObject::connect(&w, &TForm1en::fileDropped, &w, [documents](const QString &path) {
         documents->Charger1Click(path);
     });
@@ -142,6 +152,18 @@ void GlyphicApp::connectControls()
     }
     QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
     QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
+}
+
+void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
+{
+    // A screen reader presses a menu command through a call that waits for
+    // the command to return; one that opens a modal dialog would keep the
+    // reader waiting, deaf to the dialog, until the dialog closed. While
+    // such a tool is active the command runs once the call has returned.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
+    else
+        command();
 }
 
 void GlyphicApp::fillCharacterLists()

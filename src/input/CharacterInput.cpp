@@ -35,7 +35,7 @@ void CharacterInput::stepCaretBack()
     w.texte->setSelection(std::max(0, w.texte->selStart() - 1), 0);
 }
 
-void CharacterInput::InsertCharacter(QPushButton *key)
+void CharacterInput::InsertCharacter(QPushButton *key, FocusAfter focus)
 {
     const QString caption = key->text();
     // A key without a caption has no character: nothing to insert, and no
@@ -44,7 +44,8 @@ void CharacterInput::InsertCharacter(QPushButton *key)
         return;
     takeUndoCopy();
     w.texte->replaceSelection(caption.left(1));
-    w.texte->setFocus();
+    if (focus == FocusAfter::Text)
+        w.texte->setFocus();
     if (rightToLeft())
         stepCaretBack();
     textArea.MarkTextEdited();

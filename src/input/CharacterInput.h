@@ -18,7 +18,12 @@ public:
 
     // Every character key of the three pages.
     void tchAClick(QPushButton *key) { InsertCharacter(key); }
-    void InsertCharacter(QPushButton *key);
+    // Where the keyboard focus goes after a key inserts its character: to
+    // the text (a click), or it stays on the key (Enter or Space pressed on
+    // a key picked with the arrows, so the next one is picked from there
+    // and a screen reader announces nothing but the new character).
+    enum class FocusAfter { Text, Key };
+    void InsertCharacter(QPushButton *key, FocusAfter focus = FocusAfter::Text);
     void btespaceClick();
     void entreeClick();
     void supClick();

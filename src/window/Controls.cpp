@@ -22,6 +22,9 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -299,7 +302,8 @@ bool FixedRowHeightDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *vie
 {
     if (event->type() != QEvent::ToolTip || !view || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), view->font());
+    const QString tip =
+        characterToolTip(index.data(Qt::DisplayRole).toString(), view->font(), view->viewport()->devicePixelRatioF());
     if (tip.isEmpty())
         QToolTip::hideText();
     else
@@ -537,11 +541,15 @@ namespace {
 // The character a caption inserts, pictured large as a key shows it: in the
 // key's font family, a dotted box for a character without a glyph, an empty
 // key for a space.
-QImage glyphPicture(char32_t character, const QFont &keyFont)
+QImage glyphPicture(char32_t character, const QFont &keyFont, qreal pixelRatio)
 {
     constexpr int kSide = 64;
     constexpr int kPixelSize = 40;
-    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    // Drawn in device pixels, measured in the tip's own: the tip shows it
+    // 64 of its pixels wide, which is 64 times the ratio on the screen.
+    const int deviceSide = qCeil(kSide * std::max<qreal>(pixelRatio, 1));
+    QImage picture(deviceSide, deviceSide, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(qreal(deviceSide) / kSide);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -639,7 +647,7 @@ void KeyButton::installAccessibility()
 bool KeyButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = characterToolTip(text(), font());
+        const QString tip = characterToolTip(text(), font(), devicePixelRatioF());
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -661,7 +669,7 @@ QVariant CharacterListItem::data(int role) const
     }
 }
 
-QString characterToolTip(const QString &caption, const QFont &font)
+QString characterToolTip(const QString &caption, const QFont &font, qreal pixelRatio)
 {
     const std::optional<char32_t> character = characterinfo::insertedBy(caption);
     if (!character)
@@ -677,7 +685,7 @@ QString characterToolTip(const QString &caption, const QFont &font)
     return u"<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
            "<td><img src=\"%1\" width=\"64\" height=\"64\"></td>"
            "<td style=\"padding-left: 8px; vertical-align: middle; white-space: pre\">%2</td>"
-           "</tr></table>"_s.arg(pngDataUrl(glyphPicture(*character, font)), lines.join(u"<br>"_s));
+           "</tr></table>"_s.arg(pngDataUrl(glyphPicture(*character, font, pixelRatio)), lines.join(u"<br>"_s));
 }
 
 QString characterAccessibleName(const QString &caption)
