@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QScopeGuard>
 #include <QTest>
@@ -245,6 +246,11 @@ private slots:
         QTest::keyClicks(&f.texte(), u"unsaved"_s);
         QAccessible::setActive(true); // as when a screen reader listens
         const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        // Only a platform with an accessibility bridge (xcb with AT-SPI)
+        // can be made active; elsewhere commands run at once, as they do
+        // with no screen reader.
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge on this platform: run under xcb with a session bus");
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.w().menuBar());
         QVERIFY(bar);
         QAccessibleInterface *item = nullptr;
