@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     // already taken out.
     environment.arguments = commandLine.documents();
     // A Wayland compositor places every window itself.
-    environment.platformPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    environment.programPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);

@@ -23,4 +23,12 @@ QString locate(const QString &programDir, const QStringList &dataDirs)
     return {};
 }
 
+QString chosen(const QString &programDir, const QString &found)
+{
+    const QString beside = QDir(programDir).filePath(fileName());
+    if (QFileInfo::exists(beside) || found.isEmpty())
+        return beside;
+    return found;
+}
+
 } // namespace helpfile

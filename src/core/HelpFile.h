@@ -15,4 +15,9 @@ QString fileName();
 // one. Empty when there is none.
 QString locate(const QString &programDir, const QStringList &dataDirs);
 
+// The help file the program opens: the one beside the program when it is
+// there, else `found` (where locate() found one), else the name beside the
+// program, where the help window then reports it missing.
+QString chosen(const QString &programDir, const QString &found);
+
 } // namespace helpfile

@@ -83,18 +83,18 @@ constexpr QPoint centredPosition(QSize screen, QSize frame)
 }
 
 // The window's bounds to store at close, given its outer bounds as the
-// platform reports them. Where the platform places windows, they are
+// platform reports them. Where the program places its windows, they are
 // stored as they are. Where it cannot (under Wayland the compositor places
 // every window and tells the program nothing), the reported position is
 // only the one the program asked for, never applied, and storing it would
 // drift by the frame at every run: the position read at start (`read`) is
 // stored again unchanged. The size, frame included, is the window's own in
 // both cases.
-constexpr void storeWindowBounds(StoredSettings &s, QRect outer, bool platformPlacesWindows,
+constexpr void storeWindowBounds(StoredSettings &s, QRect outer, bool programPlacesWindows,
                                  const StoredSettings &read)
 {
-    s.top = platformPlacesWindows ? outer.top() : read.top;
-    s.left = platformPlacesWindows ? outer.left() : read.left;
+    s.top = programPlacesWindows ? outer.top() : read.top;
+    s.left = programPlacesWindows ? outer.left() : read.left;
     s.width = outer.width();
     s.height = outer.height();
 }

@@ -29,5 +29,5 @@ struct AppEnvironment {
     QStringList arguments; // command-line arguments after the program name
     // False where the platform places every window itself and the program
     // cannot (Wayland): a position the program sets is never applied.
-    bool platformPlacesWindows = true;
+    bool programPlacesWindows = true;
 };

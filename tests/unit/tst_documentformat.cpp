@@ -230,14 +230,14 @@ private slots:
         QFETCH(uint, codePoint);
         QFETCH(qsizetype, line);
         QByteArray out("kept");
-        EncodeFailure failure;
+        cp1252::EncodeFailure failure;
         QVERIFY(!appendEncoded(text, out, &failure));
         QCOMPARE(out, QByteArray("kept"));
         QCOMPARE(failure.index, index);
         QCOMPARE(uint(failure.codePoint), codePoint);
         QCOMPARE(lineNumberAt(text, failure.index), line);
         // Held in parts, the offset still counts in the whole text.
-        EncodeFailure inParts;
+        cp1252::EncodeFailure inParts;
         QVERIFY(!appendEncoded(partsAtLineFeeds(text), out, &inParts));
         QCOMPARE(out, QByteArray("kept"));
         QCOMPARE(inParts.index, index);
