@@ -342,7 +342,9 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(
         path,
         [&](QByteArray &piece) {
-            piece.clear();
+            // Emptied but keeping its room: each piece is encoded into the
+            // memory the one before used, not into fresh pages.
+            piece.resize(0);
             if (!headerDone) {
                 headerDone = true;
                 piece = headerBytes;
