@@ -91,10 +91,6 @@ int main(int argc, char *argv[])
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The window's icon is the 64-pixel picture: window lists show it no
-    // larger, and decoding the 256-pixel one cost as much as a third of the
-    // window's making.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
 
     // The window's caption carries the title itself; the plain boxes carry
@@ -122,9 +118,18 @@ int main(int argc, char *argv[])
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
+    // A Wayland compositor places every window itself.
+    environment.programPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making. Decoding even this one waits until the window has
+    // drawn its first frame; the desktop shows the icon a moment later.
+    QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
     glyphic.window().show();
     return app.exec();
 }

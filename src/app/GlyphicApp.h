@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <functional>
 #include <memory>
 
 class CharacterInput;
@@ -62,6 +63,9 @@ public:
 private:
     void connectControls();
     void fillCharacterLists();
+    // Runs `command` at once, or, while an assistive tool is active, once
+    // the call that started it has returned.
+    void afterAssistiveCall(const std::function<void()> &command);
 
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<FavouriteCharacters> favourites_;
