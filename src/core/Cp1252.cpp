@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace cp1252 {
@@ -22,6 +23,21 @@ constexpr std::array<char16_t, 256> kCharacters = [] {
     return table;
 }();
 
+// The 32 characters of bytes 0x80..0x9F with their bytes, in the order of
+// the characters, so encoding finds one in five comparisons: text with
+// quotation marks, dashes or the euro sign meets them often.
+struct HighByte {
+    char16_t character;
+    unsigned char byte;
+};
+constexpr std::array<HighByte, 32> kHighBytes = [] {
+    std::array<HighByte, 32> pairs{};
+    for (int b = 0x80; b <= 0x9F; ++b)
+        pairs[b - 0x80] = {kCharacters[b], static_cast<unsigned char>(b)};
+    std::sort(pairs.begin(), pairs.end(), [](HighByte a, HighByte b) { return a.character < b.character; });
+    return pairs;
+}();
+
 // Characters that are their own byte: ASCII and the Latin-1 half.
 constexpr bool isOwnByte(char16_t u)
 {
@@ -40,10 +56,10 @@ std::optional<unsigned char> fromUnicode(QChar ch)
     const char16_t u = ch.unicode();
     if (isOwnByte(u))
         return static_cast<unsigned char>(u);
-    for (int b = 0x80; b <= 0x9F; ++b) {
-        if (kCharacters[b] == u)
-            return static_cast<unsigned char>(b);
-    }
+    const auto found = std::lower_bound(kHighBytes.begin(), kHighBytes.end(), u,
+                                        [](HighByte pair, char16_t c) { return pair.character < c; });
+    if (found != kHighBytes.end() && found->character == u)
+        return found->byte;
     return std::nullopt;
 }
 

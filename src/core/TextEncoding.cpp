@@ -227,11 +227,24 @@ QByteArray fileStart(FileEncoding encoding)
 
 bool fitsWindows1252(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Plain ASCII, four units at a time: a save checks every character
+        // of the text before it writes one.
+        if (i + 4 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, sizeof word);
+            if ((word & 0xFF80FF80FF80FF80ull) == 0) {
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t u = p[i++];
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || isLineBreak(u))
             continue;
-        if (!cp1252::fromUnicode(c))
+        if (!cp1252::fromUnicode(QChar(u)))
             return false;
     }
     return true;
