@@ -20,7 +20,7 @@ QAction *MenuShortcutGuard::actionFor(const QKeyCombination &key) const
 {
     const QKeySequence pressed(key);
     for (QAction *action : actions_) {
-        if (action->shortcut() == pressed)
+        if (action->shortcuts().contains(pressed))
             return action;
     }
     return nullptr;
