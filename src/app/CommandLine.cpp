@@ -58,6 +58,11 @@ CommandLine::Action CommandLine::parse(const QStringList &arguments)
     return Action::Run;
 }
 
+QString CommandLine::style() const
+{
+    return parser_.value(QStringLiteral("style"));
+}
+
 QString CommandLine::version()
 {
     return QStringLiteral(GLYPHIC_VERSION);

@@ -32,6 +32,9 @@ public:
     // when none is named), and the reason a refused line was refused.
     QStringList documents() const { return parser_.positionalArguments(); }
     QString errorText() const { return parser_.errorText(); }
+    // After `parse`: the style the user asked the toolkit for with -style,
+    // empty when none. The window's own style gives way to it.
+    QString style() const;
 
     // The usage text. It names the program as it was called, so it needs the
     // application object.
