@@ -10,7 +10,25 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
           desktop-file-utils appstream shared-mime-info
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           "$@")
+
+# The locales the translated window is looked at under (tools/shot.sh);
+# Qt reads the language from the environment, but the C library warns
+# about a locale it does not have.
+generate_locales() {
+    local wanted=(fr_FR de_DE) missing_locales=()
+    for l in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
+    done
+    [ ${#missing_locales[@]} -eq 0 ] && return 0
+    command -v localedef >/dev/null || return 0
+    local run=()
+    [ "$(id -u)" -ne 0 ] && run=(sudo)
+    for l in "${missing_locales[@]}"; do
+        "${run[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8" || true
+    done
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,6 +36,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+    generate_locales
     exit 0
 fi
 
@@ -29,3 +48,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_locales

@@ -2,6 +2,7 @@
 #include "app/GlyphicApp.h"
 #include "platform/HelpFile.h"
 #include "platform/QtServices.h"
+#include "core/Translations.h"
 #include "window/TForm1en.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
@@ -53,6 +55,7 @@ int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLi
     // The usage names the program as it was called, which only the
     // application object knows.
     QCoreApplication terminal(argc, argv);
+    translations::install(terminal, QLocale::system());
     switch (action) {
     case CommandLine::Action::ShowHelp:
         print(stdout, commandLine.helpText() + filesText());
@@ -90,19 +93,26 @@ int main(int argc, char *argv[])
     // core while the application object is made.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The window looks the same on every desktop in its own style; a style
+    // asked for with -style is the user's choice, and the toolkit has
+    // already applied it.
+    if (commandLine.style().isEmpty())
+        QApplication::setStyle(QStringLiteral("Fusion"));
     // The window's icon is the 64-pixel picture: window lists show it no
     // larger, and decoding the 256-pixel one cost as much as a third of the
     // window's making.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
+    // The window speaks the user's language where it has a translation for
+    // it, with the toolkit's own dialogs and buttons; English otherwise.
+    const translations::Installed language = translations::install(app, QLocale::system());
 
     // The window's caption carries the title itself; the plain boxes carry
     // it as theirs.
     QtMessageService messages(QString::fromLatin1(GlyphicApp::kTitle));
     QtFileDialogService files;
     QtColorDialogService colours;
-    QtHelpViewer help;
+    QtHelpViewer help(language.language);
     QtShell shell;
     const PlatformServices services{messages, files, colours, help, shell};
 

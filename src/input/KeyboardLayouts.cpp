@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileAccess.h"
 #include "platform/Messages.h"
+#include "core/ProgramFolder.h"
 #include "platform/TextLines.h"
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
@@ -121,11 +122,10 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
 
 QString KeyboardLayouts::layoutFolder() const
 {
-    const QFileInfo program(w.environment().programDir);
-    if (program.isDir() && program.isWritable())
+    if (programfolder::takesLayouts(w.environment().programDir))
         return w.environment().programDir;
-    // An installed program's folder takes no files: the user's own data
-    // folder stands in for it.
+    // An installed program's folder takes no user's files, even where it
+    // can be written (by root): the user's own data folder stands in for it.
     const QString data = w.environment().dataDir;
     QDir().mkpath(data);
     return data;

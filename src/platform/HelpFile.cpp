@@ -23,4 +23,14 @@ QString locate(const QString &programDir, const QStringList &dataDirs)
     return {};
 }
 
+QString translated(const QString &helpFile, const QString &language)
+{
+    if (language.isEmpty() || helpFile.isEmpty())
+        return helpFile;
+    const QFileInfo file(helpFile);
+    const QString candidate =
+        file.dir().filePath(file.completeBaseName() + QLatin1Char('_') + language + QLatin1Char('.') + file.suffix());
+    return QFileInfo(candidate).isFile() ? candidate : helpFile;
+}
+
 } // namespace helpfile

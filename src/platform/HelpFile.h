@@ -15,4 +15,8 @@ QString fileName();
 // one. Empty when there is none.
 QString locate(const QString &programDir, const QStringList &dataDirs);
 
+// The help file in `language` ("fr") beside `helpFile`: glyphic_fr.hlp for
+// glyphic.hlp, when it exists; else `helpFile` itself.
+QString translated(const QString &helpFile, const QString &language);
+
 } // namespace helpfile

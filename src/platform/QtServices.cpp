@@ -1,5 +1,6 @@
 #include "QtServices.h"
 
+#include "HelpFile.h"
 #include "HelpWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -147,6 +150,11 @@ std::optional<QColor> QtColorDialogService::choose(const QColor &initial)
     return chosen;
 }
 
+QtHelpViewer::QtHelpViewer(QString language)
+    : language_(std::move(language))
+{
+}
+
 QtHelpViewer::~QtHelpViewer()
 {
     delete window_;
@@ -156,7 +164,7 @@ void QtHelpViewer::showTopic(const QString &helpFile, int context)
 {
     if (!window_)
         window_ = new HelpWindow;
-    window_->showTopic(helpFile, context);
+    window_->showTopic(helpfile::translated(helpFile, language_), context);
 }
 
 bool QtShell::startProgram(const QString &program, const QString &argument)

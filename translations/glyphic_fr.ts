@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The text being written; the keys insert their characters at the caret</source>
+        <translation>Le texte en cours d’écriture ; les touches insèrent leur caractère au curseur</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Chooses the text area's background colour</source>
+        <translation>Choisit la couleur de fond de la zone de texte</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Chooses the colour of the text</source>
+        <translation>Choisit la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Scroll bars</source>
+        <translation>Barres de défilement</translation>
+    </message>
+    <message>
+        <source>Which scroll bars the text area shows</source>
+        <translation>Les barres de défilement que montre la zone de texte</translation>
+    </message>
+    <message>
+        <source>Writing direction</source>
+        <translation>Sens d’écriture</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>De gauche à droite</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>De droite à gauche</translation>
+    </message>
+    <message>
+        <source>The caret stays in front of each new character</source>
+        <translation>Le curseur reste devant chaque nouveau caractère</translation>
+    </message>
+    <message>
+        <source>Show each font name in its own font</source>
+        <translation>Afficher le nom de chaque police dans cette police</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>The font of the text and of the keys</source>
+        <translation>La police du texte et des touches</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de la police</translation>
+    </message>
+    <message>
+        <source>The size of the text, in points</source>
+        <translation>La taille du texte, en points</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Insert a space</source>
+        <translation>Insérer une espace</translation>
+    </message>
+    <message>
+        <source>Add an empty line at the end</source>
+        <translation>Ajouter une ligne vide à la fin</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Starts a new, empty text</source>
+        <translation>Commence un nouveau texte, vide</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gives back the text as it was before the last character was inserted</source>
+        <translation>Rend le texte tel qu’il était avant l’insertion du dernier caractère</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Copies the whole text to the clipboard</source>
+        <translation>Copie tout le texte dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Character list</source>
+        <translation>Liste des caractères</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click inserts the selected character; drag one onto a key to put it there</source>
+        <translation>Entrée ou un double-clic insère le caractère choisi ; faites-en glisser un sur une touche pour l’y placer</translation>
+    </message>
+    <message>
+        <source>Keyboard pages</source>
+        <translation>Pages du clavier</translation>
+    </message>
+    <message>
+        <source>F6 goes to the keys of the page shown</source>
+        <translation>F6 va aux touches de la page affichée</translation>
+    </message>
+    <message>
+        <source>Upper-case letters</source>
+        <translation>Lettres majuscules</translation>
+    </message>
+    <message>
+        <source>Lower-case letters</source>
+        <translation>Lettres minuscules</translation>
+    </message>
+    <message>
+        <source>Load keyboard layout</source>
+        <translation>Charger une disposition de clavier</translation>
+    </message>
+    <message>
+        <source>Save keyboard layout</source>
+        <translation>Enregistrer la disposition de clavier</translation>
+    </message>
+    <message>
+        <source>All characters</source>
+        <translation>Tous les caractères</translation>
+    </message>
+    <message>
+        <source>Big-size character list</source>
+        <translation>Liste des grands caractères</translation>
+    </message>
+    <message>
+        <source>Selecting a character shows it and the nine after it on the big keys; Enter or a double-click inserts it</source>
+        <translation>Choisir un caractère l’affiche, avec les neuf suivants, sur les grandes touches ; Entrée ou un double-clic l’insère</translation>
+    </message>
+    <message>
+        <source>Move the big keys by five characters</source>
+        <translation>Décaler les grandes touches de cinq caractères</translation>
+    </message>
+    <message>
+        <source>Five characters back</source>
+        <translation>Cinq caractères en arrière</translation>
+    </message>
+    <message>
+        <source>Five characters on</source>
+        <translation>Cinq caractères plus loin</translation>
+    </message>
+    <message>
+        <source>How to use the big-size list</source>
+        <translation>Comment utiliser la liste des grands caractères</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert : %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TDonationEN</name>
+    <message>
+        <source>Donation</source>
+        <translation>Don</translation>
+    </message>
+    <message>
+        <source>Donation by Internet...</source>
+        <translation>Don par Internet...</translation>
+    </message>
+    <message>
+        <source>Glyphic Web page...</source>
+        <translation>Site de Glyphic...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+    </message>
+    <message>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+    </message>
+    <message>
+        <source>Error - cannot run web browser.</source>
+        <translation>Erreur - impossible de lancer le navigateur web.</translation>
+    </message>
+    <message>
+        <source>This software is freeware</source>
+        <translation>Ce logiciel est gratuit</translation>
+    </message>
+    <message>
+        <source>made in Europe (France) </source>
+        <translation>fait en Europe (France) </translation>
+    </message>
+    <message>
+        <source>by the Glyphic developers</source>
+        <translation>par les développeurs de Glyphic</translation>
+    </message>
+    <message>
+        <source>made with C++ and Qt 6</source>
+        <translation>réalisé avec C++ et Qt 6</translation>
+    </message>
+    <message>
+        <source>If you use Glyphic intensively,</source>
+        <translation>Si vous utilisez beaucoup Glyphic,</translation>
+    </message>
+    <message>
+        <source>You can help his author (that's me !)</source>
+        <translation>vous pouvez aider son auteur (c’est moi !)</translation>
+    </message>
+    <message>
+        <source>by making a donation.</source>
+        <translation>en faisant un don.</translation>
+    </message>
+    <message>
+        <source>It can be done by credit card</source>
+        <translation>Le don se fait par carte bancaire</translation>
+    </message>
+    <message>
+        <source>on the PAYDROP! secure server </source>
+        <translation>sur le serveur sécurisé PAYDROP! </translation>
+    </message>
+    <message>
+        <source>Minimum amount is 10 € !</source>
+        <translation>Montant minimum : 10 € !</translation>
+    </message>
+    <message>
+        <source>Merci d'avance  (thanks in advance) !</source>
+        <translation>Merci d’avance !</translation>
+    </message>
+    <message>
+        <source>The Glyphic developers.</source>
+        <translation>Les développeurs de Glyphic.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1en</name>
+    <message>
+        <source>Backgrd colour</source>
+        <translation>Coul. fond</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Coul. texte</translation>
+    </message>
+    <message>
+        <source>Scrollbars</source>
+        <translation>Défilement</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>COPIER</translation>
+    </message>
+    <message>
+        <source>Copier le texte dans le presse-papier...</source>
+        <translation>Copier le texte dans le presse-papier...</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>All characters</source>
+        <translation>Tous les caractères</translation>
+    </message>
+    <message>
+        <source>BIG SIZE</source>
+        <translation>GRANDE TAILLE</translation>
+    </message>
+    <message>
+        <source> Direction </source>
+        <translation> Sens </translation>
+    </message>
+    <message>
+        <source>&gt;&gt; to right</source>
+        <translation>&gt;&gt; à droite</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; to left</source>
+        <translation>&lt;&lt; à gauche</translation>
+    </message>
+    <message>
+        <source>&lt; Enter &gt;</source>
+        <translation>&lt; Entrée &gt;</translation>
+    </message>
+    <message>
+        <source>&lt;SPACE&gt;</source>
+        <translation>&lt;ESPACE&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;DEL&gt;</source>
+        <translation>&lt;EFF&gt;</translation>
+    </message>
+    <message>
+        <source>Show each font name in its own font</source>
+        <translation>Afficher le nom de chaque police dans cette police</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Sauver...</translation>
+    </message>
+    <message>
+        <source>LIST &gt;&gt;</source>
+        <translation>LISTE &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>1 click: adjust</source>
+        <translation>1 clic : régler</translation>
+    </message>
+    <message>
+        <source>keybord</source>
+        <translation>le clavier</translation>
+    </message>
+    <message>
+        <source>2 clicks: use</source>
+        <translation>2 clics : taper</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>le caractère</translation>
+    </message>
+    <message>
+        <source>[ Quit ]</source>
+        <translation>[ Quitter ]</translation>
+    </message>
+    <message>
+        <source>[ File ]</source>
+        <translation>[ Fichier ]</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>[ Edit ]</source>
+        <translation>[ Édition ]</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>[ Donation ]</source>
+        <translation>[ Don ]</translation>
+    </message>
+    <message>
+        <source>[ Help ]</source>
+        <translation>[ Aide ]</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>frame of the layout buttons</comment>
+        <translation>Clavier</translation>
+    </message>
+</context>
+<context>
+    <name>characterinfo</name>
+    <message>
+        <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
+        <translation>GTK et IBus : Ctrl+Maj+U, %1, Espace</translation>
+    </message>
+    <message>
+        <source>Windows: %1</source>
+        <translation>Windows : %1</translation>
+    </message>
+    <message>
+        <source>Not in Windows-1252</source>
+        <translation>Absent de Windows-1252</translation>
+    </message>
+    <message>
+        <source>Windows-1252 byte %1, assigned to no character</source>
+        <translation>Octet %1 de Windows-1252, attribué à aucun caractère</translation>
+    </message>
+    <message>
+        <source>Windows-1252 byte %1</source>
+        <translation>Octet %1 de Windows-1252</translation>
+    </message>
+</context>
+</TS>

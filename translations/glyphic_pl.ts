@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>The text being written; the keys insert their characters at the caret</source>
+        <translation>Pisany tekst; klawisze wstawiają swoje znaki w miejscu kursora</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Chooses the text area's background colour</source>
+        <translation>Wybiera kolor tła obszaru tekstu</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Chooses the colour of the text</source>
+        <translation>Wybiera kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Scroll bars</source>
+        <translation>Paski przewijania</translation>
+    </message>
+    <message>
+        <source>Which scroll bars the text area shows</source>
+        <translation>Które paski przewijania pokazuje obszar tekstu</translation>
+    </message>
+    <message>
+        <source>Writing direction</source>
+        <translation>Kierunek pisania</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>Od lewej do prawej</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>Od prawej do lewej</translation>
+    </message>
+    <message>
+        <source>The caret stays in front of each new character</source>
+        <translation>Kursor pozostaje przed każdym nowym znakiem</translation>
+    </message>
+    <message>
+        <source>Show each font name in its own font</source>
+        <translation>Pokaż nazwę każdej czcionki tą właśnie czcionką</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>The font of the text and of the keys</source>
+        <translation>Czcionka tekstu i klawiszy</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>The size of the text, in points</source>
+        <translation>Rozmiar tekstu w punktach</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Usuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Insert a space</source>
+        <translation>Wstaw spację</translation>
+    </message>
+    <message>
+        <source>Add an empty line at the end</source>
+        <translation>Dodaj pusty wiersz na końcu</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Nowy tekst</translation>
+    </message>
+    <message>
+        <source>Starts a new, empty text</source>
+        <translation>Rozpoczyna nowy, pusty tekst</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Gives back the text as it was before the last character was inserted</source>
+        <translation>Przywraca tekst sprzed wstawienia ostatniego znaku</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Kopiuj wszystko</translation>
+    </message>
+    <message>
+        <source>Copies the whole text to the clipboard</source>
+        <translation>Kopiuje cały tekst do schowka</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Character list</source>
+        <translation>Lista znaków</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click inserts the selected character; drag one onto a key to put it there</source>
+        <translation>Enter lub dwukrotne kliknięcie wstawia wybrany znak; przeciągnij znak na klawisz, aby go tam umieścić</translation>
+    </message>
+    <message>
+        <source>Keyboard pages</source>
+        <translation>Strony klawiatury</translation>
+    </message>
+    <message>
+        <source>F6 goes to the keys of the page shown</source>
+        <translation>F6 przechodzi do klawiszy widocznej strony</translation>
+    </message>
+    <message>
+        <source>Upper-case letters</source>
+        <translation>Wielkie litery</translation>
+    </message>
+    <message>
+        <source>Lower-case letters</source>
+        <translation>Małe litery</translation>
+    </message>
+    <message>
+        <source>Load keyboard layout</source>
+        <translation>Wczytaj układ klawiatury</translation>
+    </message>
+    <message>
+        <source>Save keyboard layout</source>
+        <translation>Zapisz układ klawiatury</translation>
+    </message>
+    <message>
+        <source>All characters</source>
+        <translation>Wszystkie znaki</translation>
+    </message>
+    <message>
+        <source>Big-size character list</source>
+        <translation>Lista dużych znaków</translation>
+    </message>
+    <message>
+        <source>Selecting a character shows it and the nine after it on the big keys; Enter or a double-click inserts it</source>
+        <translation>Wybrany znak pojawia się wraz z dziewięcioma kolejnymi na dużych klawiszach; Enter lub dwukrotne kliknięcie go wstawia</translation>
+    </message>
+    <message>
+        <source>Move the big keys by five characters</source>
+        <translation>Przesuń duże klawisze o pięć znaków</translation>
+    </message>
+    <message>
+        <source>Five characters back</source>
+        <translation>Pięć znaków wstecz</translation>
+    </message>
+    <message>
+        <source>Five characters on</source>
+        <translation>Pięć znaków dalej</translation>
+    </message>
+    <message>
+        <source>How to use the big-size list</source>
+        <translation>Jak używać listy dużych znaków</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Pomoc jest niedostępna&lt;/h2&gt;&lt;p&gt;Nie można otworzyć pliku pomocy &lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>TDonationEN</name>
+    <message>
+        <source>Donation</source>
+        <translation>Darowizna</translation>
+    </message>
+    <message>
+        <source>Donation by Internet...</source>
+        <translation>Darowizna online...</translation>
+    </message>
+    <message>
+        <source>Glyphic Web page...</source>
+        <translation>Strona Glyphic...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+    </message>
+    <message>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+    </message>
+    <message>
+        <source>Error - cannot run web browser.</source>
+        <translation>Błąd - nie można uruchomić przeglądarki internetowej.</translation>
+    </message>
+    <message>
+        <source>This software is freeware</source>
+        <translation>To oprogramowanie jest darmowe</translation>
+    </message>
+    <message>
+        <source>made in Europe (France) </source>
+        <translation>stworzone w Europie (Francja) </translation>
+    </message>
+    <message>
+        <source>by the Glyphic developers</source>
+        <translation>przez twórców Glyphic</translation>
+    </message>
+    <message>
+        <source>made with C++ and Qt 6</source>
+        <translation>napisane w C++ i Qt 6</translation>
+    </message>
+    <message>
+        <source>If you use Glyphic intensively,</source>
+        <translation>Jeśli często używasz Glyphic,</translation>
+    </message>
+    <message>
+        <source>You can help his author (that's me !)</source>
+        <translation>możesz wesprzeć jego autora (to ja!)</translation>
+    </message>
+    <message>
+        <source>by making a donation.</source>
+        <translation>przekazując darowiznę.</translation>
+    </message>
+    <message>
+        <source>It can be done by credit card</source>
+        <translation>Można wpłacić kartą kredytową</translation>
+    </message>
+    <message>
+        <source>on the PAYDROP! secure server </source>
+        <translation>na bezpiecznym serwerze PAYDROP! </translation>
+    </message>
+    <message>
+        <source>Minimum amount is 10 € !</source>
+        <translation>Minimalna kwota to 10 €!</translation>
+    </message>
+    <message>
+        <source>Merci d'avance  (thanks in advance) !</source>
+        <translation>Z góry dziękujemy!</translation>
+    </message>
+    <message>
+        <source>The Glyphic developers.</source>
+        <translation>Twórcy Glyphic.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1en</name>
+    <message>
+        <source>Backgrd colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Scrollbars</source>
+        <translation>Przewijanie</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Oba</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowy</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>ZAKOŃCZ</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIUJ</translation>
+    </message>
+    <message>
+        <source>Copier le texte dans le presse-papier...</source>
+        <translation>Kopiuj tekst do schowka...</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Nowy tekst</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>All characters</source>
+        <translation>Wszystkie znaki</translation>
+    </message>
+    <message>
+        <source>BIG SIZE</source>
+        <translation>DUŻE ZNAKI</translation>
+    </message>
+    <message>
+        <source> Direction </source>
+        <translation> Kierunek </translation>
+    </message>
+    <message>
+        <source>&gt;&gt; to right</source>
+        <translation>&gt;&gt; w prawo</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; to left</source>
+        <translation>&lt;&lt; w lewo</translation>
+    </message>
+    <message>
+        <source>&lt; Enter &gt;</source>
+        <translation>&lt; Enter &gt;</translation>
+    </message>
+    <message>
+        <source>&lt;SPACE&gt;</source>
+        <translation>&lt;SPACJA&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;DEL&gt;</source>
+        <translation>&lt;USUŃ&gt;</translation>
+    </message>
+    <message>
+        <source>Show each font name in its own font</source>
+        <translation>Pokaż nazwę każdej czcionki tą właśnie czcionką</translation>
+    </message>
+    <message>
+        <source>UPPER</source>
+        <translation>DUŻE</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>małe</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Wczytaj...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <source>LIST &gt;&gt;</source>
+        <translation>LISTA &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>1 click: adjust</source>
+        <translation>1 klik: ustaw</translation>
+    </message>
+    <message>
+        <source>keybord</source>
+        <translation>klawiaturę</translation>
+    </message>
+    <message>
+        <source>2 clicks: use</source>
+        <translation>2 kliki: wstaw</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>znak</translation>
+    </message>
+    <message>
+        <source>[ Quit ]</source>
+        <translation>[ Zakończ ]</translation>
+    </message>
+    <message>
+        <source>[ File ]</source>
+        <translation>[ Plik ]</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>[ Edit ]</source>
+        <translation>[ Edycja ]</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Kopiuj wszystko</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>[ Donation ]</source>
+        <translation>[ Darowizna ]</translation>
+    </message>
+    <message>
+        <source>[ Help ]</source>
+        <translation>[ Pomoc ]</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>frame of the layout buttons</comment>
+        <translation>Układ</translation>
+    </message>
+</context>
+<context>
+    <name>characterinfo</name>
+    <message>
+        <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
+        <translation>GTK i IBus: Ctrl+Shift+U, %1, spacja</translation>
+    </message>
+    <message>
+        <source>Windows: %1</source>
+        <translation>Windows: %1</translation>
+    </message>
+    <message>
+        <source>Not in Windows-1252</source>
+        <translation>Brak w Windows-1252</translation>
+    </message>
+    <message>
+        <source>Windows-1252 byte %1, assigned to no character</source>
+        <translation>Bajt %1 w Windows-1252, nieprzypisany do żadnego znaku</translation>
+    </message>
+    <message>
+        <source>Windows-1252 byte %1</source>
+        <translation>Bajt %1 w Windows-1252</translation>
+    </message>
+</context>
+</TS>
