@@ -22,6 +22,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -100,6 +102,23 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoi
     return label;
 }
 
+// Fits `text`, shown by `control` in its font, into `room` pixels. The
+// design leaves room for the English captions, which fit as they are; a
+// translation can be wider, and is then condensed (down to 70 % of its
+// width), then made smaller, until it fits.
+void fitCaption(QWidget *control, const QString &text, int room)
+{
+    QFont font = control->font();
+    const auto width = [&font, &text] { return QFontMetrics(font).horizontalAdvance(text); };
+    if (room <= 0 || width() <= room)
+        return;
+    for (int stretch = 95; stretch >= 70 && width() > room; stretch -= 5)
+        font.setStretch(stretch);
+    while (width() > room && font.pointSizeF() > 6.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control->setFont(font);
+}
+
 // The pictures of the tool row's speed buttons, drawn rather than shipped.
 QIcon quitIcon()
 {
@@ -170,6 +189,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
 
     buildMenu();
     describeControls();
+    fitCaptions();
     // Menus open as windows of their own and take no colours from this one.
     for (QMenu *menu : {Fichier1, Edition1})
         menu->setPalette(palette());
@@ -610,6 +630,28 @@ void TForm1en::describeControls()
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1en::fitCaptions()
+{
+    // A label's room ends where the control it names begins.
+    const std::pair<QLabel *, QWidget *> labels[] = {
+        {LBCoulFond, Couleurfond}, {LBCoulCarac, Couleurtexte}, {LBAscenseurs, Ascenceurs},
+        {LBPolice, polices},       {LBClavier, ChargeClavier},
+    };
+    for (const auto &[label, next] : labels)
+        fitCaption(label, label->text(), next->x() - label->x() - 1);
+    // A button's text may reach into its margins, not over its frame.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Initialiser);
+    for (QPushButton *button : {Initialiser, supprimer, entree, btespace, sup, ChargeClavier, SauveClavier})
+        fitCaption(button, button->text(), button->width() - frame - 2);
+    // The direction buttons share the group's width with their indicator.
+    for (int i = 0; i < Alignement->count(); ++i) {
+        QRadioButton *button = Alignement->button(i);
+        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+                              + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        fitCaption(button, button->text(), Alignement->contentsRect().width() - indicator - 8);
+    }
 }
 
 void TForm1en::setCaptionSuffix(const QString &suffix)

@@ -155,6 +155,7 @@ private:
     void buildBigSizePage(QWidget *page);
     void buildMenu();
     void describeControls();
+    void fitCaptions();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);
     QPushButton *addKeyButton(QWidget *parent, const QString &name, const QString &caption,

@@ -5,6 +5,9 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
@@ -88,6 +91,29 @@ private slots:
         auto *action = f.find<QAction>(u"Charger1"_s);
         QVERIFY(action);
         QCOMPARE(action->text(), load);
+
+        // Every caption fits the room the design gives it; the English
+        // ones as they are, untouched.
+        TForm1en &w = f.w();
+        const std::pair<QLabel *, QWidget *> labels[] = {
+            {w.LBCoulFond, w.Couleurfond}, {w.LBCoulCarac, w.Couleurtexte}, {w.LBAscenseurs, w.Ascenceurs},
+            {w.LBPolice, w.polices},       {w.LBClavier, w.ChargeClavier},
+        };
+        for (const auto &[label, next] : labels) {
+            QVERIFY2(label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()) < next->x(),
+                     qPrintable(label->text()));
+        }
+        QList<QWidget *> captioned{w.LBCoulFond, w.LBCoulCarac, w.LBAscenseurs, w.LBPolice, w.LBClavier};
+        for (QPushButton *button : {w.Initialiser, w.supprimer, w.entree, w.btespace, w.sup, w.ChargeClavier,
+                                    w.SauveClavier}) {
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 4,
+                     qPrintable(button->text()));
+            captioned << button;
+        }
+        if (language.isEmpty()) {
+            for (QWidget *control : std::as_const(captioned))
+                QCOMPARE(control->font().stretch(), int(QFont::AnyStretch));
+        }
     }
 };
 
