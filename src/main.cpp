@@ -43,19 +43,22 @@ QString helpFile()
 QString filesText()
 {
     const QString help = helpFile();
-    return QStringLiteral("\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
+    return QCoreApplication::translate("main", "\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
         .arg(QDir::toNativeSeparators(settingsPath()),
-             help.isEmpty() ? QStringLiteral("not found") : QDir::toNativeSeparators(help));
+             help.isEmpty() ? QCoreApplication::translate("main", "not found") : QDir::toNativeSeparators(help));
 }
 
 // --help, --version and a command line the program cannot follow are
 // answered here, with no window and no display.
-int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLine::Action action)
+int answerInTerminal(int argc, char *argv[], const QStringList &arguments)
 {
     // The usage names the program as it was called, which only the
-    // application object knows.
+    // application object knows; it is read again once the user's language
+    // is loaded, so that it speaks it.
     QCoreApplication terminal(argc, argv);
     translations::install(terminal, QLocale::system());
+    CommandLine commandLine;
+    const CommandLine::Action action = commandLine.parse(arguments);
     switch (action) {
     case CommandLine::Action::ShowHelp:
         print(stdout, commandLine.helpText() + filesText());
@@ -85,7 +88,7 @@ int main(int argc, char *argv[])
             arguments.append(QString::fromLocal8Bit(argv[i]));
         const CommandLine::Action action = commandLine.parse(arguments);
         if (action != CommandLine::Action::Run)
-            return answerInTerminal(argc, argv, commandLine, action);
+            return answerInTerminal(argc, argv, arguments);
     }
 
     // Loading the desktop's font configuration is the largest single cost of

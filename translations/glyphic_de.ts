@@ -16,7 +16,7 @@
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Wählt die Hintergrundfarbe des Textbereichs</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Bildschirmtastatur für Zeichen: Text in Windows-1252 mit den Zeichen schreiben, die Ihrer Tastatur fehlen.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>Das zu öffnende Dokument: ein formatiertes Dokument (.gtx) oder eine Textdatei in Windows-1252. Einen Namen, der mit „-“ beginnt, nach „--“ angeben.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>GLYPHIC-Dateien</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>INI-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Fehler: GLYPHIC kann diese Datei nicht laden</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Fehler: GLYPHIC kann diese Datei nicht speichern</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Die in dieser Datei verwendete Schrift<byte value="xd"/>ist auf diesem System nicht verfügbar...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Möchten Sie diese Daten speichern?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>%1 wird geladen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>„%1“ enthält mehr als %2 Text: GLYPHIC lädt Dokumente bis %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>„%1“ enthält eine Zeile mit %2 Zeichen (Zeile %3): GLYPHIC lädt Zeilen bis %4 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>Zeile %1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>Der Text enthält %1 verschiedene Zeichen, die eine GLYPHIC-Datei (Windows-1252) nicht speichern kann:</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, zuerst in Zeile %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 wird gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>Der Schriftname oder die Größe</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>%1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Keine Datei</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; kann nicht geöffnet werden: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Zeigt „%1“, fügt das erste Zeichen ein</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Leere Taste</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>GLYPHIC-Tastaturen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>Die Tastaturdatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>Die in dieser Datei verwendete Schrift<byte value="xd"/>ist nicht verfügbar...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Diese Tastatur wurde nicht geändert.<byte value="xd"/>Möchten Sie sie wirklich speichern?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Die Tastaturdatei „%1“ ist leer.<byte value="xd"/>Schrift, Größe und Tasten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Diese Datei existiert bereits:<byte value="xd"/>%1<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Tastaturdatei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>Der Schriftname</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>Die Größe</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>Die Taste %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 enthält das Zeichen %2, das eine Tastaturdatei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>Die Größe „%1“ ist keine ganze Zahl.<byte value="xd"/>Geben Sie eine Größe ein und schließen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>Der Pfad der Tastaturbelegung enthält einen Zeilenumbruch, den die Datei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Möchten Sie diese Daten speichern?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Wenn Sie Glyphic viel nutzen,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>können Sie seinen Autor unterstützen (das bin ich!)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>Mindestbetrag: 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Vielen Dank im Voraus!</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Die Daten der Datei %1 wurden geändert.<byte value="xd"/>Mit einem neuen Text gehen Ihre Änderungen verloren.<byte value="xd"/>Trotzdem neu beginnen?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Keine Datei</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Text in die Zwischenablage kopiert. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Windows-1252-Byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>Die Datei ist zu groß zum Öffnen (mehr als %1 Byte).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Nur %1 der %2 Byte der Datei konnten gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+Dateien:
+  Einstellungen  %1
+  Hilfe (F1)     %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
     </message>
 </context>
 </TS>

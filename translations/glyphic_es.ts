@@ -16,7 +16,7 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Elige el color de fondo del área de texto</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Teclado de caracteres en pantalla: escriba texto en Windows-1252 con los caracteres que faltan en su teclado.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>El documento que abrir: un documento con formato (.gtx) o un archivo de texto, en Windows-1252. Un nombre que empiece por «-» va después de «--».</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>Archivos GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>Archivos INI</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Error: GLYPHIC no puede abrir este archivo</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Error: GLYPHIC no puede guardar este archivo</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>La fuente usada en este archivo<byte value="xd"/>no está disponible en este sistema...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>¿Desea guardar estos datos?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>«%1» contiene más de %2 de texto: GLYPHIC abre documentos de hasta %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede abrir el archivo «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>«%1» contiene una línea de %2 caracteres (línea %3): GLYPHIC abre líneas de hasta %4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>La línea %1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>El texto contiene %1 caracteres distintos que un archivo GLYPHIC (Windows-1252) no puede guardar:</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, primero en la línea %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>y %1 más.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>El nombre de la fuente o el tamaño</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede guardar el archivo «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>¿Guardar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Sin archivo</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;No se puede abrir el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Muestra «%1», inserta su primer carácter</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Tecla vacía</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>Teclados GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>No se encuentra el archivo de teclado.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>La fuente usada en este archivo<byte value="xd"/>no está disponible...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Este teclado no se ha modificado.<byte value="xd"/>¿Seguro que desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>El archivo de teclado «%1» está vacío.<byte value="xd"/>No se ha cambiado ninguna fuente, tamaño ni tecla.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este archivo ya existe:<byte value="xd"/>%1<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede guardar el archivo de teclado «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>El nombre de la fuente</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>El tamaño</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>La tecla %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contiene el carácter %2, que un archivo de teclado (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>El tamaño «%1» no es un número entero.<byte value="xd"/>Escriba un tamaño y vuelva a cerrar.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>La ruta de la distribución de teclado contiene un salto de línea que el archivo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>No se pudo guardar la configuración en %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>El teclado actual se ha modificado.<byte value="xd"/>¿Desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>¿Desea guardar estos datos?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Si usa Glyphic a menudo,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>puede ayudar a su autor (¡soy yo!)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>¡El importe mínimo es de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>¡Gracias de antemano!</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Los datos del archivo %1 se han modificado.<byte value="xd"/>Si empieza un texto nuevo, perderá los cambios.<byte value="xd"/>¿Empezar de todos modos?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Sin archivo</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Texto copiado al portapapeles. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Byte %1 de Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>El archivo es demasiado grande para abrirlo (más de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Solo se pudieron leer %1 de los %2 bytes del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+Archivos:
+  Configuración  %1
+  Ayuda (F1)     %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Choisit la couleur de fond de la zone de texte</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Clavier de caractères à l’écran : écrivez en Windows-1252 avec les caractères qui manquent à votre clavier.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>Le document à ouvrir : un document mis en forme (.gtx) ou un fichier texte, en Windows-1252. Donnez un nom qui commence par « - » après « -- ».</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>Fichiers GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>Fichiers INI</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Erreur : GLYPHIC ne peut pas charger ce fichier</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Erreur : GLYPHIC ne peut pas enregistrer ce fichier</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>La police utilisée dans ce fichier<byte value="xd"/>n’est pas disponible sur ce système...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Voulez-vous enregistrer ces données ?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Chargement de %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>« %1 » contient plus de %2 de texte : GLYPHIC charge les documents jusqu’à %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>« %1 » contient une ligne de %2 caractères (ligne %3) : GLYPHIC charge les lignes jusqu’à %4 caractères.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>La ligne %1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>Le texte contient %1 caractères différents qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir :</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, d’abord à la ligne %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 autres.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>Le nom de la police ou la taille</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 ».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>Enregistrer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Aucun fichier</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert : %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Affiche « %1 », insère son premier caractère</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Touche vide</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>Claviers GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>Fichier de clavier introuvable.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>La police utilisée dans ce fichier<byte value="xd"/>n’est pas disponible...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Ce clavier n’a pas été modifié.<byte value="xd"/>Voulez-vous vraiment l’enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Le fichier de clavier « %1 » est vide.<byte value="xd"/>Aucune police, taille ou touche n’a été changée.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’enregistrer le fichier de clavier « %1 ».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>Le nom de la police</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>La taille</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>La touche %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contient le caractère %2, qu’un fichier de clavier (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>La taille « %1 » n’est pas un nombre entier.<byte value="xd"/>Saisissez une taille, puis fermez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>Le chemin de la disposition de clavier contient un saut de ligne, que le fichier ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Le clavier actuel a été modifié.<byte value="xd"/>Voulez-vous l’enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Voulez-vous enregistrer ces données ?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Si vous utilisez beaucoup Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>vous pouvez aider son auteur (c’est moi !)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>Montant minimum : 10 € !</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Merci d’avance !</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Les données du fichier %1 ont été modifiées.<byte value="xd"/>Si vous initialisez, vous perdrez vos modifications.<byte value="xd"/>Initialiser quand même ?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Aucun fichier</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Texte copié dans le presse-papiers. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Octet %1 de Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>Le fichier est trop gros pour être ouvert (plus de %1 octets).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Seuls %1 des %2 octets du fichier ont pu être lus.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+Fichiers :
+  Réglages   %1
+  Aide (F1)  %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
     </message>
 </context>
 </TS>

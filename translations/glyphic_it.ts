@@ -16,7 +16,7 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Sceglie il colore di sfondo dell’area di testo</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Tastiera di caratteri su schermo: scrivi testo in Windows-1252 con i caratteri che mancano alla tua tastiera.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>Il documento da aprire: un documento formattato (.gtx) o un file di testo, in Windows-1252. Un nome che inizia con «-» va dopo «--».</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>File GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>File INI</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Errore: GLYPHIC non può caricare questo file</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Errore: GLYPHIC non può salvare questo file</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Il font usato in questo file<byte value="xd"/>non è disponibile su questo sistema...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Vuoi salvare questi dati?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Caricamento di %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>«%1» contiene più di %2 di testo: GLYPHIC carica documenti fino a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile aprire il file «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>«%1» contiene una riga di %2 caratteri (riga %3): GLYPHIC carica righe fino a %4 caratteri.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>La riga %1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>Il testo contiene %1 caratteri diversi che un file GLYPHIC (Windows-1252) non può memorizzare:</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, prima alla riga %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>e altri %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvataggio di %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>Il nome del font o la dimensione</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare il file «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>Salvare %1?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Nessun file</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La guida non è disponibile&lt;/h2&gt;&lt;p&gt;Impossibile aprire il file della guida &lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Mostra «%1», inserisce il primo carattere</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Tasto vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>Tastiere GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>File della tastiera non trovato.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>Il font usato in questo file<byte value="xd"/>non è disponibile...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Questa tastiera non è stata modificata.<byte value="xd"/>Vuoi davvero salvarla?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Il file della tastiera «%1» è vuoto.<byte value="xd"/>Nessun font, dimensione o tasto è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Questo file esiste già:<byte value="xd"/>%1<byte value="xd"/>Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare il file della tastiera «%1».<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>Il nome del font</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>La dimensione</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>Il tasto %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contiene il carattere %2, che un file della tastiera (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Informazione</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>La dimensione «%1» non è un numero intero.<byte value="xd"/>Inserisci una dimensione, poi chiudi di nuovo.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>Il percorso del layout di tastiera contiene un a capo, che il file non può conservare.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare le impostazioni in %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>La tastiera attuale è stata modificata.<byte value="xd"/>Vuoi salvarla?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Vuoi salvare questi dati?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Se usi Glyphic spesso,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>puoi aiutare il suo autore (sono io!)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>L’importo minimo è di 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Grazie in anticipo!</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>I dati del file %1 sono stati modificati.<byte value="xd"/>Iniziando un nuovo testo perderai le modifiche.<byte value="xd"/>Iniziare comunque?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Nessun file</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Testo copiato negli appunti. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Byte %1 di Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>Il file è troppo grande per essere aperto (più di %1 byte).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Sono stati letti solo %1 dei %2 byte del file.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+File:
+  Impostazioni  %1
+  Aiuto (F1)    %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
     </message>
 </context>
 </TS>

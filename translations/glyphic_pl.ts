@@ -16,7 +16,7 @@
         <translation>Kolor tła</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Wybiera kolor tła obszaru tekstu</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Ekranowa klawiatura znaków: pisz tekst w Windows-1252 znakami, których brakuje na Twojej klawiaturze.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>Dokument do otwarcia: dokument sformatowany (.gtx) lub plik tekstowy w Windows-1252. Nazwę zaczynającą się od „-” podaj po „--”.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>Pliki GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Pliki tekstowe</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>Pliki INI</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Błąd: GLYPHIC nie może wczytać tego pliku</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Błąd: GLYPHIC nie może zapisać tego pliku</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Czcionka użyta w tym pliku<byte value="xd"/>nie jest dostępna w tym systemie...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Czy chcesz zapisać te dane?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Wczytywanie %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>„%1” zawiera ponad %2 tekstu: GLYPHIC wczytuje dokumenty do %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można otworzyć pliku „%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>„%1” zawiera wiersz o długości %2 znaków (wiersz %3): GLYPHIC wczytuje wiersze do %4 znaków.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>Wiersz %1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>Tekst zawiera różne znaki (%1), których plik GLYPHIC (Windows-1252) nie może przechować:</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, po raz pierwszy w wierszu %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>i jeszcze %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Zapisywanie %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>Nazwa czcionki lub rozmiar</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można zapisać pliku „%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>Zapisać %1?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Brak pliku</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Pomoc jest niedostępna&lt;/h2&gt;&lt;p&gt;Nie można otworzyć pliku pomocy &lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Pokazuje „%1”, wstawia pierwszy znak</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Pusty klawisz</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>Klawiatury GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>Nie znaleziono pliku klawiatury.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>Czcionka użyta w tym pliku<byte value="xd"/>nie jest dostępna...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Ta klawiatura nie została zmieniona.<byte value="xd"/>Czy na pewno chcesz ją zapisać?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Plik klawiatury „%1” jest pusty.<byte value="xd"/>Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ten plik już istnieje:<byte value="xd"/>%1<byte value="xd"/>Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można zapisać pliku klawiatury „%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>Nazwa czcionki</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 zawiera znak %2, którego plik klawiatury (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>Rozmiar „%1” nie jest liczbą całkowitą.<byte value="xd"/>Wpisz rozmiar i zamknij ponownie.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>Ścieżka układu klawiatury zawiera znak końca wiersza, którego plik nie może przechować.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Nie udało się zapisać ustawień w %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd"/>Czy chcesz ją zapisać?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Czy chcesz zapisać te dane?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Jeśli często używasz Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>możesz wesprzeć jego autora (to ja!)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>Minimalna kwota to 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Z góry dziękujemy!</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Dane z pliku %1 zostały zmienione.<byte value="xd"/>Rozpoczęcie nowego tekstu usunie zmiany.<byte value="xd"/>Rozpocząć mimo to?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Brak pliku</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Tekst skopiowano do schowka. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Bajt %1 w Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>Plik jest za duży, aby go otworzyć (ponad %1 bajtów).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Udało się odczytać tylko %1 z %2 bajtów pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+Pliki:
+  Ustawienia  %1
+  Pomoc (F1)  %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
     </message>
 </context>
 </TS>

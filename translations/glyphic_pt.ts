@@ -16,7 +16,7 @@
         <translation>Cor de fundo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Escolhe a cor de fundo da área de texto</translation>
     </message>
     <message>
@@ -173,6 +173,127 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks.</source>
+        <translation>Teclado de caracteres na tela: escreva texto em Windows-1252 com os caracteres que faltam no seu teclado.</translation>
+    </message>
+    <message>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <translation>O documento a abrir: um documento formatado (.gtx) ou um arquivo de texto, em Windows-1252. Um nome que comece com “-” vem depois de “--”.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>GLYPHIC files</source>
+        <translation>Arquivos GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Arquivos de texto</translation>
+    </message>
+    <message>
+        <source>INI Files</source>
+        <translation>Arquivos INI</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot load this file</source>
+        <translation>Erro: o GLYPHIC não consegue abrir este arquivo</translation>
+    </message>
+    <message>
+        <source>Error: GLYPHIC cannot save this file</source>
+        <translation>Erro: o GLYPHIC não consegue salvar este arquivo</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>A fonte usada neste arquivo<byte value="xd"/>não está disponível neste sistema...</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Deseja salvar estes dados?</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Abrindo %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <translation>“%1” tem mais de %2 de texto: o GLYPHIC abre documentos de até %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível abrir o arquivo “%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <translation>“%1” tem uma linha de %2 caracteres (linha %3): o GLYPHIC abre linhas de até %4 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>A linha %1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode guardar. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
+        <translation>O texto contém %1 caracteres diferentes que um arquivo GLYPHIC (Windows-1252) não pode guardar:</translation>
+    </message>
+    <message>
+        <source>%1, first on line %2</source>
+        <translation>%1, primeiro na linha %2</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>e mais %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvando %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode guardar. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The font name or the size</source>
+        <translation>O nome da fonte ou o tamanho</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível salvar o arquivo “%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Save %1 ???</source>
+        <translation>Salvar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>GlyphicApp</name>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Nenhum arquivo</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
@@ -181,6 +302,64 @@
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened: %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;A ajuda não está disponível&lt;/h2&gt;&lt;p&gt;Não é possível abrir o arquivo de ajuda &lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyButton</name>
+    <message>
+        <source>Shows “%1”, inserts its first character</source>
+        <translation>Mostra “%1”, insere o primeiro caractere</translation>
+    </message>
+    <message>
+        <source>Empty key</source>
+        <translation>Tecla vazia</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLayouts</name>
+    <message>
+        <source>GLYPHIC keyboards</source>
+        <translation>Teclados GLYPHIC</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find keyboard file.</source>
+        <translation>Arquivo de teclado não encontrado.</translation>
+    </message>
+    <message>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
+        <translation>A fonte usada neste arquivo<byte value="xd"/>não está disponível...</translation>
+    </message>
+    <message>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Este teclado não foi modificado.<byte value="xd"/>Deseja mesmo salvá-lo?</translation>
+    </message>
+    <message>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>O arquivo de teclado “%1” está vazio.<byte value="xd"/>Nenhuma fonte, tamanho ou tecla foi alterado.</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível salvar o arquivo de teclado “%1”.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The font name</source>
+        <translation>O nome da fonte</translation>
+    </message>
+    <message>
+        <source>The size</source>
+        <translation>O tamanho</translation>
+    </message>
+    <message>
+        <source>The key %1</source>
+        <translation>A tecla %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
+        <translation>%1 contém o caractere %2, que um arquivo de teclado (Windows-1252) não pode guardar. Nada foi gravado.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +375,36 @@
     <message>
         <source>Information</source>
         <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAndQuit</name>
+    <message>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>O tamanho “%1” não é um número inteiro.<byte value="xd"/>Digite um tamanho e feche de novo.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <translation>O caminho do layout de teclado contém uma quebra de linha, que o arquivo não pode guardar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Não foi possível salvar as configurações em %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>O teclado atual foi modificado.<byte value="xd"/>Deseja salvá-lo?</translation>
+    </message>
+    <message>
+        <source>Do you want to save these data ?</source>
+        <translation>Deseja salvar estes dados?</translation>
     </message>
 </context>
 <context>
@@ -217,12 +426,12 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -249,7 +458,7 @@
         <translation>Se você usa muito o Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>pode ajudar o seu autor (sou eu!)</translation>
     </message>
     <message>
@@ -269,7 +478,7 @@
         <translation>O valor mínimo é de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Desde já, obrigado!</translation>
     </message>
     <message>
@@ -458,6 +667,21 @@
     </message>
 </context>
 <context>
+    <name>TextAreaCommands</name>
+    <message>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Os dados do arquivo %1 foram modificados.<byte value="xd"/>Se começar um texto novo, perderá as alterações.<byte value="xd"/>Começar mesmo assim?</translation>
+    </message>
+    <message>
+        <source> -- No File</source>
+        <translation> -- Nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>Text copied to clipboard. </source>
+        <translation>Texto copiado para a área de transferência. </translation>
+    </message>
+</context>
+<context>
     <name>characterinfo</name>
     <message>
         <source>GTK and IBus: Ctrl+Shift+U, %1, Space</source>
@@ -478,6 +702,40 @@
     <message>
         <source>Windows-1252 byte %1</source>
         <translation>Byte %1 do Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>fileaccess</name>
+    <message>
+        <source>The file is too large to open (more than %1 bytes).</source>
+        <translation>O arquivo é grande demais para ser aberto (mais de %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <translation>Só foi possível ler %1 dos %2 bytes do arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+Files:
+  Settings   %1
+  Help (F1)  %2
+</source>
+        <translation>
+Arquivos:
+  Configurações  %1
+  Ajuda (F1)     %2
+</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
     </message>
 </context>
 </TS>

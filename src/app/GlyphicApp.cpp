@@ -178,7 +178,7 @@ void GlyphicApp::FormShow()
     w.texte->setPointSize(w.startup.startupFontSize);
 
     w.texte->setFocus();
-    w.setCaptionSuffix(QStringLiteral(" -- No File"));
+    w.setCaptionSuffix(tr(" -- No File"));
     fillCharacterLists();
 
     // The last keyboard layout brings its own font and size; a stored path

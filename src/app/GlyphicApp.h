@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class CharacterInput;
@@ -19,6 +21,8 @@ class TextAreaCommands;
 // window is first shown.
 class GlyphicApp
 {
+    Q_DECLARE_TR_FUNCTIONS(GlyphicApp)
+
 public:
     static constexpr const char *kTitle = "Glyphic v1.0";
 

@@ -152,7 +152,7 @@ bool SettingsAndQuit::WriteSettings()
         profile.writeString(kSection, kFontKey, w.polices->fontName());
         profile.save(path);
         w.services().messages.notify(
-            QStringLiteral("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
+            tr("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
         return false;
     }
     StoredSettings s = currentSettings();
@@ -162,13 +162,13 @@ bool SettingsAndQuit::WriteSettings()
     if (!saved.ok)
         reportUnwritable(saved.error);
     else if (!pathStored)
-        reportUnwritable(QStringLiteral("The keyboard layout's path holds a line break, which the file cannot keep."));
+        reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
 }
 
 void SettingsAndQuit::reportUnwritable(const QString &reason)
 {
-    w.services().messages.notify(QStringLiteral("The settings could not be saved to %1.\r%2")
+    w.services().messages.notify(tr("The settings could not be saved to %1.\r%2")
                                      .arg(QDir::toNativeSeparators(w.environment().settingsPath), reason));
 }
 
@@ -178,7 +178,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // The layout question cannot cancel: whatever comes of it, the text's
     // turn follows.
     if (keyboard.keyboardModified
-        && messages.ask(MessageKind::Question, QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?"),
+        && messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
                         MessageButtons::YesNo)
                == MessageAnswer::Yes)
         layouts.SauveClavierClick();
@@ -190,7 +190,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // the only copy of the text.
     if (!document.currentDocumentPath.isEmpty())
         return documents.Sauver2Click() != DocumentFiles::SaveOutcome::Failed;
-    switch (messages.ask(MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
+    switch (messages.ask(MessageKind::Question, tr("Do you want to save these data ?"),
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();

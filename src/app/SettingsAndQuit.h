@@ -2,6 +2,8 @@
 
 #include "app/SettingsRules.h"
 
+#include <QCoreApplication>
+
 class DocumentFiles;
 class KeyboardLayouts;
 class QCloseEvent;
@@ -17,6 +19,8 @@ struct StartupState;
 // goes.
 class SettingsAndQuit
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsAndQuit)
+
 public:
     SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard, const DocumentState &document,
                     DocumentFiles &documents, KeyboardLayouts &layouts);

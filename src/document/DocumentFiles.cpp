@@ -20,22 +20,40 @@
 
 #include <algorithm>
 
-const QString DocumentFiles::kFilter =
-    QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
+QString DocumentFiles::filter()
+{
+    return tr("GLYPHIC files") + QStringLiteral("|*.gtx|") + tr("Text files") + QStringLiteral("|*.txt|")
+           + tr("INI Files") + QStringLiteral("|*.ini|") + tr("All Files") + QStringLiteral("|*.*");
+}
 
 namespace {
 
-const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
-const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
+QString cannotLoad()
+{
+    return DocumentFiles::tr("Error: GLYPHIC cannot load this file");
+}
+
+QString cannotSave()
+{
+    return DocumentFiles::tr("Error: GLYPHIC cannot save this file");
+}
+
 // How many of the characters a file cannot hold one message names.
 constexpr qsizetype kCharactersListed = 12;
-const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
-const QString kSaveChanges = QStringLiteral("Do you want to save these data ?");
+QString fontMissing()
+{
+    return DocumentFiles::tr("The font used in this file\risn't available on this system...");
+}
+
+QString saveChanges()
+{
+    return DocumentFiles::tr("Do you want to save these data ?");
+}
 
 // Limits in words: 32 MB, 100,000.
 QString megabytes(qint64 bytes)
 {
-    return QStringLiteral("%1 MB").arg(bytes >> 20);
+    return DocumentFiles::tr("%1 MB").arg(bytes >> 20);
 }
 
 QString thousands(qint64 number)
@@ -99,7 +117,7 @@ bool DocumentFiles::offerToSaveText()
 {
     if (!w.texte->isModified() || w.texte->document()->isEmpty())
         return true;
-    switch (w.services().messages.ask(MessageKind::Question, kSaveChanges, MessageButtons::YesNoCancel)) {
+    switch (w.services().messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
     case MessageAnswer::No:
@@ -132,7 +150,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         open.fileName.clear();
     }
     open.initialDir = folderPart(document.currentDocumentPath);
-    open.filter = kFilter;
+    open.filter = filter();
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
         w.services().files.runOpen(open);
@@ -142,31 +160,29 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     document.SaveDialog1.fileName = path;
 
     const bool formatted = filekind::isFormattedDocument(path);
-    BusyProgress busy(&w, QStringLiteral("Loading %1").arg(path));
+    BusyProgress busy(&w, tr("Loading %1").arg(path));
     busy.stage(0, 20);
     // The text ends at the first NUL byte: nothing after it is read.
     fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
     if (!read.ok)
         busy.finish();
     if (read.tooLarge) {
-        w.services().messages.notify(kCannotLoad
-                                     + QStringLiteral("\r\"%1\" holds more than %2 of text: GLYPHIC loads "
-                                                      "documents of up to %2.")
+        w.services().messages.notify(cannotLoad() + QLatin1Char('\r')
+                                     + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
                                            .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
         return;
     }
     if (!read.ok) {
-        w.services().messages.notify(formatted ? QStringLiteral("Cannot open file \"%1\".\r%2").arg(path, read.error)
-                                               : kCannotLoad);
+        w.services().messages.notify(formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error)
+                                               : cannotLoad());
         return;
     }
     const textlines::LongestLine longest = textlines::longestLine(read.bytes);
     if (longest.length > documentformat::kMaxLineLength) {
         busy.finish();
         w.services().messages.notify(
-            kCannotLoad
-            + QStringLiteral("\r\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 "
-                             "characters.")
+            cannotLoad() + QLatin1Char('\r')
+            + tr("\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.")
                   .arg(path, thousands(longest.length), thousands(longest.number),
                        thousands(documentformat::kMaxLineLength)));
         return;
@@ -200,7 +216,7 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
 {
     w.polices->setFontName(fontnames::resolveFamily(values.font));
     if (w.polices->fontName().isEmpty()) {
-        w.services().messages.notify(kFontMissing);
+        w.services().messages.notify(fontMissing());
         if (w.polices->count() > 0)
             w.polices->setCurrentIndex(0);
     }
@@ -226,7 +242,7 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     const QList<cp1252::EncodeFailure> found =
         cp1252::unencodable(text, [](char32_t c) { return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c))); });
     if (found.isEmpty())
-        return kCannotSave;
+        return cannotSave();
     // Found in the order of the text, so the line numbers are counted once.
     qsizetype line = 1;
     qsizetype counted = 0;
@@ -236,24 +252,25 @@ QString DocumentFiles::cannotHoldText(QStringView text)
         return line;
     };
     if (found.size() == 1) {
-        return kCannotSave + QStringLiteral("\rLine %1 holds the character %2, which a GLYPHIC file (Windows-1252) "
-                                            "cannot store. Nothing was written.")
+        return cannotSave() + QLatin1Char('\r')
+               + DocumentFiles::tr("Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
+                                   "Nothing was written.")
                                  .arg(lineOf(found[0].index))
                                  .arg(documentformat::describeCharacter(found[0].codePoint));
     }
-    QString message = kCannotSave
-                      + QStringLiteral("\rThe text holds %1 different characters which a GLYPHIC file (Windows-1252) "
-                                       "cannot store:")
+    QString message = cannotSave() + QLatin1Char('\r')
+                      + DocumentFiles::tr("The text holds %1 different characters which a GLYPHIC file (Windows-1252) "
+                                          "cannot store:")
                             .arg(found.size());
     const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
     for (qsizetype i = 0; i < listed; ++i) {
-        message += QStringLiteral("\r%1, first on line %2")
+        message += QLatin1Char('\r') + DocumentFiles::tr("%1, first on line %2")
                        .arg(documentformat::describeCharacter(found[i].codePoint))
                        .arg(lineOf(found[i].index));
     }
     if (found.size() > listed)
-        message += QStringLiteral("\rand %1 more.").arg(found.size() - listed);
-    return message + QStringLiteral("\rNothing was written.");
+        message += QLatin1Char('\r') + DocumentFiles::tr("and %1 more.").arg(found.size() - listed);
+    return message + QLatin1Char('\r') + DocumentFiles::tr("Nothing was written.");
 }
 
 DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
@@ -264,7 +281,7 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     if (formatted)
         textArea.texteChange();
 
-    BusyProgress busy(&w, QStringLiteral("Saving %1").arg(path));
+    BusyProgress busy(&w, tr("Saving %1").arg(path));
     // The text exactly as held: its paragraph separators become CR LF, and
     // no-break spaces stay what they are.
     const QString text = w.texte->document()->toRawText();
@@ -273,12 +290,13 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     bytes.reserve(header.size() + text.size() + text.size() / 16);
     documentformat::EncodeFailure failure;
     const auto cannotHold = [&failure](const QString &where) {
-        return kCannotSave + QStringLiteral("\r%1 holds the character %2, which a GLYPHIC file (Windows-1252) "
-                                            "cannot store. Nothing was written.")
+        return cannotSave() + QLatin1Char('\r')
+               + tr("%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
+                    "Nothing was written.")
                                  .arg(where, documentformat::describeCharacter(failure.codePoint));
     };
     if (!documentformat::appendEncoded(header, bytes, &failure)) {
-        message = cannotHold(QStringLiteral("The font name or the size"));
+        message = cannotHold(tr("The font name or the size"));
         return WriteFailure::Encoding;
     }
     if (!documentformat::appendEncoded(text, bytes, &failure)) {
@@ -293,7 +311,7 @@ DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bo
     busy.stage(40, 100);
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
     if (!written.ok) {
-        message = QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error);
+        message = tr("Cannot save file \"%1\".\r%2").arg(path, written.error);
         return WriteFailure::System;
     }
 
@@ -315,7 +333,7 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
         return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath;
     const MessageAnswer answer = w.services().messages.ask(
-        MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"), MessageButtons::YesNo);
+        MessageKind::Question, tr("Save %1 ???").arg(path), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
     QString message;
@@ -332,7 +350,7 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 bool DocumentFiles::SauverSous1Click()
 {
     FileDialogState &save = document.SaveDialog1;
-    save.filter = kFilter;
+    save.filter = filter();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
     if (!w.services().files.runSave(save) || save.fileName.isEmpty())
@@ -347,7 +365,7 @@ bool DocumentFiles::SauverSous1Click()
         w.services().messages.notify(message);
         return false;
     case WriteFailure::System:
-        w.services().messages.notify(kCannotSave);
+        w.services().messages.notify(cannotSave());
         return false;
     }
     document.currentDocumentPath = path;

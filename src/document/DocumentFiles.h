@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -24,14 +25,16 @@ struct HeaderValues;
 // event, the modified flag), are the same.
 class DocumentFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentFiles)
+
 public:
     // Owns the document state; a load that reads a document header also
     // clears the keyboard's modified flag.
     DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
                   TextAreaCommands &textArea);
 
-    // The filter both document dialogs offer.
-    static const QString kFilter;
+    // The filter both document dialogs offer, in the window's language.
+    static QString filter();
 
     // "Load...": the document named on the command line the first time,
     // else the one chosen in the open dialog. A file dropped on the window

@@ -156,16 +156,16 @@ void TextAreaCommands::InitialiserClick()
     if (!w.texte->document()->isEmpty())
         w.recup->setSnapshot(w.texte->snapshot());
     if (w.texte->isModified() && !document.currentDocumentPath.isEmpty()) {
-        const QString question = QStringLiteral("Data from file ") + document.currentDocumentPath
-                                 + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"
-                                                  "Initialize anyway ?");
+        const QString question = tr("Data from file %1 were modified.\rIf you initialize, you'll loose your "
+                                    "changes.\rInitialize anyway ?")
+                                     .arg(document.currentDocumentPath);
         if (w.services().messages.ask(MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
             return;
     }
     w.texte->clear();
     w.texte->setModified(false);
     document.currentDocumentPath.clear();
-    w.setCaptionSuffix(QStringLiteral(" -- No File"));
+    w.setCaptionSuffix(tr(" -- No File"));
     w.SauverSous1->setEnabled(false);
     w.Sauver2->setEnabled(false);
 }
@@ -196,7 +196,7 @@ void TextAreaCommands::copieClick()
     w.texte->setFocus();
     w.texte->selectAll();
     w.texte->copy();
-    w.services().messages.ask(MessageKind::Information, QStringLiteral("Text copied to clipboard. "),
+    w.services().messages.ask(MessageKind::Information, tr("Text copied to clipboard. "),
                               MessageButtons::Ok);
 }
 

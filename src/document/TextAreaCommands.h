@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -13,6 +14,8 @@ struct DocumentState;
 // and "Save".
 class TextAreaCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TextAreaCommands)
+
 public:
     // Reads the document state for the save rules; "Initialize" forgets
     // the current document.

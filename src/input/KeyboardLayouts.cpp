@@ -23,13 +23,27 @@
 using namespace Qt::StringLiterals;
 
 const QString KeyboardLayouts::kMimeType = u"application/x-glyphic-character"_s;
-const QString KeyboardLayouts::kFilter = u"GLYPHIC keyboards|*.kbgtx"_s;
+QString KeyboardLayouts::filter()
+{
+    return tr("GLYPHIC keyboards") + u"|*.kbgtx"_s;
+}
 
 namespace {
 
-const QString kCannotRead = u"Can't find keyboard file."_s;
-const QString kFontMissing = u"The font used in this file\risn't available..."_s;
-const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
+QString cannotRead()
+{
+    return KeyboardLayouts::tr("Can't find keyboard file.");
+}
+
+QString fontMissing()
+{
+    return KeyboardLayouts::tr("The font used in this file\risn't available...");
+}
+
+QString notModified()
+{
+    return KeyboardLayouts::tr("This keyboard was not modified.\rDo you really want to save it?");
+}
 
 // The character a drag carries, when it is one the keyboards offer:
 // exactly one character of the code page, from code 32 on. Anything else is
@@ -141,20 +155,20 @@ bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
     };
     fileaccess::ReadResult read = fileaccess::readAll(path);
     if (!read.ok)
-        return forget(kCannotRead);
+        return forget(cannotRead());
     // The file's lines go to the hidden line list, and are read from there.
     w.Claviertemp->setLines(textlines::splitLines(read.bytes));
     read.bytes = QByteArray();
     // With no first line there is no font, size or key to take.
     if (w.Claviertemp->count() == 0)
-        return forget(u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s.arg(path));
+        return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
     const layoutfile::Layout layout = layoutfile::read(w.Claviertemp->lines());
 
     // A font that is not installed gives way to Arial without a word.
     w.polices->setFontName(fontnames::resolveFamily(*layout.fontName));
     textArea.policesChange();
     if (w.polices->fontName().isEmpty()) {
-        w.services().messages.notify(kFontMissing);
+        w.services().messages.notify(fontMissing());
         if (w.polices->count() > 0)
             w.polices->setCurrentIndex(0);
     }
@@ -181,7 +195,7 @@ void KeyboardLayouts::ChargeClavierClick()
 {
     FileDialogState &open = document.OpenDialog1;
     open.initialDir = layoutFolder();
-    open.filter = kFilter;
+    open.filter = filter();
     open.fileName.clear();
     open.options = FileDialogState::FileMustExist | FileDialogState::NoChangeDir;
     // The layouts shipped with the program are a click away.
@@ -198,12 +212,12 @@ void KeyboardLayouts::ChargeClavierClick()
 bool KeyboardLayouts::SauveClavierClick()
 {
     if (!keyboard.keyboardModified
-        && w.services().messages.ask(MessageKind::Question, kNotModified, MessageButtons::YesNo) != MessageAnswer::Yes)
+        && w.services().messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
     FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
-    save.filter = kFilter;
+    save.filter = filter();
     save.fileName = !keyboard.currentKeyboardPath.isEmpty()
                         ? keyboard.currentKeyboardPath
                         : layoutfile::proposedFileName(w.polices->fontName(), w.Taillst->text());
@@ -215,7 +229,7 @@ bool KeyboardLayouts::SauveClavierClick()
 
     if (QFileInfo::exists(path)
         && w.services().messages.ask(MessageKind::Warning,
-                                     u"This file already exists:\r"_s + path + u"\rDo you want to replace it ?"_s,
+                                     tr("This file already exists:\r%1\rDo you want to replace it ?").arg(path),
                                      MessageButtons::YesNo)
                != MessageAnswer::Yes)
         return false;
@@ -224,23 +238,25 @@ bool KeyboardLayouts::SauveClavierClick()
     keys.reserve(w.layoutKeys().size());
     for (const QPushButton *key : w.layoutKeys())
         keys.append({key->objectName(), key->text()});
-    const QString cannotSave = u"Cannot save keyboard file \"%1\".\r"_s.arg(path);
+    const auto cannotSave = [&path](const QString &reason) {
+        return tr("Cannot save keyboard file \"%1\".\r%2").arg(path, reason);
+    };
     layoutfile::EncodeFailure failure;
     const std::optional<QByteArray> bytes =
         layoutfile::write(w.polices->fontName(), w.Taillst->text(), keys, &failure);
     if (!bytes) {
-        const QString where = failure.line == 1   ? u"The font name"_s
-                              : failure.line == 2 ? u"The size"_s
-                                                  : u"The key "_s + keys.at(failure.line - 3).name;
-        w.services().messages.notify(cannotSave
-                                     + u"%1 holds the character %2, which a keyboard file (Windows-1252) cannot "
-                                       u"store. Nothing was written."_s.arg(where, documentformat::describeCharacter(
-                                                                                       failure.codePoint)));
+        const QString where = failure.line == 1   ? tr("The font name")
+                              : failure.line == 2 ? tr("The size")
+                                                  : tr("The key %1").arg(keys.at(failure.line - 3).name);
+        w.services().messages.notify(
+            cannotSave(tr("%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. "
+                          "Nothing was written.")
+                           .arg(where, documentformat::describeCharacter(failure.codePoint))));
         return false;
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, *bytes);
     if (!written.ok) {
-        w.services().messages.notify(cannotSave + written.error);
+        w.services().messages.notify(cannotSave(written.error));
         return false;
     }
     keyboard.currentKeyboardPath = path;

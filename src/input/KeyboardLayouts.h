@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QMimeData;
@@ -14,6 +15,8 @@ struct KeyboardState;
 // Keyboard page read and write.
 class KeyboardLayouts
 {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardLayouts)
+
 public:
     // The open and save dialogs are the document state's: the two kinds of
     // file share them.
@@ -23,8 +26,8 @@ public:
     // The type a dragged character travels under. Nothing but the layout
     // keys takes it: neither another program nor the text area.
     static const QString kMimeType;
-    // What both layout dialogs offer.
-    static const QString kFilter;
+    // What both layout dialogs offer, in the window's language.
+    static QString filter();
 
     // A drag leaves the side list: it carries the item pressed.
     void ListBox1StartDrag();

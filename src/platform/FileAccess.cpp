@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,7 +33,7 @@ QString systemError(int code)
 
 QString tooLargeError(qint64 limit)
 {
-    return QStringLiteral("The file is too large to open (more than %1 bytes).").arg(limit);
+    return QCoreApplication::translate("fileaccess", "The file is too large to open (more than %1 bytes).").arg(limit);
 }
 
 class Descriptor
@@ -74,7 +75,7 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
         return result;
     }
     if (!S_ISREG(status.st_mode)) {
-        result.error = QStringLiteral("Not a regular file.");
+        result.error = QCoreApplication::translate("fileaccess", "Not a regular file.");
         return result;
     }
     const qint64 size = status.st_size;
@@ -122,7 +123,9 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
     // A disk that fails part-way may end the reading early instead of
     // reporting an error: a part of a document is never taken for the whole.
     if (got < size) {
-        result.error = QStringLiteral("Only %1 of the file's %2 bytes could be read.").arg(got).arg(size);
+        result.error = QCoreApplication::translate("fileaccess", "Only %1 of the file's %2 bytes could be read.")
+                           .arg(got)
+                           .arg(size);
         return result;
     }
     result.ok = true;

@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -102,7 +103,7 @@ fileaccess::WriteResult ProfileFile::save(const QString &path) const
         return {false, loadError_};
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))};
+        return {false, QCoreApplication::translate("ProfileFile", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))};
     return fileaccess::replaceAtomically(path, bytes());
 }
 

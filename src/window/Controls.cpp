@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QCoreApplication>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -647,7 +648,8 @@ QString characterToolTip(const QString &caption, const QFont &font)
     // A layout file can give a key several characters; it inserts the first.
     const QString shown = KeyButton::shownText(caption);
     if (shown.size() > 1 && !(shown.size() == 2 && QChar::isSurrogate(shown[1].unicode())))
-        lines << u"Shows \u201C%1\u201D, inserts its first character"_s.arg(shown.toHtmlEscaped());
+        lines << QCoreApplication::translate("KeyButton", "Shows “%1”, inserts its first character")
+                     .arg(shown.toHtmlEscaped());
     for (const QString &line : characterinfo::detailLines(description))
         lines << line.toHtmlEscaped();
     return u"<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
@@ -659,7 +661,7 @@ QString characterToolTip(const QString &caption, const QFont &font)
 QString characterAccessibleName(const QString &caption)
 {
     const std::optional<char32_t> character = characterinfo::insertedBy(caption);
-    return character ? characterinfo::unicodeName(*character) : u"Empty key"_s;
+    return character ? characterinfo::unicodeName(*character) : QCoreApplication::translate("KeyButton", "Empty key");
 }
 
 QString characterAccessibleDescription(const QString &caption)
