@@ -12,11 +12,11 @@
 #include "app/GlyphicApp.h"
 #include "window/TForm1en.h"
 #include "document/DocumentFiles.h"
-#include "document/DocumentFormat.h"
+#include "core/DocumentFormat.h"
 #include "window/TextArea.h"
-#include "platform/Cp1252.h"
-#include "platform/FileAccess.h"
-#include "platform/TextLines.h"
+#include "core/Cp1252.h"
+#include "core/FileAccess.h"
+#include "core/TextLines.h"
 
 #include <QAction>
 #include <QApplication>

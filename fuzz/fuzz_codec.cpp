@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 
-#include "document/DocumentFormat.h"
-#include "platform/Cp1252.h"
+#include "core/DocumentFormat.h"
+#include "core/Cp1252.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 
-#include "document/DocumentFormat.h"
-#include "document/FileKind.h"
-#include "platform/TextLines.h"
+#include "core/DocumentFormat.h"
+#include "core/FileKind.h"
+#include "core/TextLines.h"
 
 #include <QList>
 
@@ -91,13 +91,15 @@ std::optional<qint64> expectedDecimal(QStringView text)
     if (text.isEmpty())
         return std::nullopt;
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-    __int128 value = 0;
+    qint64 value = 0;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
-        value = std::min<__int128>(value * 10 + (c.unicode() - u'0'), kMax);
+        // Saturates at the largest qint64 rather than overflowing.
+        const int digit = c.unicode() - u'0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
     }
-    return negative ? -qint64(value) : qint64(value);
+    return negative ? -value : value;
 }
 
 void checkValueRules(QStringView value)

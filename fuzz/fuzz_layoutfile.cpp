@@ -18,11 +18,11 @@
 
 #include "FuzzSupport.h"
 
-#include "document/DocumentFormat.h"
-#include "document/FileKind.h"
-#include "input/LayoutFile.h"
-#include "platform/Cp1252.h"
-#include "platform/TextLines.h"
+#include "core/DocumentFormat.h"
+#include "core/FileKind.h"
+#include "core/LayoutFile.h"
+#include "core/Cp1252.h"
+#include "core/TextLines.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QList>
 #include <QStringList>
@@ -83,7 +83,8 @@ std::optional<int> expectedInteger(QStringView text)
     }
     if (text.isEmpty())
         return std::nullopt;
-    __int128 value = 0;
+    // Capped at 2^40, far beyond any int, so it never overflows.
+    qint64 value = 0;
     for (QChar c : text) {
         const int digit = c >= u'0' && c <= u'9' ? c.unicode() - u'0'
                           : base == 16 && c >= u'a' && c <= u'f' ? c.unicode() - u'a' + 10
@@ -91,7 +92,7 @@ std::optional<int> expectedInteger(QStringView text)
                                                                   : -1;
         if (digit < 0)
             return std::nullopt;
-        value = std::min<__int128>(value * base + digit, __int128(1) << 40);
+        value = std::min<qint64>(value * base + digit, qint64(1) << 40);
     }
     if (base == 16)
         return value > 0xFFFFFFFF ? std::nullopt : std::optional<int>(int(quint32(value)));

@@ -20,8 +20,8 @@
 
 #include "FuzzSupport.h"
 
-#include "document/DocumentFormat.h"
-#include "platform/TextLines.h"
+#include "core/DocumentFormat.h"
+#include "core/TextLines.h"
 
 #include <QStringList>
 

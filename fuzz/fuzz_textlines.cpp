@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/Cp1252.h"
-#include "platform/TextLines.h"
+#include "core/Cp1252.h"
+#include "core/TextLines.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
+#include "core/CommandLine.h"
 #include "app/GlyphicApp.h"
-#include "platform/HelpFile.h"
+#include "core/HelpFile.h"
 #include "platform/QtServices.h"
 #include "core/Translations.h"
 #include "window/TForm1en.h"

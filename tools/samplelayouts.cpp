@@ -11,9 +11,9 @@
 // files carry the key lines in the window's order whatever the key names.
 
 #include "window/KeyTables.h"
-#include "input/KeyPageRules.h"
-#include "input/LayoutFile.h"
-#include "platform/FileAccess.h"
+#include "core/KeyPageRules.h"
+#include "core/LayoutFile.h"
+#include "core/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/MenuShortcutGuard.h"
 #include "app/SettingsAndQuit.h"
-#include "app/SettingsRules.h"
+#include "core/SettingsRules.h"
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
 #include "document/DocumentFiles.h"
@@ -12,7 +12,7 @@
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
-#include "platform/Cp1252.h"
+#include "core/Cp1252.h"
 #include "platform/HelpViewer.h"
 #include "support/TDonationEN.h"
 

@@ -3,7 +3,7 @@
 #include "document/DocumentFiles.h"
 #include "input/KeyboardLayouts.h"
 #include "platform/Messages.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 #include "window/SharedState.h"
 #include "window/TForm1en.h"
 #include "window/TextArea.h"
@@ -76,14 +76,15 @@ private:
 
 } // namespace
 
-SettingsAndQuit::SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard,
-                                 const DocumentState &document, DocumentFiles &documents, KeyboardLayouts &layouts)
+SettingsAndQuit::SettingsAndQuit(TForm1en &window, StartupState &startupState, KeyboardState &keyboardState,
+                                 const DocumentState &documentState, DocumentFiles &documentFiles,
+                                 KeyboardLayouts &keyboardLayouts)
     : w(window)
-    , startup(startup)
-    , keyboard(keyboard)
-    , document(document)
-    , documents(documents)
-    , layouts(layouts)
+    , startup(startupState)
+    , keyboard(keyboardState)
+    , document(documentState)
+    , documents(documentFiles)
+    , layouts(keyboardLayouts)
 {
 }
 

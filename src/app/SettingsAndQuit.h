@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingsRules.h"
+#include "core/SettingsRules.h"
 
 #include <QCoreApplication>
 

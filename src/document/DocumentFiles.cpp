@@ -2,15 +2,15 @@
 
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
-#include "document/DocumentFormat.h"
-#include "document/FileKind.h"
+#include "core/DocumentFormat.h"
+#include "core/FileKind.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "platform/BusyProgress.h"
-#include "platform/Cp1252.h"
-#include "platform/FileAccess.h"
+#include "core/Cp1252.h"
+#include "core/FileAccess.h"
 #include "platform/Messages.h"
-#include "platform/TextLines.h"
+#include "core/TextLines.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "window/TForm1en.h"
 #include "window/FontNames.h"
-#include "document/FileKind.h"
+#include "core/FileKind.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 #include "platform/Messages.h"

@@ -4,7 +4,7 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "window/UndoCopy.h"
-#include "platform/VirtualKeys.h"
+#include "core/VirtualKeys.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>

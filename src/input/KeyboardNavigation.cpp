@@ -1,7 +1,7 @@
 #include "KeyboardNavigation.h"
 
 #include "input/CharacterInput.h"
-#include "input/KeyGrid.h"
+#include "core/KeyGrid.h"
 #include "input/KeyboardPages.h"
 #include "window/TForm1en.h"
 #include "window/TextArea.h"

@@ -2,8 +2,8 @@
 
 #include "window/KeyTables.h"
 #include "window/TForm1en.h"
-#include "input/KeyPageRules.h"
-#include "platform/Cp1252.h"
+#include "core/KeyPageRules.h"
+#include "core/Cp1252.h"
 
 #include <QListWidget>
 #include <QPushButton>

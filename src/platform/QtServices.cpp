@@ -1,6 +1,6 @@
 #include "QtServices.h"
 
-#include "HelpFile.h"
+#include "core/HelpFile.h"
 #include "HelpWindow.h"
 
 #include <QApplication>

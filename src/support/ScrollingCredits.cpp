@@ -1,6 +1,6 @@
 #include "ScrollingCredits.h"
 
-#include "support/CreditsLayout.h"
+#include "core/CreditsLayout.h"
 
 #include <QPainter>
 

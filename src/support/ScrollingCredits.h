@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/CreditsLayout.h"
+#include "core/CreditsLayout.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "Controls.h"
 #include "FontNames.h"
 
-#include "platform/CharacterInfo.h"
+#include "core/CharacterInfo.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "TextArea.h"
 
 #include "platform/DroppedFile.h"
-#include "platform/VirtualKeys.h"
+#include "core/VirtualKeys.h"
 #include "window/PlainLayoutWidth.h"
 
 #include <QDragEnterEvent>
@@ -345,9 +345,9 @@ QMimeData *TextArea::createMimeDataFromSelection() const
     // which holds the text already: copying the whole of a large text out
     // of the document would take a second.
     const QTextCursor cursor = textCursor();
-    auto *data = new QMimeData;
-    data->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    return mime;
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "document/DocumentFiles.h"
 #include "document/TextAreaCommands.h"
 #include "platform/BusyProgress.h"
-#include "platform/FileAccess.h"
+#include "core/FileAccess.h"
 #include "window/FontNames.h"
 #include "window/TextArea.h"
 

@@ -8,8 +8,8 @@
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
 #include "input/KeyboardLayouts.h"
-#include "input/LayoutFile.h"
-#include "platform/TextLines.h"
+#include "core/LayoutFile.h"
+#include "core/TextLines.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "window/Controls.h"
 #include "window/KeyTables.h"
 #include "window/TextArea.h"
-#include "platform/Cp1252.h"
+#include "core/Cp1252.h"
 
 #include <QListWidget>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "app/SettingsAndQuit.h"
 #include "window/TextArea.h"
 #include "document/TextAreaCommands.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QAction>
 #include <QComboBox>

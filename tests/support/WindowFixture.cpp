@@ -7,7 +7,7 @@
 #include <QTest>
 
 WindowFixture::WindowFixture(const QStringList &arguments)
-    : WindowFixture([&arguments](AppEnvironment &environment) { environment.arguments = arguments; })
+    : WindowFixture([&arguments](AppEnvironment &adjusted) { adjusted.arguments = arguments; })
 {
 }
 

@@ -1,5 +1,5 @@
-#include "platform/CharacterInfo.h"
-#include "platform/Cp1252.h"
+#include "core/CharacterInfo.h"
+#include "core/Cp1252.h"
 
 #include <QSet>
 #include <QTest>

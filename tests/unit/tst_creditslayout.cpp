@@ -1,4 +1,4 @@
-#include "support/CreditsLayout.h"
+#include "core/CreditsLayout.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The formatted document format: header lines, header line count, reading
 // the values, taking the header off, the size and direction rules, the
 // "Save as..." name repair and the bytes written.
-#include "document/DocumentFormat.h"
-#include "platform/TextLines.h"
+#include "core/DocumentFormat.h"
+#include "core/TextLines.h"
 
 #include <QTest>
 

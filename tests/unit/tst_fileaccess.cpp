@@ -2,7 +2,7 @@
 // system's description, and a replace that leaves the old file whole when
 // the write fails.
 #include "FileHelpers.h"
-#include "platform/FileAccess.h"
+#include "core/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

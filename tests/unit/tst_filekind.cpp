@@ -1,4 +1,4 @@
-#include "document/FileKind.h"
+#include "core/FileKind.h"
 
 #include <QTest>
 

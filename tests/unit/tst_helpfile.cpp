@@ -1,4 +1,4 @@
-#include "platform/HelpFile.h"
+#include "core/HelpFile.h"
 
 #include <QDir>
 #include <QFile>

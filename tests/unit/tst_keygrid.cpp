@@ -1,4 +1,4 @@
-#include "input/KeyGrid.h"
+#include "core/KeyGrid.h"
 
 #include <QTest>
 

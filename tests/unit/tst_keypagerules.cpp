@@ -1,4 +1,4 @@
-#include "input/KeyPageRules.h"
+#include "core/KeyPageRules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "window/KeyTables.h"
-#include "input/LayoutFile.h"
-#include "platform/TextLines.h"
+#include "core/LayoutFile.h"
+#include "core/TextLines.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // we do not write kept byte for byte, and files that are missing, foreign or
 // unwritable.
 #include "FileHelpers.h"
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The settings file's eleven keys and the rules that decide which stored
 // values apply.
-#include "app/SettingsRules.h"
-#include "platform/ProfileFile.h"
+#include "core/SettingsRules.h"
+#include "core/ProfileFile.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileAccess.h"
+#include "core/FileAccess.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "DocumentFormat.h"
 
-#include "document/FileKind.h"
-#include "platform/Cp1252.h"
+#include "core/FileKind.h"
+#include "core/Cp1252.h"
 
 #include <limits>
 

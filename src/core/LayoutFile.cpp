@@ -1,8 +1,8 @@
 #include "LayoutFile.h"
 
-#include "document/DocumentFormat.h"
-#include "document/FileKind.h"
-#include "platform/Cp1252.h"
+#include "core/DocumentFormat.h"
+#include "core/FileKind.h"
+#include "core/Cp1252.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "SettingsRules.h"
 
-#include "platform/ProfileFile.h"
+#include "core/ProfileFile.h"
 
 namespace settingsrules {
 
