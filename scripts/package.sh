@@ -12,6 +12,13 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags=$(dpkg-buildflags --get CXXFLAGS) cppflags=$(dpkg-buildflags --get CPPFLAGS) ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_FLAGS="$cppflags $flags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+# Every compilation takes them, fortification included: the package's
+# checker can only see whether the result calls checked functions.
+if grep -q '"command"' "$build/compile_commands.json" \
+    && grep '"command"' "$build/compile_commands.json" | grep -qv -- '-D_FORTIFY_SOURCE=2'; then
+    echo "package.sh: a compilation lacks Debian's hardening flags" >&2
+    exit 1
+fi
 cmake --build "$build"
 (cd "$build" && umask 022 && cpack -G DEB)
 ls "$build"/glyphic_*.deb

@@ -12,9 +12,9 @@
 #                                     translations_complete runs this)
 #   tools/translations.sh --add LANG  start translations/glyphic_LANG.ts
 #
-# After a refresh, translate what is unfinished (Qt Linguist:
-# `linguist translations/glyphic_fr.ts`, or by hand: fill in the
-# <translation> and drop its type="unfinished"), then run --check.
+# After a refresh, translate what is unfinished: all languages at once with
+# tools/translations_table.py (todo, then fill), or one with Qt Linguist
+# (`linguist translations/glyphic_fr.ts`); then run --check.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-}
