@@ -610,11 +610,11 @@
     </message>
     <message>
         <source>1 click: adjust</source>
-        <translation>1 Klick: Tasten</translation>
+        <translation>1 Klick: zeigt</translation>
     </message>
     <message>
         <source>keybord</source>
-        <translation>anpassen</translation>
+        <translation>auf Tasten</translation>
     </message>
     <message>
         <source>2 clicks: use</source>

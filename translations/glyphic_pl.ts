@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Font</source>
-        <translation>Czcionka</translation>
+        <translation>Krój</translation>
     </message>
     <message>
         <source>QUIT</source>

@@ -610,11 +610,11 @@
     </message>
     <message>
         <source>1 click: adjust</source>
-        <translation>1 clique: muda</translation>
+        <translation>1 clique: põe</translation>
     </message>
     <message>
         <source>keybord</source>
-        <translation>o teclado</translation>
+        <translation>nas teclas</translation>
     </message>
     <message>
         <source>2 clicks: use</source>

@@ -637,7 +637,7 @@ void TForm1en::fitCaptions()
     // A label's room ends where the control it names begins.
     const std::pair<QLabel *, QWidget *> labels[] = {
         {LBCoulFond, Couleurfond}, {LBCoulCarac, Couleurtexte}, {LBAscenseurs, Ascenceurs},
-        {LBPolice, polices},       {LBClavier, ChargeClavier},
+        {LBPolice, polices},       {LBClavier, ChargeClavier}, {LBListe, tables},
     };
     for (const auto &[label, next] : labels)
         fitCaption(label, label->text(), next->x() - label->x() - 1);

@@ -97,13 +97,13 @@ private slots:
         TForm1en &w = f.w();
         const std::pair<QLabel *, QWidget *> labels[] = {
             {w.LBCoulFond, w.Couleurfond}, {w.LBCoulCarac, w.Couleurtexte}, {w.LBAscenseurs, w.Ascenceurs},
-            {w.LBPolice, w.polices},       {w.LBClavier, w.ChargeClavier},
+            {w.LBPolice, w.polices},       {w.LBClavier, w.ChargeClavier}, {w.LBListe, w.tables},
         };
         for (const auto &[label, next] : labels) {
             QVERIFY2(label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()) < next->x(),
                      qPrintable(label->text()));
         }
-        QList<QWidget *> captioned{w.LBCoulFond, w.LBCoulCarac, w.LBAscenseurs, w.LBPolice, w.LBClavier};
+        QList<QWidget *> captioned{w.LBCoulFond, w.LBCoulCarac, w.LBAscenseurs, w.LBPolice, w.LBClavier, w.LBListe};
         for (QPushButton *button : {w.Initialiser, w.supprimer, w.entree, w.btespace, w.sup, w.ChargeClavier,
                                     w.SauveClavier}) {
             QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 4,
