@@ -155,7 +155,7 @@ int launch(const QString &path, qint64 launchNs)
                 "later\n",
                 ms(mainNs - launchNs), ms(builtNs - mainNs), ms(startUpNs - builtNs), ms(shownNs - startUpNs),
                 ms(shownNs - launchNs), app.w().texte->document()->blockCount(), shownPeak, peakMb());
-    return app.w().document.currentDocumentPath == path ? 0 : 1;
+    return app.w().document.currentDocumentPath() == path ? 0 : 1;
 }
 
 int bareWidget(const QString &path, qint64 launchNs)
@@ -173,7 +173,7 @@ int bareWidget(const QString &path, qint64 launchNs)
         QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
     });
     const qint64 readStart = nowNs();
-    QString text = textlines::decodeText(fileaccess::readAll(path).bytes);
+    QString text = textlines::decodeText(fileaccess::readAll(path).value());
     text.remove(0, documentformat::strippedLength(text));
     const qint64 setStart = nowNs();
     edit.setPlainText(text);

@@ -28,7 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its connection to the display as a plugin, which no
 # shared-library dependency names; without it the window cannot open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Metric twins of the fonts the program asks for by name (Arial and others).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# Metric twins of the fonts the program asks for by name (Arial and others),
+# and the accessibility bus, the palette's first way of typing into other
+# programs (without it the palette falls back to simulated keys or the
+# clipboard). Its D-Bus, X11 and XTest libraries come from the program's
+# own links.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, at-spi2-core")
 
 include(CPack)

@@ -62,7 +62,7 @@ void checkText(const QString &text)
     cp1252::EncodeFailure directFailure;
     const bool directOk = cp1252::encode(oneLine, direct, &directFailure);
     QByteArray appended("kept");
-    documentformat::EncodeFailure documentFailure;
+    cp1252::EncodeFailure documentFailure;
     const bool appendedOk = documentformat::appendEncoded(oneLine, appended, &documentFailure);
     FUZZ_CHECK(appendedOk == directOk);
     if (appendedOk) {

@@ -93,8 +93,7 @@ void checkWrite(const QString &input)
     for (qsizetype i = 2; i + 1 < fields.size(); i += 2)
         keys.append({fields[i], fields[i + 1]});
 
-    EncodeFailure failure;
-    const std::optional<QByteArray> bytes = write(font, size, keys, &failure);
+    const auto bytes = write(font, size, keys);
 
     // The file's lines in order: which one first holds a character the code
     // page cannot, if any.
@@ -109,9 +108,9 @@ void checkWrite(const QString &input)
         if (at >= 0)
             stopLine = int(i + 1);
     }
-    FUZZ_CHECK(bytes.has_value() == (stopLine == 0));
+    FUZZ_CHECK(bytes.ok() == (stopLine == 0));
     if (!bytes) {
-        FUZZ_CHECK(failure.line == stopLine && failure.codePoint == stopCharacter);
+        FUZZ_CHECK(bytes.error().line == stopLine && bytes.error().codePoint == stopCharacter);
         return;
     }
     QByteArray expectedBytes;
@@ -119,7 +118,7 @@ void checkWrite(const QString &input)
         FUZZ_CHECK(cp1252::encode(line, expectedBytes));
         expectedBytes += "\r\n";
     }
-    FUZZ_CHECK(*bytes == expectedBytes);
+    FUZZ_CHECK(bytes.value() == expectedBytes);
 
     bool holdable = canHold(font) && canHold(size);
     QStringList names;
@@ -130,7 +129,7 @@ void checkWrite(const QString &input)
     }
     if (!holdable)
         return;
-    const Layout layout = read(textlines::splitLines(*bytes));
+    const Layout layout = read(textlines::splitLines(bytes.value()));
     FUZZ_CHECK(layout.fontName == font && layout.sizeText == size && layout.captions == keys);
 }
 

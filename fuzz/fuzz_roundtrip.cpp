@@ -67,7 +67,7 @@ void fileToText(const QByteArray &bytes)
 
 // Checks that a save that stops leaves the bytes as they were and names
 // the first character the file cannot hold.
-void checkStoppedSave(QStringView text, const QByteArray &before, const QByteArray &after, const EncodeFailure &failure)
+void checkStoppedSave(QStringView text, const QByteArray &before, const QByteArray &after, const cp1252::EncodeFailure &failure)
 {
     FUZZ_CHECK(after == before);
     FUZZ_CHECK(failure.index >= 0 && failure.index < text.size());
@@ -87,7 +87,7 @@ void checkStoppedSave(QStringView text, const QByteArray &before, const QByteArr
 std::optional<QByteArray> save(const QString &header, QStringView text)
 {
     QByteArray bytes("kept");
-    EncodeFailure failure;
+    cp1252::EncodeFailure failure;
     for (QStringView part : {QStringView(header), text}) {
         const QByteArray before = bytes;
         if (!appendEncoded(part, bytes, &failure)) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
-# looked at, and the checkers the install test runs on the desktop files.
+# looked at, the checkers the install test runs on the desktop files, and the
+# desktop the typing tests type into (editors, terminal, window manager,
+# accessibility bus, Wayland compositor).
 # Idempotent: does nothing (and needs no network) when everything is present.
 # Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
@@ -10,6 +12,8 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
           desktop-file-utils appstream shared-mime-info
+          libx11-dev libxtst-dev at-spi2-core libatk-adaptor dbus dbus-x11 openbox x11-xkb-utils
+          featherpad mousepad xterm weston qt6-wayland qtwayland5
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           "$@")
 

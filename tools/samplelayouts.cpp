@@ -154,16 +154,15 @@ int main(int argc, char *argv[])
             keys.append({name, keypages::captionFor(row.at(places[i].column))});
         }
         const QString fileName = QString::fromUtf16(sample.file) + layoutfile::kExtension;
-        layoutfile::EncodeFailure failure;
-        const std::optional<QByteArray> bytes = layoutfile::write(
-            QString::fromUtf16(sample.font), QString::fromUtf16(sample.size), keys, &failure);
+        const auto bytes =
+            layoutfile::write(QString::fromUtf16(sample.font), QString::fromUtf16(sample.size), keys);
         if (!bytes) {
-            err << fileName << ": line " << failure.line << " holds a character Windows-1252 cannot store\n";
+            err << fileName << ": line " << bytes.error().line << " holds a character Windows-1252 cannot store\n";
             return 1;
         }
-        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), *bytes);
-        if (!written.ok) {
-            err << fileName << ": " << written.error << "\n";
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), bytes.value());
+        if (!written) {
+            err << fileName << ": " << written.error() << "\n";
             return 1;
         }
     }

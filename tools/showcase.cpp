@@ -7,7 +7,7 @@
 #include "app/GlyphicApp.h"
 #include "window/TForm1en.h"
 #include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
+#include "document/TextAppearance.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -57,13 +57,11 @@ int main(int argc, char *argv[])
     TForm1en &w = glyphic.window();
     w.show();
 
-    TextAreaCommands &commands = glyphic.textArea();
-    if (parser.isSet(font)) {
-        w.polices->setFontName(parser.value(font));
-        commands.policesChange();
-    }
+    TextAppearance &appearance = glyphic.appearance();
+    if (parser.isSet(font))
+        appearance.selectFontByName(parser.value(font), TextAppearance::MissingFont::Arial);
     if (parser.isSet(size))
-        w.Taillst->setText(parser.value(size));
+        appearance.showSize(parser.value(size));
     if (parser.isSet(background)) {
         w.texte->setBackgroundColour(QColor(parser.value(background)));
         w.Couleurfond->setFillColor(w.texte->backgroundColour());
@@ -74,12 +72,12 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(scrollbars)) {
         w.Ascenceurs->setCurrentIndex(parser.value(scrollbars).toInt());
-        commands.AscenceursChange();
+        appearance.AscenceursChange();
     }
     if (parser.isSet(text))
         w.texte->setPlainText(parser.value(text).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     if (parser.isSet(rtl))
-        w.Alignement->setItemIndex(1);
+        appearance.showDirection(1);
     if (parser.isSet(page))
         w.tables->setCurrentIndex(parser.value(page).toInt());
     return app.exec();

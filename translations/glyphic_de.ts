@@ -16,7 +16,7 @@
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Wählt die Hintergrundfarbe des Textbereichs</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>es gibt keinen Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>der Barrierefreiheitsbus läuft nicht</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>der Barrierefreiheitsbus ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>kein bearbeitbarer Text mit Barrierefreiheit hat den Fokus</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>der Text, der den Fokus hatte, hat ihn nicht mehr</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>das fokussierte Objekt gibt seinen Text nicht preis</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>die Auswahl konnte nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>der fokussierte Text hat keine Schreibmarke</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>das Programm hat den Text abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Aus den Favoriten lösen</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>An die Favoriten heften</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Gefunden als: %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Ein Favorit: Strg+D löst ihn</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Strg+D heftet es an die Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>es gibt keine Zwischenablage</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Bildschirmtastatur für Zeichen: Text in Windows-1252 mit den Zeichen schreiben, die Ihrer Tastatur fehlen.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>Das zu öffnende Dokument: ein formatiertes Dokument (.gtx) oder eine Textdatei in Windows-1252. Einen Namen, der mit „-“ beginnt, nach „--“ angeben.</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Fehler: GLYPHIC kann diese Datei nicht speichern</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>Die in dieser Datei verwendete Schrift<byte value="xd"/>ist auf diesem System nicht verfügbar...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>Die in dieser Datei verwendete Schrift<byte value="xd" />ist auf diesem System nicht verfügbar...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>%1 wird geladen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>„%1“ enthält mehr als %2 Text: GLYPHIC lädt Dokumente bis %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>„%1“ enthält eine Zeile mit %2 Zeichen (Zeile %3): GLYPHIC lädt Zeilen bis %4 Zeichen.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>Der Schriftname oder die Größe</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Die Datei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Zeichen suchen</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Name, Akzentname, Codepunkt oder das Zeichen selbst</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Noch keine Favoriten: Strg+D heftet ein gefundenes Zeichen an</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>Die eingefügten Zeichen erscheinen hier</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Kein Zeichen gefunden</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>%1 Zeichen gefunden, die ersten %2 gezeigt</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>1 Zeichen gefunden</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>%1 Zeichen gefunden</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Die Zeichennamen werden gelesen...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>GLYPHIC-Tastaturen</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>Die Tastaturdatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>Die in dieser Datei verwendete Schrift<byte value="xd"/>ist nicht verfügbar...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Diese Tastatur wurde nicht geändert.<byte value="xd" />Möchten Sie sie wirklich speichern?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Diese Tastatur wurde nicht geändert.<byte value="xd"/>Möchten Sie sie wirklich speichern?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Die Tastaturdatei „%1“ ist leer.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>Die Tastaturdatei „%1“ ist leer.<byte value="xd"/>Schrift, Größe und Tasten bleiben unverändert.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Diese Datei existiert bereits:<byte value="xd"/>%1<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Die Tastaturdatei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>Die Tastaturdatei „%1“ kann nicht gespeichert werden.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>simulierte Tasten funktionieren nur auf einem X11-Desktop</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>die X11-Anzeige kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>die X11-Anzeige bietet keine simulierte Eingabe (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>die X11-Anzeige hat keine Tastaturerweiterung (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>die Tastenbelegung hat keinen freien Tastencode, den sie einem Zeichen leihen könnte</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>der Text enthält ein halbes Zeichen</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>ein Tastendruck kann kein Steuerzeichen tippen</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>eine Zusatztaste (Strg, Alt oder Super) wird gehalten</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>die Feststelltaste ist an und würde den Buchstaben ändern</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>jeder freie Tastencode ist noch mit einem anderen Zeichen belegt</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>die Tastenbelegung ändert sich ständig</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>In andere Fenster tippen</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Hier funktioniert keine Art zu tippen.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>Die Tasten kopieren ihr Zeichen in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>Die Tasten kopieren ihr Zeichen in die Zwischenablage: kein anderer Weg erreicht %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>Die Tasten tippen über den Barrierefreiheitsbus.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>Die Tasten tippen über den Barrierefreiheitsbus in %1.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>Die Tasten tippen mit simulierten Tastendrücken.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>Die Tasten tippen mit simulierten Tastendrücken in %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Wege, die hier funktionieren: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>Die Größe „%1“ ist keine ganze Zahl.<byte value="xd"/>Geben Sie eine Größe ein und schließen Sie dann erneut.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>Die Größe „%1“ ist keine ganze Zahl.<byte value="xd" />Geben Sie eine Größe ein und schließen Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>Der Pfad der Tastaturbelegung enthält einen Zeilenumbruch, den die Datei nicht speichern kann.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd" />Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Wenn Sie Glyphic viel nutzen,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>können Sie seinen Autor unterstützen (das bin ich!)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>Mindestbetrag: 10 €!</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>Vielen Dank im Voraus!</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Tastatur</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>In andere Fenster tippen...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Zeichen suchen...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>Die Daten der Datei %1 wurden geändert.<byte value="xd"/>Mit einem neuen Text gehen Ihre Änderungen verloren.<byte value="xd"/>Trotzdem neu beginnen?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Keine Datei</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>Die Daten der Datei %1 wurden geändert.<byte value="xd" />Mit einem neuen Text gehen Ihre Änderungen verloren.<byte value="xd" />Trotzdem neu beginnen?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Text in die Zwischenablage kopiert. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>Barrierefreiheitsbus</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>simulierte Tasten</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Diese Taste hat kein Zeichen zum Tippen.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>%1 kopiert: mit Strg+V einfügen</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>%1 getippt</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>%1 in %2 getippt</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Kein Weg erreicht das Programm, in das Sie tippen; %1 wurde nicht getippt.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 wurde nicht getippt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Ohne Glyphic: %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>Keine normale Datei.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Nur %1 der %2 Byte der Datei konnten gelesen werden.</translation>
     </message>
 </context>

@@ -16,7 +16,7 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Elige el color de fondo del área de texto</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>el bus de accesibilidad no está en marcha</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>no se puede acceder al bus de accesibilidad</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>ningún texto editable con accesibilidad tiene el foco</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>el texto que tenía el foco ya no lo tiene</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>el objeto con el foco no indica su texto</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>no se pudo reemplazar la selección</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>el texto con el foco no tiene cursor</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>la aplicación rechazó el texto</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>Fijar en favoritos</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Encontrado como: %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Un favorito: Ctrl+D lo quita</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Ctrl+D lo fija en favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>no hay portapapeles</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Teclado de caracteres en pantalla: escriba texto en Windows-1252 con los caracteres que faltan en su teclado.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>El documento que abrir: un documento con formato (.gtx) o un archivo de texto, en Windows-1252. Un nombre que empiece por «-» va después de «--».</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Error: GLYPHIC no puede guardar este archivo</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>La fuente usada en este archivo<byte value="xd"/>no está disponible en este sistema...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>La fuente usada en este archivo<byte value="xd" />no está disponible en este sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>Abriendo %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>«%1» contiene más de %2 de texto: GLYPHIC abre documentos de hasta %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>No se puede abrir el archivo «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>No se puede abrir el archivo «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>«%1» contiene una línea de %2 caracteres (línea %3): GLYPHIC abre líneas de hasta %4 caracteres.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>El nombre de la fuente o el tamaño</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>No se puede guardar el archivo «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>No se puede guardar el archivo «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Sin archivo</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Buscar carácter</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Nombre, nombre del acento, punto de código o el propio carácter</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Aún no hay favoritos: Ctrl+D fija un carácter encontrado</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>Los caracteres que inserte aparecen aquí</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Ningún carácter encontrado</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>%1 caracteres encontrados, se muestran los %2 primeros</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>1 carácter encontrado</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>%1 caracteres encontrados</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Leyendo los nombres de los caracteres...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>Teclados GLYPHIC</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>No se encuentra el archivo de teclado.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>La fuente usada en este archivo<byte value="xd"/>no está disponible...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Este teclado no se ha modificado.<byte value="xd" />¿Seguro que desea guardarlo?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Este teclado no se ha modificado.<byte value="xd"/>¿Seguro que desea guardarlo?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>El archivo de teclado «%1» está vacío.<byte value="xd" />No se ha cambiado ninguna fuente, tamaño ni tecla.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>El archivo de teclado «%1» está vacío.<byte value="xd"/>No se ha cambiado ninguna fuente, tamaño ni tecla.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Este archivo ya existe:<byte value="xd"/>%1<byte value="xd"/>¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>No se puede guardar el archivo de teclado «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>No se puede guardar el archivo de teclado «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>las teclas simuladas solo funcionan en un escritorio X11</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>no se puede abrir la pantalla X11</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>la pantalla X11 no ofrece entrada simulada (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>la pantalla X11 no tiene extensión de teclado (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>la distribución del teclado no tiene ningún código de tecla libre para prestar a un carácter</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>el texto contiene medio carácter</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>una pulsación de tecla no puede escribir un carácter de control</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>hay una tecla modificadora (Ctrl, Alt o Super) pulsada</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>Bloq Mayús está activado y cambiaría la letra</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>todos los códigos de tecla libres siguen ocupados con otro carácter</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>la distribución del teclado no deja de cambiar</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Escribir en otras ventanas</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Aquí no funciona ninguna forma de escribir.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>Las teclas copian su carácter al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>Las teclas copian su carácter al portapapeles: ninguna otra forma llega a %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>Las teclas escriben a través del bus de accesibilidad.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>Las teclas escriben en %1 a través del bus de accesibilidad.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>Las teclas escriben con pulsaciones simuladas.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>Las teclas escriben en %1 con pulsaciones simuladas.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Formas que funcionan aquí: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>El tamaño «%1» no es un número entero.<byte value="xd"/>Escriba un tamaño y vuelva a cerrar.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>El tamaño «%1» no es un número entero.<byte value="xd" />Escriba un tamaño y vuelva a cerrar.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>La ruta de la distribución de teclado contiene un salto de línea que el archivo no puede guardar.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>No se pudo guardar la configuración en %1.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>No se pudo guardar la configuración en %1.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>El teclado actual se ha modificado.<byte value="xd"/>¿Desea guardarlo?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>El teclado actual se ha modificado.<byte value="xd" />¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Si usa Glyphic a menudo,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>puede ayudar a su autor (¡soy yo!)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>¡El importe mínimo es de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>¡Gracias de antemano!</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Teclado</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>Escribir en otras ventanas...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Buscar carácter...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>Los datos del archivo %1 se han modificado.<byte value="xd"/>Si empieza un texto nuevo, perderá los cambios.<byte value="xd"/>¿Empezar de todos modos?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Sin archivo</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>Los datos del archivo %1 se han modificado.<byte value="xd" />Si empieza un texto nuevo, perderá los cambios.<byte value="xd" />¿Empezar de todos modos?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texto copiado al portapapeles. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>bus de accesibilidad</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>teclas simuladas</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>portapapeles</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Esta tecla no tiene ningún carácter que escribir.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>%1 copiado: péguelo con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>%1 escrito</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>%1 escrito en %2</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Ninguna forma llega a la aplicación en la que escribe; %1 no se escribió.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 no se escribió: %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Sin Glyphic: %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>No es un archivo normal.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Solo se pudieron leer %1 de los %2 bytes del archivo.</translation>
     </message>
 </context>

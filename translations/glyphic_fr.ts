@@ -16,7 +16,7 @@
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Choisit la couleur de fond de la zone de texte</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>il n’y a pas de bus de session</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>le bus d’accessibilité ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>le bus d’accessibilité est injoignable</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>aucun texte modifiable doté d’accessibilité n’a le focus</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>le texte qui avait le focus ne l’a plus</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>l’objet qui a le focus ne donne pas son texte</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>la sélection n’a pas pu être remplacée</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>le texte qui a le focus n’a pas de curseur</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>l’application a refusé le texte</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>Épingler aux favoris</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Trouvé comme : %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Un favori : Ctrl+D le retire</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Ctrl+D l’épingle aux favoris</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>il n’y a pas de presse-papiers</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Clavier de caractères à l’écran : écrivez en Windows-1252 avec les caractères qui manquent à votre clavier.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>Le document à ouvrir : un document mis en forme (.gtx) ou un fichier texte, en Windows-1252. Donnez un nom qui commence par « - » après « -- ».</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Erreur : GLYPHIC ne peut pas enregistrer ce fichier</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>La police utilisée dans ce fichier<byte value="xd"/>n’est pas disponible sur ce système...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>La police utilisée dans ce fichier<byte value="xd" />n’est pas disponible sur ce système...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>Chargement de %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>« %1 » contient plus de %2 de texte : GLYPHIC charge les documents jusqu’à %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>« %1 » contient une ligne de %2 caractères (ligne %3) : GLYPHIC charge les lignes jusqu’à %4 caractères.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>Le nom de la police ou la taille</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossible d’enregistrer le fichier « %1 ».<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 ».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Aucun fichier</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Chercher un caractère</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Nom, nom de l’accent, point de code ou le caractère lui-même</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Pas encore de favoris : Ctrl+D épingle un caractère trouvé</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>Les caractères insérés apparaissent ici</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Aucun caractère trouvé</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>%1 caractères trouvés, les %2 premiers affichés</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>1 caractère trouvé</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>%1 caractères trouvés</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Lecture des noms des caractères...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>Claviers GLYPHIC</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>Fichier de clavier introuvable.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>La police utilisée dans ce fichier<byte value="xd"/>n’est pas disponible...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Ce clavier n’a pas été modifié.<byte value="xd" />Voulez-vous vraiment l’enregistrer ?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Ce clavier n’a pas été modifié.<byte value="xd"/>Voulez-vous vraiment l’enregistrer ?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Le fichier de clavier « %1 » est vide.<byte value="xd" />Aucune police, taille ou touche n’a été changée.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>Le fichier de clavier « %1 » est vide.<byte value="xd"/>Aucune police, taille ou touche n’a été changée.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossible d’enregistrer le fichier de clavier « %1 ».<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>Impossible d’enregistrer le fichier de clavier « %1 ».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>les touches simulées ne fonctionnent que sur un bureau X11</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>l’affichage X11 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>l’affichage X11 n’offre pas de saisie simulée (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>l’affichage X11 n’a pas d’extension clavier (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>la disposition du clavier n’a aucun code de touche libre à prêter à un caractère</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>le texte contient un demi-caractère</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>une frappe de touche ne peut pas taper un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>une touche de modification (Ctrl, Alt ou Super) est enfoncée</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>le verrouillage des majuscules est actif et changerait la lettre</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>chaque code de touche libre est encore occupé par un autre caractère</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>la disposition du clavier ne cesse de changer</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Taper dans d’autres fenêtres</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Aucune façon de taper ne fonctionne ici.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>Les touches copient leur caractère dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>Les touches copient leur caractère dans le presse-papiers : aucune autre façon n’atteint %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>Les touches tapent par le bus d’accessibilité.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>Les touches tapent dans %1 par le bus d’accessibilité.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>Les touches tapent par des frappes simulées.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>Les touches tapent dans %1 par des frappes simulées.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Façons qui fonctionnent ici : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>La taille « %1 » n’est pas un nombre entier.<byte value="xd"/>Saisissez une taille, puis fermez de nouveau.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>La taille « %1 » n’est pas un nombre entier.<byte value="xd" />Saisissez une taille, puis fermez de nouveau.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>Le chemin de la disposition de clavier contient un saut de ligne, que le fichier ne peut pas garder.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Le clavier actuel a été modifié.<byte value="xd"/>Voulez-vous l’enregistrer ?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>Le clavier actuel a été modifié.<byte value="xd" />Voulez-vous l’enregistrer ?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Si vous utilisez beaucoup Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>vous pouvez aider son auteur (c’est moi !)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>Montant minimum : 10 € !</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>Merci d’avance !</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Clavier</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>Taper dans d’autres fenêtres...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Chercher un caractère...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>Les données du fichier %1 ont été modifiées.<byte value="xd"/>Si vous initialisez, vous perdrez vos modifications.<byte value="xd"/>Initialiser quand même ?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Aucun fichier</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>Les données du fichier %1 ont été modifiées.<byte value="xd" />Si vous initialisez, vous perdrez vos modifications.<byte value="xd" />Initialiser quand même ?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texte copié dans le presse-papiers. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>bus d’accessibilité</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>touches simulées</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>presse-papiers</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Cette touche n’a aucun caractère à taper.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>%1 copié : collez-le avec Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>%1 tapé</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>%1 tapé dans %2</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Aucune façon n’atteint l’application où vous tapez ; %1 n’a pas été tapé.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 n’a pas été tapé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Sans Glyphic : %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Seuls %1 des %2 octets du fichier ont pu être lus.</translation>
     </message>
 </context>

@@ -16,7 +16,7 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Sceglie il colore di sfondo dell’area di testo</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>non c’è un bus di sessione</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>il bus di accessibilità non è attivo</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>il bus di accessibilità non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>nessun testo modificabile con accessibilità ha il focus</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>il testo che aveva il focus non lo ha più</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>l’oggetto con il focus non indica il suo testo</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>non è stato possibile sostituire la selezione</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>il testo con il focus non ha il cursore</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>l’applicazione ha rifiutato il testo</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Togli dai preferiti</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Trovato come: %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Un preferito: Ctrl+D lo toglie</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Ctrl+D lo aggiunge ai preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>non ci sono appunti</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Tastiera di caratteri su schermo: scrivi testo in Windows-1252 con i caratteri che mancano alla tua tastiera.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>Il documento da aprire: un documento formattato (.gtx) o un file di testo, in Windows-1252. Un nome che inizia con «-» va dopo «--».</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Errore: GLYPHIC non può salvare questo file</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>Il font usato in questo file<byte value="xd"/>non è disponibile su questo sistema...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>Il font usato in questo file<byte value="xd" />non è disponibile su questo sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>Caricamento di %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>«%1» contiene più di %2 di testo: GLYPHIC carica documenti fino a %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossibile aprire il file «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>Impossibile aprire il file «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>«%1» contiene una riga di %2 caratteri (riga %3): GLYPHIC carica righe fino a %4 caratteri.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>Il nome del font o la dimensione</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossibile salvare il file «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>Impossibile salvare il file «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Nessun file</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Trova carattere</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Nome, nome dell’accento, punto di codice o il carattere stesso</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Ancora nessun preferito: Ctrl+D aggiunge un carattere trovato</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recenti</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>I caratteri inseriti compaiono qui</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Nessun carattere trovato</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>%1 caratteri trovati, mostrati i primi %2</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>1 carattere trovato</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>%1 caratteri trovati</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Lettura dei nomi dei caratteri...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>Tastiere GLYPHIC</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>File della tastiera non trovato.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>Il font usato in questo file<byte value="xd"/>non è disponibile...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Questa tastiera non è stata modificata.<byte value="xd" />Vuoi davvero salvarla?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Questa tastiera non è stata modificata.<byte value="xd"/>Vuoi davvero salvarla?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Il file della tastiera «%1» è vuoto.<byte value="xd" />Nessun font, dimensione o tasto è stato cambiato.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>Il file della tastiera «%1» è vuoto.<byte value="xd"/>Nessun font, dimensione o tasto è stato cambiato.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Questo file esiste già:<byte value="xd"/>%1<byte value="xd"/>Vuoi sostituirlo?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Impossibile salvare il file della tastiera «%1».<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>Impossibile salvare il file della tastiera «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>i tasti simulati funzionano solo su un desktop X11</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>impossibile aprire il display X11</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>il display X11 non offre input simulato (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>il display X11 non ha l’estensione della tastiera (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>la mappa della tastiera non ha codici tasto liberi da prestare a un carattere</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>il testo contiene mezzo carattere</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>la pressione di un tasto non può digitare un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>un tasto modificatore (Ctrl, Alt o Super) è premuto</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>il Bloc Maiusc è attivo e cambierebbe la lettera</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>ogni codice tasto libero è ancora occupato da un altro carattere</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>la mappa della tastiera continua a cambiare</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Digita in altre finestre</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Qui non funziona alcun modo di digitare.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>I tasti copiano il loro carattere negli appunti.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>I tasti copiano il loro carattere negli appunti: nessun altro modo raggiunge %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>I tasti digitano attraverso il bus di accessibilità.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>I tasti digitano in %1 attraverso il bus di accessibilità.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>I tasti digitano con pressioni simulate.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>I tasti digitano in %1 con pressioni simulate.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Modi che funzionano qui: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>La dimensione «%1» non è un numero intero.<byte value="xd"/>Inserisci una dimensione, poi chiudi di nuovo.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>La dimensione «%1» non è un numero intero.<byte value="xd" />Inserisci una dimensione, poi chiudi di nuovo.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>Il percorso del layout di tastiera contiene un a capo, che il file non può conservare.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>Impossibile salvare le impostazioni in %1.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>Impossibile salvare le impostazioni in %1.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>La tastiera attuale è stata modificata.<byte value="xd"/>Vuoi salvarla?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>La tastiera attuale è stata modificata.<byte value="xd" />Vuoi salvarla?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Se usi Glyphic spesso,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>puoi aiutare il suo autore (sono io!)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>L’importo minimo è di 10 €!</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>Grazie in anticipo!</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Tastiera</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>Digita in altre finestre...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Trova carattere...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>I dati del file %1 sono stati modificati.<byte value="xd"/>Iniziando un nuovo testo perderai le modifiche.<byte value="xd"/>Iniziare comunque?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Nessun file</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>I dati del file %1 sono stati modificati.<byte value="xd" />Iniziando un nuovo testo perderai le modifiche.<byte value="xd" />Iniziare comunque?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Testo copiato negli appunti. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>bus di accessibilità</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>tasti simulati</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>appunti</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Questo tasto non ha alcun carattere da digitare.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>%1 copiato: incollalo con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>%1 digitato</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>%1 digitato in %2</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Nessun modo raggiunge l’applicazione in cui stai digitando; %1 non è stato digitato.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 non è stato digitato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Senza Glyphic: %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>Non è un file normale.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Sono stati letti solo %1 dei %2 byte del file.</translation>
     </message>
 </context>

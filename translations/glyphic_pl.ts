@@ -16,7 +16,7 @@
         <translation>Kolor tła</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Wybiera kolor tła obszaru tekstu</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>brak magistrali sesji</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>magistrala dostępności nie działa</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>nie można połączyć się z magistralą dostępności</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>żaden edytowalny tekst z obsługą dostępności nie ma fokusu</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>tekst, który miał fokus, już go nie ma</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>obiekt z fokusem nie podaje swojego tekstu</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>nie można zastąpić zaznaczenia</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>tekst z fokusem nie ma kursora</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>aplikacja odrzuciła tekst</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>Przypnij do ulubionych</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Znaleziono jako: %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Ulubiony: Ctrl+D go odpina</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Ctrl+D przypina go do ulubionych</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>brak schowka</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Ekranowa klawiatura znaków: pisz tekst w Windows-1252 znakami, których brakuje na Twojej klawiaturze.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>Dokument do otwarcia: dokument sformatowany (.gtx) lub plik tekstowy w Windows-1252. Nazwę zaczynającą się od „-” podaj po „--”.</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Błąd: GLYPHIC nie może zapisać tego pliku</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>Czcionka użyta w tym pliku<byte value="xd"/>nie jest dostępna w tym systemie...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>Czcionka użyta w tym pliku<byte value="xd" />nie jest dostępna w tym systemie...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>Wczytywanie %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>„%1” zawiera ponad %2 tekstu: GLYPHIC wczytuje dokumenty do %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Nie można otworzyć pliku „%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>Nie można otworzyć pliku „%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>„%1” zawiera wiersz o długości %2 znaków (wiersz %3): GLYPHIC wczytuje wiersze do %4 znaków.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>Nazwa czcionki lub rozmiar</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Nie można zapisać pliku „%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>Nie można zapisać pliku „%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Brak pliku</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Znajdź znak</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Nazwa, nazwa akcentu, punkt kodowy lub sam znak</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Brak ulubionych: Ctrl+D przypina znaleziony znak</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>Tu pojawiają się wstawione znaki</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Nie znaleziono żadnego znaku</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>Znalezione znaki: %1, pokazano pierwsze %2</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>Znaleziono 1 znak</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>Znalezione znaki: %1</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Wczytywanie nazw znaków...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>Klawiatury GLYPHIC</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>Nie znaleziono pliku klawiatury.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>Czcionka użyta w tym pliku<byte value="xd"/>nie jest dostępna...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Ta klawiatura nie została zmieniona.<byte value="xd" />Czy na pewno chcesz ją zapisać?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Ta klawiatura nie została zmieniona.<byte value="xd"/>Czy na pewno chcesz ją zapisać?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Plik klawiatury „%1” jest pusty.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>Plik klawiatury „%1” jest pusty.<byte value="xd"/>Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Ten plik już istnieje:<byte value="xd"/>%1<byte value="xd"/>Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Nie można zapisać pliku klawiatury „%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>Nie można zapisać pliku klawiatury „%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>symulowane klawisze działają tylko na pulpicie X11</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>nie można otworzyć ekranu X11</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>ekran X11 nie oferuje symulowanego wprowadzania (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>ekran X11 nie ma rozszerzenia klawiatury (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>mapa klawiatury nie ma wolnego kodu klawisza do użyczenia znakowi</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>tekst zawiera pół znaku</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>naciśnięcie klawisza nie może wpisać znaku sterującego</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>wciśnięty jest klawisz modyfikujący (Ctrl, Alt lub Super)</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>Caps Lock jest włączony i zmieniłby literę</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>każdy wolny kod klawisza jest jeszcze zajęty przez inny znak</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>mapa klawiatury ciągle się zmienia</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Pisz w innych oknach</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Tu nie działa żaden sposób pisania.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>Klawisze kopiują swój znak do schowka.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>Klawisze kopiują swój znak do schowka: żaden inny sposób nie dociera do %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>Klawisze piszą przez magistralę dostępności.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>Klawisze piszą w %1 przez magistralę dostępności.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>Klawisze piszą symulowanymi naciśnięciami.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>Klawisze piszą w %1 symulowanymi naciśnięciami.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Sposoby działające tutaj: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>Rozmiar „%1” nie jest liczbą całkowitą.<byte value="xd"/>Wpisz rozmiar i zamknij ponownie.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>Rozmiar „%1” nie jest liczbą całkowitą.<byte value="xd" />Wpisz rozmiar i zamknij ponownie.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>Ścieżka układu klawiatury zawiera znak końca wiersza, którego plik nie może przechować.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>Nie udało się zapisać ustawień w %1.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>Nie udało się zapisać ustawień w %1.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd"/>Czy chcesz ją zapisać?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd" />Czy chcesz ją zapisać?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Jeśli często używasz Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>możesz wesprzeć jego autora (to ja!)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>Minimalna kwota to 10 €!</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>Z góry dziękujemy!</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Układ</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>Pisz w innych oknach...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Znajdź znak...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>Dane z pliku %1 zostały zmienione.<byte value="xd"/>Rozpoczęcie nowego tekstu usunie zmiany.<byte value="xd"/>Rozpocząć mimo to?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Brak pliku</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>Dane z pliku %1 zostały zmienione.<byte value="xd" />Rozpoczęcie nowego tekstu usunie zmiany.<byte value="xd" />Rozpocząć mimo to?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Tekst skopiowano do schowka. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>magistrala dostępności</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>symulowane klawisze</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>schowek</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Ten klawisz nie ma znaku do wpisania.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>Skopiowano %1: wklej za pomocą Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>Wpisano %1</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>Wpisano %1 w %2</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Żaden sposób nie dociera do aplikacji, w której piszesz; %1 nie został wpisany.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 nie został wpisany: %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Bez Glyphic: %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Udało się odczytać tylko %1 z %2 bajtów pliku.</translation>
     </message>
 </context>

@@ -16,7 +16,7 @@
         <translation>Cor de fundo</translation>
     </message>
     <message>
-        <source>Chooses the text area&apos;s background colour</source>
+        <source>Chooses the text area's background colour</source>
         <translation>Escolhe a cor de fundo da área de texto</translation>
     </message>
     <message>
@@ -173,6 +173,79 @@
     </message>
 </context>
 <context>
+    <name>AccessibilityTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>não há barramento de sessão</translation>
+    </message>
+    <message>
+        <source>the accessibility bus is not running</source>
+        <translation>o barramento de acessibilidade não está em execução</translation>
+    </message>
+    <message>
+        <source>the accessibility bus cannot be reached</source>
+        <translation>o barramento de acessibilidade não pode ser alcançado</translation>
+    </message>
+    <message>
+        <source>no editable text with accessibility has the focus</source>
+        <translation>nenhum texto editável com acessibilidade tem o foco</translation>
+    </message>
+    <message>
+        <source>the text that had the focus no longer has it</source>
+        <translation>o texto que tinha o foco não o tem mais</translation>
+    </message>
+    <message>
+        <source>the focused object does not tell its text</source>
+        <translation>o objeto com o foco não informa seu texto</translation>
+    </message>
+    <message>
+        <source>the selection could not be replaced</source>
+        <translation>não foi possível substituir a seleção</translation>
+    </message>
+    <message>
+        <source>the focused text has no caret</source>
+        <translation>o texto com o foco não tem cursor</translation>
+    </message>
+    <message>
+        <source>the application refused the text</source>
+        <translation>o aplicativo recusou o texto</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterKeys</name>
+    <message>
+        <source>Unpin from favourites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Pin to favourites</source>
+        <translation>Fixar nos favoritos</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Found as: %1</source>
+        <translation>Encontrado como: %1</translation>
+    </message>
+    <message>
+        <source>A favourite: Ctrl+D unpins it</source>
+        <translation>Um favorito: Ctrl+D o remove</translation>
+    </message>
+    <message>
+        <source>Ctrl+D pins it to the favourites</source>
+        <translation>Ctrl+D o fixa nos favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTyping</name>
+    <message>
+        <source>there is no clipboard</source>
+        <translation>não há área de transferência</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help and exits.</source>
@@ -187,7 +260,7 @@
         <translation>Teclado de caracteres na tela: escreva texto em Windows-1252 com os caracteres que faltam no seu teclado.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
         <translation>O documento a abrir: um documento formatado (.gtx) ou um arquivo de texto, em Windows-1252. Um nome que comece com “-” vem depois de “--”.</translation>
     </message>
 </context>
@@ -218,8 +291,8 @@
         <translation>Erro: o GLYPHIC não consegue salvar este arquivo</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
-        <translation>A fonte usada neste arquivo<byte value="xd"/>não está disponível neste sistema...</translation>
+        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
+        <translation>A fonte usada neste arquivo<byte value="xd" />não está disponível neste sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -234,15 +307,15 @@
         <translation>Abrindo %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>“%1” tem mais de %2 de texto: o GLYPHIC abre documentos de até %2.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Não é possível abrir o arquivo “%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot open file "%1".<byte value="xd" />%2</source>
+        <translation>Não é possível abrir o arquivo “%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
+        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
         <translation>“%1” tem uma linha de %2 caracteres (linha %3): o GLYPHIC abre linhas de até %4 caracteres.</translation>
     </message>
     <message>
@@ -278,8 +351,8 @@
         <translation>O nome da fonte ou o tamanho</translation>
     </message>
     <message>
-        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Não é possível salvar o arquivo “%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot save file "%1".<byte value="xd" />%2</source>
+        <translation>Não é possível salvar o arquivo “%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -287,10 +360,57 @@
     </message>
 </context>
 <context>
-    <name>GlyphicApp</name>
+    <name>DocumentState</name>
     <message>
         <source> -- No File</source>
         <translation> -- Nenhum arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>FindWindow</name>
+    <message>
+        <source>Find character</source>
+        <translation>Localizar caractere</translation>
+    </message>
+    <message>
+        <source>Name, accent name, code point or the character itself</source>
+        <translation>Nome, nome do acento, ponto de código ou o próprio caractere</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D pins a character you found</source>
+        <translation>Ainda sem favoritos: Ctrl+D fixa um caractere encontrado</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>The characters you insert appear here</source>
+        <translation>Os caracteres inseridos aparecem aqui</translation>
+    </message>
+    <message>
+        <source>No character found</source>
+        <translation>Nenhum caractere encontrado</translation>
+    </message>
+    <message>
+        <source>%1 characters found, the first %2 shown</source>
+        <translation>%1 caracteres encontrados, mostrados os %2 primeiros</translation>
+    </message>
+    <message>
+        <source>1 character found</source>
+        <translation>1 caractere encontrado</translation>
+    </message>
+    <message>
+        <source>%1 characters found</source>
+        <translation>%1 caracteres encontrados</translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation>Lendo os nomes dos caracteres...</translation>
     </message>
 </context>
 <context>
@@ -322,28 +442,24 @@
         <translation>Teclados GLYPHIC</translation>
     </message>
     <message>
-        <source>Can&apos;t find keyboard file.</source>
+        <source>Can't find keyboard file.</source>
         <translation>Arquivo de teclado não encontrado.</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd"/>isn&apos;t available...</source>
-        <translation>A fonte usada neste arquivo<byte value="xd"/>não está disponível...</translation>
+        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
+        <translation>Este teclado não foi modificado.<byte value="xd" />Deseja mesmo salvá-lo?</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
-        <translation>Este teclado não foi modificado.<byte value="xd"/>Deseja mesmo salvá-lo?</translation>
+        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>O arquivo de teclado “%1” está vazio.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterado.</translation>
     </message>
     <message>
-        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
-        <translation>O arquivo de teclado “%1” está vazio.<byte value="xd"/>Nenhuma fonte, tamanho ou tecla foi alterado.</translation>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
-        <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
-        <translation>Não é possível salvar o arquivo de teclado “%1”.<byte value="xd"/>%2</translation>
+        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
+        <translation>Não é possível salvar o arquivo de teclado “%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -363,6 +479,53 @@
     </message>
 </context>
 <context>
+    <name>KeystrokeTyping</name>
+    <message>
+        <source>simulated keys work only on an X11 desktop</source>
+        <translation>as teclas simuladas só funcionam em uma área de trabalho X11</translation>
+    </message>
+    <message>
+        <source>the X11 display cannot be opened</source>
+        <translation>não é possível abrir a tela X11</translation>
+    </message>
+    <message>
+        <source>the X11 display does not offer simulated input (XTEST)</source>
+        <translation>a tela X11 não oferece entrada simulada (XTEST)</translation>
+    </message>
+    <message>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>a tela X11 não tem extensão de teclado (XKB)</translation>
+    </message>
+    <message>
+        <source>the keyboard map has no free key code to lend to a character</source>
+        <translation>o mapa do teclado não tem código de tecla livre para emprestar a um caractere</translation>
+    </message>
+    <message>
+        <source>the text holds half a character</source>
+        <translation>o texto contém meio caractere</translation>
+    </message>
+    <message>
+        <source>a key press cannot type a control character</source>
+        <translation>um toque de tecla não pode digitar um caractere de controle</translation>
+    </message>
+    <message>
+        <source>a modifier key (Ctrl, Alt or Super) is held down</source>
+        <translation>uma tecla modificadora (Ctrl, Alt ou Super) está pressionada</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on and would change the letter</source>
+        <translation>o Caps Lock está ativado e mudaria a letra</translation>
+    </message>
+    <message>
+        <source>every free key code is still busy with another character</source>
+        <translation>todos os códigos de tecla livres ainda estão ocupados com outro caractere</translation>
+    </message>
+    <message>
+        <source>the keyboard map keeps changing</source>
+        <translation>o mapa do teclado não para de mudar</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -378,6 +541,53 @@
     </message>
 </context>
 <context>
+    <name>PaletteWindow</name>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Digitar em outras janelas</translation>
+    </message>
+    <message>
+        <source>No way of typing works here.</source>
+        <translation>Nenhuma forma de digitar funciona aqui.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard.</source>
+        <translation>As teclas copiam seu caractere para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Keys copy their character to the clipboard: no other way reaches %1.</source>
+        <translation>As teclas copiam seu caractere para a área de transferência: nenhuma outra forma alcança %1.</translation>
+    </message>
+    <message>
+        <source>Keys type through the accessibility bus.</source>
+        <translation>As teclas digitam pelo barramento de acessibilidade.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the accessibility bus.</source>
+        <translation>As teclas digitam em %1 pelo barramento de acessibilidade.</translation>
+    </message>
+    <message>
+        <source>Keys type with simulated key presses.</source>
+        <translation>As teclas digitam com toques simulados.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 with simulated key presses.</source>
+        <translation>As teclas digitam em %1 com toques simulados.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ways that work here: %1</source>
+        <translation>Formas que funcionam aqui: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ProfileFile</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -387,20 +597,20 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
-        <translation>O tamanho “%1” não é um número inteiro.<byte value="xd"/>Digite um tamanho e feche de novo.</translation>
+        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
+        <translation>O tamanho “%1” não é um número inteiro.<byte value="xd" />Digite um tamanho e feche de novo.</translation>
     </message>
     <message>
-        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
         <translation>O caminho do layout de teclado contém uma quebra de linha, que o arquivo não pode guardar.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
-        <translation>Não foi possível salvar as configurações em %1.<byte value="xd"/>%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
+        <translation>Não foi possível salvar as configurações em %1.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>O teclado atual foi modificado.<byte value="xd"/>Deseja salvá-lo?</translation>
+        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
+        <translation>O teclado atual foi modificado.<byte value="xd" />Deseja salvá-lo?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -426,12 +636,12 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
-        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
+        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -458,7 +668,7 @@
         <translation>Se você usa muito o Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that&apos;s me !)</source>
+        <source>You can help his author (that's me !)</source>
         <translation>pode ajudar o seu autor (sou eu!)</translation>
     </message>
     <message>
@@ -478,7 +688,7 @@
         <translation>O valor mínimo é de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d&apos;avance  (thanks in advance) !</source>
+        <source>Merci d'avance  (thanks in advance) !</source>
         <translation>Desde já, obrigado!</translation>
     </message>
     <message>
@@ -665,20 +875,70 @@
         <comment>frame of the layout buttons</comment>
         <translation>Teclado</translation>
     </message>
+    <message>
+        <source>Type into other windows...</source>
+        <translation>Digitar em outras janelas...</translation>
+    </message>
+    <message>
+        <source>Find character...</source>
+        <translation>Localizar caractere...</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
-        <translation>Os dados do arquivo %1 foram modificados.<byte value="xd"/>Se começar um texto novo, perderá as alterações.<byte value="xd"/>Começar mesmo assim?</translation>
-    </message>
-    <message>
-        <source> -- No File</source>
-        <translation> -- Nenhum arquivo</translation>
+        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
+        <translation>Os dados do arquivo %1 foram modificados.<byte value="xd" />Se começar um texto novo, perderá as alterações.<byte value="xd" />Começar mesmo assim?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texto copiado para a área de transferência. </translation>
+    </message>
+</context>
+<context>
+    <name>Typist</name>
+    <message>
+        <source>accessibility bus</source>
+        <translation>barramento de acessibilidade</translation>
+    </message>
+    <message>
+        <source>simulated keys</source>
+        <translation>teclas simuladas</translation>
+    </message>
+    <message>
+        <source>clipboard</source>
+        <translation>área de transferência</translation>
+    </message>
+    <message>
+        <source>This key has no character to type.</source>
+        <translation>Esta tecla não tem caractere para digitar.</translation>
+    </message>
+    <message>
+        <source>Copied %1: paste it with Ctrl+V</source>
+        <translation>%1 copiado: cole com Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>%1 digitado</translation>
+    </message>
+    <message>
+        <source>Typed %1 into %2</source>
+        <translation>%1 digitado em %2</translation>
+    </message>
+    <message>
+        <source>No way reaches the application you are typing in; %1 was not typed.</source>
+        <translation>Nenhuma forma alcança o aplicativo em que você digita; %1 não foi digitado.</translation>
+    </message>
+    <message>
+        <source>%1 was not typed: %2</source>
+        <translation>%1 não foi digitado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>characterToolTip</name>
+    <message>
+        <source>Without Glyphic: %1</source>
+        <translation>Sem Glyphic: %1</translation>
     </message>
 </context>
 <context>
@@ -715,7 +975,7 @@
         <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
-        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
+        <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Só foi possível ler %1 dos %2 bytes do arquivo.</translation>
     </message>
 </context>

@@ -2,47 +2,100 @@
 
 #include "app/MenuShortcutGuard.h"
 #include "app/SettingsAndQuit.h"
+#include "core/CharacterShelf.h"
+#include "core/Cp1252.h"
+#include "core/HelpFile.h"
 #include "core/SettingsRules.h"
-#include "window/TForm1en.h"
-#include "window/FontNames.h"
+#include "find/FindCharacters.h"
 #include "document/DocumentFiles.h"
-#include "window/TextArea.h"
+#include "document/SaveRules.h"
+#include "document/TextAppearance.h"
 #include "document/TextAreaCommands.h"
 #include "input/CharacterInput.h"
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
-#include "core/Cp1252.h"
+#include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
 #include "support/TDonationEN.h"
+#include "window/KeyTables.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QToolButton>
-#include <QLineEdit>
-#include <QApplication>
-#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSessionManager>
 #include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The ten big keys in reading order.
+QList<QPushButton *> bigKeysOf(const TForm1en &w)
+{
+    QList<QPushButton *> keys;
+    for (const char *name : keytables::kBigKeysInReadingOrder)
+        keys.append(w.findButton(QLatin1String(name)));
+    return keys;
+}
+
+} // namespace
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
-    , donation_(std::make_unique<TDonationEN>(services.messages, services.shell))
-    , textArea_(std::make_unique<TextAreaCommands>(*window_, window_->document))
-    , input_(std::make_unique<CharacterInput>(*window_, *textArea_))
-    , documents_(std::make_unique<DocumentFiles>(*window_, window_->document, window_->keyboard, *textArea_))
-    , pages_(std::make_unique<KeyboardPages>(*window_))
-    , layouts_(std::make_unique<KeyboardLayouts>(*window_, window_->keyboard, window_->document, *textArea_))
-    , settings_(std::make_unique<SettingsAndQuit>(*window_, window_->startup, window_->keyboard,
-                                                   window_->document, *documents_, *layouts_))
-    , navigation_(std::make_unique<KeyboardNavigation>(*window_, *input_, *pages_))
+    , favourites_(std::make_unique<FavouriteCharacters>())
+    , recent_(std::make_unique<RecentCharacters>())
 {
+    TForm1en &w = *window_;
+    const PlatformServices &s = w.services();
+    donation_ = std::make_unique<TDonationEN>(s.messages, s.shell);
+    // The order in which the behaviour classes build on each other.
+    saveRules_ = std::make_unique<SaveRules>(SaveCommandsView{*w.SauverSous1, *w.Sauver2}, w.document);
+    appearance_ = std::make_unique<TextAppearance>(
+        AppearanceView{*w.texte, *w.polices, *w.CheckBox1, *w.Taillst, *w.Alignement, *w.Ascenceurs, *w.Couleurfond,
+                       *w.Couleurtexte, *w.ListBox1, *w.ListBox2, w.characterKeys(), s.colours, w.ColorDialog1},
+        *saveRules_);
+    textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
+                                                   *saveRules_);
+    input_ = std::make_unique<CharacterInput>(
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, *recent_);
+    documents_ = std::make_unique<DocumentFiles>(
+        DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
+        w.document, *appearance_, *saveRules_);
+    pages_ = std::make_unique<KeyboardPages>(
+        PagesView{w.characterKeys(), bigKeysOf(w), *w.ListBox2, *w.UpDown1, *w.Mini});
+    layouts_ = std::make_unique<KeyboardLayouts>(
+        LayoutsView{*w.ListBox1, *w.polices, *w.Taillst, w.layoutKeys(), w.buttonsByName(), s.messages, s.files,
+                    w.environment()},
+        w.keyboard, w.document, *appearance_);
+    settings_ = std::make_unique<SettingsAndQuit>(
+        SettingsView{w, *w.texte, *w.polices, *w.Taillst, *w.Couleurfond, *w.Couleurtexte, *w.Ascenceurs, *w.tables,
+                     s.messages, w.environment()},
+        w.startup, w.keyboard, w.document, *documents_, *layouts_);
+    navigation_ = std::make_unique<KeyboardNavigation>(
+        NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
+        *input_, *pages_);
+    palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    find_ = std::make_unique<FindCharacters>(
+        w, *favourites_, *recent_, [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+        KeyboardLayouts::kMimeType);
+    // The palette shows the favourites of the Find window, in their order.
+    const auto showFavourites = [palette = palette_.get(), favourites = favourites_.get()] {
+        QStringList characters;
+        for (const char32_t c : favourites->characters())
+            characters.append(QString::fromUcs4(&c, 1));
+        palette->setFavourites(characters);
+    };
+    QObject::connect(favourites_.get(), &FavouriteCharacters::changed, &w, showFavourites);
+    showFavourites();
     connectControls();
 }
 
@@ -83,26 +136,35 @@ void GlyphicApp::connectControls()
     QObject::connect(w.ListBox2, &QListWidget::itemDoubleClicked, &w, [this] { input_->ListBox2DblClick(); });
     QObject::connect(w.texte, &TextArea::keyReleased, &w,
                      [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
-    QObject::connect(w.texte, &TextArea::textChanged, &w, [this] { textArea_->texteChange(); });
+    SaveRules *rules = saveRules_.get();
+    QObject::connect(w.texte, &TextArea::textChanged, &w, [rules] { rules->texteChange(); });
 
-    // The text area's appearance and the whole-text commands.
-    TextAreaCommands *text = textArea_.get();
-    QObject::connect(w.polices, &QComboBox::activated, &w, [text] { text->policesChange(); });
-    QObject::connect(w.CheckBox1, &QCheckBox::clicked, &w, [text] { text->CheckBox1Click(); });
-    QObject::connect(w.Taillst, &SpinEdit::textChanged, &w, [text] { text->taillstChange(); });
-    QObject::connect(w.Alignement, &RadioGroup::clicked, &w, [text] { text->AlignementClick(); });
-    QObject::connect(w.Ascenceurs, &QComboBox::activated, &w, [text] { text->AscenceursChange(); });
-    QObject::connect(w.Ascenceurs->lineEdit(), &QLineEdit::textEdited, &w, [text] { text->AscenceursChange(); });
-    QObject::connect(w.Couleurfond, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurfondMouseUp(); });
-    QObject::connect(w.Couleurtexte, &ColourSwatch::mouseReleased, &w, [text] { text->CouleurtexteMouseUp(); });
+    // The text area's appearance. A control set by the user, or by a test
+    // standing in for one, runs its handler; the program itself calls the
+    // appliers (TextAppearance::showSize, showDirection) instead.
+    TextAppearance *look = appearance_.get();
+    QObject::connect(w.polices, &QComboBox::activated, &w, [look] { look->policesChange(); });
+    QObject::connect(w.CheckBox1, &QCheckBox::clicked, &w, [look] { look->CheckBox1Click(); });
+    QObject::connect(w.Taillst, &SpinEdit::textChanged, &w, [look] { look->taillstChange(); });
+    QObject::connect(w.Alignement, &RadioGroup::clicked, &w, [look] { look->AlignementClick(); });
+    QObject::connect(w.Ascenceurs, &QComboBox::activated, &w, [look] { look->AscenceursChange(); });
+    QObject::connect(w.Ascenceurs->lineEdit(), &QLineEdit::textEdited, &w, [look] { look->AscenceursChange(); });
+    QObject::connect(w.Couleurfond, &ColourSwatch::mouseReleased, &w, [look] { look->CouleurfondMouseUp(); });
+    QObject::connect(w.Couleurtexte, &ColourSwatch::mouseReleased, &w, [look] { look->CouleurtexteMouseUp(); });
     // A swatch that Tab reached chooses its colour with Space or Enter, as a click does.
-    QObject::connect(w.Couleurfond, &ColourSwatch::activated, &w, [text] { text->CouleurfondMouseUp(); });
-    QObject::connect(w.Couleurtexte, &ColourSwatch::activated, &w, [text] { text->CouleurtexteMouseUp(); });
+    QObject::connect(w.Couleurfond, &ColourSwatch::activated, &w, [look] { look->CouleurfondMouseUp(); });
+    QObject::connect(w.Couleurtexte, &ColourSwatch::activated, &w, [look] { look->CouleurtexteMouseUp(); });
+
+    // The whole-text commands.
+    TextAreaCommands *text = textArea_.get();
     QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
+    PaletteCommand *palette = palette_.get();
+    QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
+    QObject::connect(w.findCharacter, &QAction::triggered, &w, [this] { find_->FindCharacterClick(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();
@@ -163,45 +225,43 @@ void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
     settings_->ReadSettings();
+    // The favourites and recent characters, from the settings file's own
+    // section; the search data waits for the first "Find character...".
+    find_->readSettings();
     w.startup.baseTitle = QString::fromLatin1(kTitle);
-    w.startup.helpFile = QDir(w.environment().programDir).filePath(QStringLiteral("glyphic.hlp"));
     // An installed program keeps its help with its other data files.
-    if (!QFileInfo::exists(w.startup.helpFile) && !w.environment().installedHelpFile.isEmpty())
-        w.startup.helpFile = w.environment().installedHelpFile;
+    w.startup.helpFile = helpfile::chosen(w.environment().programDir, w.environment().installedHelpFile);
     w.startup.minimumHeight = w.height();
     w.startup.minimumWidth = w.width();
     w.setMinimumSize(w.startup.minimumWidth, w.startup.minimumHeight);
 
     // The start-up size, kept within what the size spinner offers.
     w.startup.startupFontSize = settingsrules::boundedFontSize(w.startup.startupFontSize);
-    w.Taillst->setText(QString::number(w.startup.startupFontSize));
-    w.texte->setPointSize(w.startup.startupFontSize);
+    appearance_->showSize(QString::number(w.startup.startupFontSize));
+    appearance_->applyPointSize(w.startup.startupFontSize);
 
     w.texte->setFocus();
-    w.setCaptionSuffix(tr(" -- No File"));
+    w.setCaptionSuffix(w.document.captionSuffix());
     fillCharacterLists();
 
     // The last keyboard layout brings its own font and size; a stored path
-    // whose file is gone is passed over and kept for the next run.
-    bool fontChosen = false;
-    if (!w.keyboard.currentKeyboardPath.isEmpty() && QFileInfo::exists(w.keyboard.currentKeyboardPath)) {
-        fontChosen = layouts_->LoadKeyboardFile(w.keyboard.currentKeyboardPath);
+    // whose file is gone is passed over and kept for the next run. A layout
+    // that cannot be read leaves Arial; without a layout the stored font
+    // applies, or Arial where it is not installed.
+    const QString layoutPath = w.keyboard.currentKeyboardPath();
+    if (!layoutPath.isEmpty() && QFileInfo::exists(layoutPath)) {
+        if (!layouts_->LoadKeyboardFile(layoutPath))
+            appearance_->selectFontByName(QStringLiteral("Arial"), TextAppearance::MissingFont::Arial);
     } else {
-        w.polices->setFontName(fontnames::resolveFamily(w.startup.startupFontName));
-        fontChosen = !w.polices->fontName().isEmpty();
+        appearance_->selectFontByName(w.startup.startupFontName, TextAppearance::MissingFont::Arial);
     }
-    // No font yet (none stored, or a layout that could not be read): Arial.
-    if (!fontChosen)
-        textArea_->selectArial();
-    textArea_->policesChange();
     pages_->FillAllCharactersPage();
 
     settings_->applyStoredGeometry();
     w.tables->update();
     pages_->selectBigSizeItem(65); // "a"
     pages_->ListBox2Click();
-    textArea_->AscenceursChange();
-    w.keyboard.keyboardModified = false;
+    appearance_->AscenceursChange();
 
     // The document named on the command line loads last, so its font, size
     // and direction win over the settings and the keyboard layout.

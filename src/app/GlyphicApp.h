@@ -8,17 +8,24 @@
 
 class CharacterInput;
 class DocumentFiles;
+class FavouriteCharacters;
+class FindCharacters;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
+class PaletteCommand;
+class RecentCharacters;
 class TDonationEN;
+class SaveRules;
 class SettingsAndQuit;
 class TForm1en;
+class TextAppearance;
 class TextAreaCommands;
 
-// Makes the main window and the behaviour of each subsystem, connects the
-// controls to their handlers, and runs the start-up sequence when the
-// window is first shown.
+// The composition: makes the main window and the behaviour of each
+// subsystem, hands each behaviour a view of exactly the controls it uses,
+// connects the controls to their handlers, and runs the start-up sequence
+// when the window is first shown. The one place that knows the whole window.
 class GlyphicApp
 {
     Q_DECLARE_TR_FUNCTIONS(GlyphicApp)
@@ -32,11 +39,20 @@ public:
     TForm1en &window() { return *window_; }
     TDonationEN &donation() { return *donation_; }
     CharacterInput &input() { return *input_; }
+    SaveRules &saveRules() { return *saveRules_; }
+    TextAppearance &appearance() { return *appearance_; }
     TextAreaCommands &textArea() { return *textArea_; }
     DocumentFiles &documents() { return *documents_; }
     KeyboardPages &pages() { return *pages_; }
     KeyboardLayouts &layouts() { return *layouts_; }
     SettingsAndQuit &settings() { return *settings_; }
+    // "Type into other windows...": the palette, made on first use.
+    PaletteCommand &palette() { return *palette_; }
+    FindCharacters &find() { return *find_; }
+    // The characters the user pinned, in their order, kept in the settings
+    // file's Find section; changes are signalled (for the palette too).
+    FavouriteCharacters &favourites() { return *favourites_; }
+    RecentCharacters &recent() { return *recent_; }
 
     // The start-up sequence, run once, before the window is first mapped.
     void FormShow();
@@ -52,7 +68,11 @@ private:
     void fillCharacterLists();
 
     std::unique_ptr<TForm1en> window_;
+    std::unique_ptr<FavouriteCharacters> favourites_;
+    std::unique_ptr<RecentCharacters> recent_;
     std::unique_ptr<TDonationEN> donation_;
+    std::unique_ptr<SaveRules> saveRules_;
+    std::unique_ptr<TextAppearance> appearance_;
     std::unique_ptr<TextAreaCommands> textArea_;
     std::unique_ptr<CharacterInput> input_;
     std::unique_ptr<DocumentFiles> documents_;
@@ -60,4 +80,6 @@ private:
     std::unique_ptr<KeyboardLayouts> layouts_;
     std::unique_ptr<SettingsAndQuit> settings_;
     std::unique_ptr<KeyboardNavigation> navigation_;
+    std::unique_ptr<PaletteCommand> palette_;
+    std::unique_ptr<FindCharacters> find_;
 };

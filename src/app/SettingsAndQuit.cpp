@@ -2,10 +2,11 @@
 
 #include "document/DocumentFiles.h"
 #include "input/KeyboardLayouts.h"
-#include "platform/Messages.h"
 #include "core/ProfileFile.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "window/Controls.h"
 #include "window/SharedState.h"
-#include "window/TForm1en.h"
 #include "window/TextArea.h"
 
 #include <QCloseEvent>
@@ -76,10 +77,10 @@ private:
 
 } // namespace
 
-SettingsAndQuit::SettingsAndQuit(TForm1en &window, StartupState &startupState, KeyboardState &keyboardState,
+SettingsAndQuit::SettingsAndQuit(const SettingsView &view, StartupState &startupState, KeyboardState &keyboardState,
                                  const DocumentState &documentState, DocumentFiles &documentFiles,
                                  KeyboardLayouts &keyboardLayouts)
-    : w(window)
+    : v(view)
     , startup(startupState)
     , keyboard(keyboardState)
     , document(documentState)
@@ -92,19 +93,19 @@ void SettingsAndQuit::ReadSettings()
 {
     // Reading never fails: a missing or unreadable file, section or key
     // gives the defaults.
-    stored_ = readSettings(ProfileFile::load(w.environment().settingsPath));
+    stored_ = readSettings(ProfileFile::load(v.environment.settingsPath));
     startup.startupFontName = stored_.fontName;
     startup.startupFontSize = stored_.fontSize;
-    keyboard.currentKeyboardPath = stored_.keyboardPath;
+    keyboard.setCurrentKeyboardPath(stored_.keyboardPath);
 
-    w.texte->setBackgroundColour(toColor(stored_.background));
-    w.texte->setTextColour(toColor(stored_.textColour));
+    v.texte.setBackgroundColour(toColor(stored_.background));
+    v.texte.setTextColour(toColor(stored_.textColour));
     // Only the entry: the start-up applies it to the scroll bars later.
-    w.Ascenceurs->setCurrentIndex(scrollbarEntry(stored_.scrollbars));
-    w.Couleurtexte->setFillColor(w.texte->textColour());
-    w.Couleurfond->setFillColor(w.texte->backgroundColour());
+    v.Ascenceurs.setCurrentIndex(scrollbarEntry(stored_.scrollbars));
+    v.Couleurtexte.setFillColor(v.texte.textColour());
+    v.Couleurfond.setFillColor(v.texte.backgroundColour());
     if (pageApplies(stored_.page))
-        w.tables->setCurrentIndex(stored_.page);
+        v.tables.setCurrentIndex(stored_.page);
 }
 
 void SettingsAndQuit::applyStoredGeometry()
@@ -112,47 +113,47 @@ void SettingsAndQuit::applyStoredGeometry()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize();
     if (!geometryApplies(stored_, screenSize)) {
-        w.move(centredPosition(screenSize, w.frameGeometry().size()));
+        v.window.move(centredPosition(screenSize, v.window.frameGeometry().size()));
         return;
     }
     // A window's position is its frame's; its size is stored with the frame
     // too. The minimum size raises a smaller one.
     const QRect outer(stored_.left, stored_.top, stored_.width, stored_.height);
-    w.move(outer.topLeft());
-    w.resize(outer.size() - (w.frameGeometry().size() - w.size()));
-    if (w.frameGeometry().size() == w.size() && w.windowHandle())
-        new OuterBoundsOnMap(&w, outer);
+    v.window.move(outer.topLeft());
+    v.window.resize(outer.size() - (v.window.frameGeometry().size() - v.window.size()));
+    if (v.window.frameGeometry().size() == v.window.size() && v.window.windowHandle())
+        new OuterBoundsOnMap(&v.window, outer);
 }
 
 StoredSettings SettingsAndQuit::currentSettings() const
 {
     StoredSettings s;
-    s.fontName = w.polices->fontName();
-    s.keyboardPath = keyboard.currentKeyboardPath;
-    const QRect outer = w.frameGeometry();
+    s.fontName = v.polices.fontName();
+    s.keyboardPath = keyboard.currentKeyboardPath();
+    const QRect outer = v.window.frameGeometry();
     s.top = outer.top();
     s.left = outer.left();
     s.width = outer.width();
     s.height = outer.height();
-    s.background = toColourNumber(w.Couleurfond->fillColor());
-    s.textColour = toColourNumber(w.Couleurtexte->fillColor());
-    s.scrollbars = w.Ascenceurs->currentIndex();
-    s.page = w.tables->currentIndex();
+    s.background = toColourNumber(v.Couleurfond.fillColor());
+    s.textColour = toColourNumber(v.Couleurtexte.fillColor());
+    s.scrollbars = v.Ascenceurs.currentIndex();
+    s.page = v.tables.currentIndex();
     return s;
 }
 
 bool SettingsAndQuit::WriteSettings()
 {
-    const QString path = w.environment().settingsPath;
+    const QString path = v.environment.settingsPath;
     ProfileFile profile = ProfileFile::load(path);
-    const QString sizeText = w.Taillst->text();
+    const QString sizeText = v.Taillst.text();
     const std::optional<int> size = ProfileFile::parseInteger(sizeText);
     if (!size) {
         // The font name comes before the size and is kept; the user mends
         // the size and closes again.
-        profile.writeString(kSection, kFontKey, w.polices->fontName());
+        profile.writeString(kSection, kFontKey, v.polices.fontName());
         profile.save(path);
-        w.services().messages.notify(
+        v.messages.notify(
             tr("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
         return false;
     }
@@ -160,8 +161,8 @@ bool SettingsAndQuit::WriteSettings()
     s.fontSize = *size; // as shown, without the bounds applied on reading
     const bool pathStored = writeSettings(profile, s);
     const fileaccess::WriteResult saved = profile.save(path);
-    if (!saved.ok)
-        reportUnwritable(saved.error);
+    if (!saved)
+        reportUnwritable(saved.error());
     else if (!pathStored)
         reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
@@ -169,33 +170,33 @@ bool SettingsAndQuit::WriteSettings()
 
 void SettingsAndQuit::reportUnwritable(const QString &reason)
 {
-    w.services().messages.notify(tr("The settings could not be saved to %1.\r%2")
-                                     .arg(QDir::toNativeSeparators(w.environment().settingsPath), reason));
+    v.messages.notify(tr("The settings could not be saved to %1.\r%2")
+                                     .arg(QDir::toNativeSeparators(v.environment.settingsPath), reason));
 }
 
 bool SettingsAndQuit::askAboutUnsavedWork()
 {
-    MessageService &messages = w.services().messages;
+    MessageService &messages = v.messages;
     // The layout question cannot cancel: whatever comes of it, the text's
     // turn follows.
-    if (keyboard.keyboardModified
+    if (keyboard.keyboardModified()
         && messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
                         MessageButtons::YesNo)
                == MessageAnswer::Yes)
         layouts.SauveClavierClick();
 
-    if (w.texte->document()->isEmpty() || !w.texte->isModified())
+    if (v.texte.document()->isEmpty() || !v.texte.isModified())
         return true;
     // A save the user asked for that did not happen (the write failed, or
     // the save dialog was cancelled) keeps the window: closing would drop
     // the only copy of the text.
-    if (!document.currentDocumentPath.isEmpty())
+    if (!document.currentDocumentPath().isEmpty())
         return documents.Sauver2Click() != DocumentFiles::SaveOutcome::Failed;
     switch (messages.ask(MessageKind::Question, tr("Do you want to save these data ?"),
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();
-        return !w.texte->isModified();
+        return !v.texte.isModified();
     case MessageAnswer::No:
         return true;
     default:
@@ -208,7 +209,7 @@ void SettingsAndQuit::QuitterClick()
     if (!askAboutUnsavedWork())
         return;
     questionsAnswered_ = true;
-    w.close();
+    v.window.close();
     // When the close did not go through, the next one asks again.
     questionsAnswered_ = false;
 }
@@ -221,7 +222,7 @@ void SettingsAndQuit::FormClose(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const bool answeredBySession = sessionAnswered_ && sessionRevision_ == w.texte->document()->revision();
+    const bool answeredBySession = sessionAnswered_ && sessionRevision_ == v.texte.document()->revision();
     if (!questionsAnswered_ && !answeredBySession) {
         asking_ = true;
         const bool goOn = askAboutUnsavedWork();
@@ -251,6 +252,6 @@ bool SettingsAndQuit::sessionEnding(bool mayAsk)
     // The close that ends the session asks nothing more, unless the session
     // went on and the user changed the text since.
     sessionAnswered_ = true;
-    sessionRevision_ = w.texte->document()->revision();
+    sessionRevision_ = v.texte.document()->revision();
     return true;
 }

@@ -4,13 +4,37 @@
 
 #include <QCoreApplication>
 
+class ColourSwatch;
 class DocumentFiles;
+class DocumentState;
+class FontList;
 class KeyboardLayouts;
+class KeyboardState;
+class MessageService;
 class QCloseEvent;
-class TForm1en;
-struct DocumentState;
-struct KeyboardState;
+class QComboBox;
+class QTabWidget;
+class QWidget;
+class SpinEdit;
+class TextArea;
+struct AppEnvironment;
 struct StartupState;
+
+// What the settings and the ways of closing touch: the window itself (its
+// place, size and closing), the text, and the controls whose values the
+// settings file keeps.
+struct SettingsView {
+    QWidget &window;
+    TextArea &texte;
+    const FontList &polices;
+    const SpinEdit &Taillst;
+    ColourSwatch &Couleurfond;
+    ColourSwatch &Couleurtexte;
+    QComboBox &Ascenceurs;
+    QTabWidget &tables;
+    MessageService &messages;
+    const AppEnvironment &environment;
+};
 
 // The settings file glyphic.ini, read once at start-up and written at every
 // close of the main window, and the ways of closing it: the Quit command,
@@ -22,8 +46,10 @@ class SettingsAndQuit
     Q_DECLARE_TR_FUNCTIONS(SettingsAndQuit)
 
 public:
-    SettingsAndQuit(TForm1en &window, StartupState &startup, KeyboardState &keyboard, const DocumentState &document,
-                    DocumentFiles &documents, KeyboardLayouts &layouts);
+    // Reads the keyboard state for the Quit questions and sets the stored
+    // layout path into it at start-up.
+    SettingsAndQuit(const SettingsView &view, StartupState &startup, KeyboardState &keyboard,
+                    const DocumentState &document, DocumentFiles &documents, KeyboardLayouts &layouts);
 
     // First step of the start-up: reads the settings file and applies the
     // colours, the scroll-bar entry and the page at once; keeps the font
@@ -60,7 +86,7 @@ private:
     settingsrules::StoredSettings currentSettings() const;
     void reportUnwritable(const QString &reason);
 
-    TForm1en &w;
+    SettingsView v;
     StartupState &startup;
     KeyboardState &keyboard;
     const DocumentState &document;

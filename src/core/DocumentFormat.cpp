@@ -1,5 +1,6 @@
 #include "DocumentFormat.h"
 
+#include "core/CharacterInfo.h"
 #include "core/FileKind.h"
 #include "core/Cp1252.h"
 
@@ -167,15 +168,10 @@ int directionEntry(QStringView directionText)
 
 QString repairedFileName(const QString &name)
 {
-    const QString ext = filekind::extension(name);
-    if (ext.isEmpty())
-        return name + QLatin1String(".gtx");
-    if (ext == QLatin1String("."))
-        return name + QLatin1String("gtx");
-    return name;
+    return filekind::withExtension(name, QLatin1String(".gtx"));
 }
 
-bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
+bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure)
 {
     const qsizetype oldSize = out.size();
     const qsizetype n = text.size();
@@ -198,18 +194,22 @@ bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure)
     }
 }
 
+qsizetype LineCounter::lineAt(qsizetype index)
+{
+    const QChar *data = text_.data();
+    for (const qsizetype end = std::min(index, text_.size()); counted_ < end; ++counted_)
+        line_ += isLineBreak(data[counted_]);
+    return line_;
+}
+
 qsizetype lineNumberAt(QStringView text, qsizetype index)
 {
-    qsizetype line = 1;
-    const QChar *data = text.data();
-    for (qsizetype i = 0, end = std::min(index, text.size()); i < end; ++i)
-        line += isLineBreak(data[i]);
-    return line;
+    return LineCounter(text).lineAt(index);
 }
 
 QString describeCharacter(char32_t codePoint)
 {
-    const QString code = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    const QString code = characterinfo::codePointText(codePoint);
     if (!QChar::isPrint(codePoint))
         return code;
     return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&codePoint, 1), code);

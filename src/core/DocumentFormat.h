@@ -97,17 +97,32 @@ std::optional<int> usablePointSize(QStringView sizeText);
 // integer selects entry 0.
 int directionEntry(QStringView directionText);
 
-// "Save as..." name repair: no extension gets ".gtx", a bare "." gets "gtx".
+// "Save as..." name repair (filekind::withExtension): no extension gets
+// ".gtx", a bare "." gets "gtx".
 QString repairedFileName(const QString &name);
-
-// Where encoding for a file stopped: the offending character (a whole code
-// point) and its offset in the text.
-using EncodeFailure = cp1252::EncodeFailure;
 
 // Appends `text` to `out` in Windows-1252, every line break as CR LF.
 // On a character the code page cannot hold, returns false, fills `failure`
-// and leaves `out` as it was.
-bool appendEncoded(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
+// (the character and its offset in `text`) and leaves `out` as it was.
+bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure = nullptr);
+
+// The 1-based numbers of the lines that hold offsets of a text, asked in
+// increasing order: each character is read once however many are asked.
+class LineCounter
+{
+public:
+    explicit LineCounter(QStringView text)
+        : text_(text)
+    {
+    }
+    // The line of `index`; `index` is never below the one asked before.
+    qsizetype lineAt(qsizetype index);
+
+private:
+    QStringView text_;
+    qsizetype counted_ = 0;
+    qsizetype line_ = 1;
+};
 
 // The 1-based number of the line of `text` that holds offset `index`.
 qsizetype lineNumberAt(QStringView text, qsizetype index);

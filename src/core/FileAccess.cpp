@@ -58,32 +58,24 @@ private:
 
 ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progress &progress)
 {
-    ReadResult result;
+    const auto failed = [](const QString &message) { return ReadResult::failure({message, false}); };
+    const auto tooLarge = [limit] { return ReadResult::failure({tooLargeError(limit), true}); };
     // Opening without waiting: a named pipe would otherwise wait for a
     // writer that may never come, freezing the window. For a regular file
     // the flag changes nothing.
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd() < 0) {
-        result.error = systemError(errno);
-        return result;
-    }
+    if (file.fd() < 0)
+        return failed(systemError(errno));
     // Only regular files (or links to them) are documents: a pipe or a
     // device such as /dev/zero may never end.
     struct stat status {};
-    if (::fstat(file.fd(), &status) != 0) {
-        result.error = systemError(errno);
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.error = QCoreApplication::translate("fileaccess", "Not a regular file.");
-        return result;
-    }
+    if (::fstat(file.fd(), &status) != 0)
+        return failed(systemError(errno));
+    if (!S_ISREG(status.st_mode))
+        return failed(QCoreApplication::translate("fileaccess", "Not a regular file."));
     const qint64 size = status.st_size;
-    if (!toFirstNul && size > limit) {
-        result.tooLarge = true;
-        result.error = tooLargeError(limit);
-        return result;
-    }
+    if (!toFirstNul && size > limit)
+        return tooLarge();
 
     QByteArray bytes;
     bytes.reserve(std::min(size, limit) + 1);
@@ -96,41 +88,29 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.error = systemError(errno);
-            return result;
+            return failed(systemError(errno));
         }
         if (n == 0)
             break;
         if (toFirstNul) {
             if (const void *nul = std::memchr(bytes.constData() + got, 0, size_t(n))) {
                 bytes.truncate(static_cast<const char *>(nul) - bytes.constData());
-                result.ok = true;
-                result.bytes = std::move(bytes);
-                return result;
+                return bytes;
             }
         }
         got += n;
         // A file can also grow while it is read.
-        if (got > limit) {
-            result.tooLarge = true;
-            result.error = tooLargeError(limit);
-            return result;
-        }
+        if (got > limit)
+            return tooLarge();
         if (progress)
             progress(got, std::min(size, limit));
     }
     bytes.truncate(got);
     // A disk that fails part-way may end the reading early instead of
     // reporting an error: a part of a document is never taken for the whole.
-    if (got < size) {
-        result.error = QCoreApplication::translate("fileaccess", "Only %1 of the file's %2 bytes could be read.")
-                           .arg(got)
-                           .arg(size);
-        return result;
-    }
-    result.ok = true;
-    result.bytes = std::move(bytes);
-    return result;
+    if (got < size)
+        return failed(QCoreApplication::translate("fileaccess", "Only %1 of the file's %2 bytes could be read.").arg(got).arg(size));
+    return bytes;
 }
 
 // Makes the folder entry of a file just renamed into `folder` durable.
@@ -165,19 +145,15 @@ ReadCall setReadCall(ReadCall call)
 
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress)
 {
-    WriteResult result;
     QSaveFile file(path);
     // Never fall back to writing over the file in place: a failure half-way
     // would leave neither the old document nor the new one.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const auto fail = [&](const QString &error) {
-        result.error = error;
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::failure(file.errorString());
+    const auto fail = [&file](const QString &error) {
         file.cancelWriting();
-        return result;
+        return WriteResult::failure(error);
     };
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 piece = std::min(kPiece, bytes.size() - done);
@@ -197,13 +173,10 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, cons
     // the new one, never an empty or partial file.
     if (::fsync(file.handle()) != 0)
         return fail(systemError(errno));
-    if (!file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.commit())
+        return WriteResult::failure(file.errorString());
     syncFolder(QFileInfo(path).absolutePath());
-    result.ok = true;
-    return result;
+    return {};
 }
 
 } // namespace fileaccess

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,14 +18,15 @@ namespace fileaccess {
 // memory once shown.
 inline constexpr qint64 kDefaultReadLimit = qint64(1) << 30;
 
-struct ReadResult {
-    bool ok = false;
-    QByteArray bytes;
-    QString error; // the system's description when !ok
-    // Refused because the file holds more than the limit allows (`error`
-    // says so in general terms; callers may name their own limit).
+// Why a read failed: the system's description, or that the file holds
+// more than the limit allows (`message` says so in general terms; callers
+// may name their own limit).
+struct ReadFailure {
+    QString message;
     bool tooLarge = false;
 };
+// The file's bytes, or why they could not be read.
+using ReadResult = Result<QByteArray, ReadFailure>;
 
 // Told, while a long read or write goes on, how many bytes of how many are
 // done; a caller keeps its window alive and shows the progress.
@@ -40,10 +43,8 @@ ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit, const 
 // never read, and only the bytes before it count against `limit`.
 ReadResult readText(const QString &path, qint64 limit = kDefaultReadLimit, const Progress &progress = {});
 
-struct WriteResult {
-    bool ok = false;
-    QString error; // the system's description when !ok
-};
+// Nothing, or the system's description of why the write failed.
+using WriteResult = Result<void>;
 
 // Replaces the file at `path` with `bytes` atomically: the bytes go to a
 // temporary file beside it that takes the file's place only once every byte

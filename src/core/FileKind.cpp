@@ -26,4 +26,14 @@ bool isFormattedDocument(const QString &name)
     return ext.contains(QLatin1String("GTX"));
 }
 
+QString withExtension(const QString &name, QLatin1StringView extension)
+{
+    const QString ext = filekind::extension(name);
+    if (ext.isEmpty())
+        return name + extension;
+    if (ext == QLatin1String("."))
+        return name + extension.sliced(1);
+    return name;
+}
+
 } // namespace filekind

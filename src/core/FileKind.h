@@ -14,4 +14,9 @@ QString extension(const QString &name);
 // documents; x.gtx.txt, x.txt and x are plain text.
 bool isFormattedDocument(const QString &name);
 
+// The name a file is saved under: a name without extension gets
+// `extension` (".gtx"), a name ending in a lone "." gets it without its
+// dot; any other extension stays as chosen.
+QString withExtension(const QString &name, QLatin1StringView extension);
+
 } // namespace filekind

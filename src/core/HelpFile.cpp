@@ -33,4 +33,12 @@ QString translated(const QString &helpFile, const QString &language)
     return QFileInfo(candidate).isFile() ? candidate : helpFile;
 }
 
+QString chosen(const QString &programDir, const QString &found)
+{
+    const QString beside = QDir(programDir).filePath(fileName());
+    if (QFileInfo::exists(beside) || found.isEmpty())
+        return beside;
+    return found;
+}
+
 } // namespace helpfile

@@ -19,4 +19,9 @@ QString locate(const QString &programDir, const QStringList &dataDirs);
 // glyphic.hlp, when it exists; else `helpFile` itself.
 QString translated(const QString &helpFile, const QString &language);
 
+// The help file the program opens: the one beside the program when it is
+// there, else `found` (where locate() found one), else the name beside the
+// program, where the help window then reports it missing.
+QString chosen(const QString &programDir, const QString &found);
+
 } // namespace helpfile

@@ -51,29 +51,28 @@ AppliedSize appliedSize(const std::optional<QString> &sizeText)
     return {QString::number(documentformat::kFallbackPointSize), documentformat::kFallbackPointSize};
 }
 
-std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
-                                const QList<KeyCaption> &keys, EncodeFailure *failure)
+Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
+                                          const QList<KeyCaption> &keys)
 {
     QByteArray bytes;
     bytes.reserve(fontName.size() + sizeText.size() + keys.size() * 16);
     int lineNumber = 0;
+    UnencodableLine failure;
     const auto appendLine = [&](const QString &line) {
         ++lineNumber;
         cp1252::EncodeFailure where;
         if (!cp1252::encode(line, bytes, &where)) {
-            if (failure)
-                *failure = {lineNumber, where.codePoint};
+            failure = {lineNumber, where.codePoint};
             return false;
         }
         bytes += "\r\n";
         return true;
     };
-    if (!appendLine(fontName) || !appendLine(sizeText))
-        return std::nullopt;
-    for (const KeyCaption &key : keys) {
-        if (!appendLine(key.name + QLatin1Char('=') + key.caption))
-            return std::nullopt;
-    }
+    bool written = appendLine(fontName) && appendLine(sizeText);
+    for (qsizetype i = 0; written && i < keys.size(); ++i)
+        written = appendLine(keys[i].name + QLatin1Char('=') + keys[i].caption);
+    if (!written)
+        return Result<QByteArray, UnencodableLine>::failure(failure);
     return bytes;
 }
 
@@ -84,12 +83,7 @@ QString proposedFileName(const QString &fontName, const QString &sizeText)
 
 QString repairedFileName(const QString &name)
 {
-    const QString extension = filekind::extension(name);
-    if (extension.isEmpty())
-        return name + kExtension;
-    if (extension == QLatin1String("."))
-        return name + kExtension.sliced(1);
-    return name;
+    return filekind::withExtension(name, kExtension);
 }
 
 } // namespace layoutfile

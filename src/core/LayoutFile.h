@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -61,19 +63,18 @@ struct AppliedSize {
 };
 AppliedSize appliedSize(const std::optional<QString> &sizeText);
 
-// Where writing stopped: the 1-based line of the file whose text holds a
+// Where encoding stopped: the 1-based line of the file whose text holds a
 // character that Windows-1252 cannot store, and that character.
-struct EncodeFailure {
+struct UnencodableLine {
     int line = 0;
     char32_t codePoint = 0;
 };
 
 // The bytes of a layout file with this font, size and keys (in the order
-// given), each line ended by CR LF. When a character cannot be stored,
-// returns nothing and describes it in `failure`: a substitute is never
-// written.
-std::optional<QByteArray> write(const QString &fontName, const QString &sizeText,
-                                const QList<KeyCaption> &keys, EncodeFailure *failure = nullptr);
+// given), each line ended by CR LF; or, when a character cannot be stored,
+// the line that holds it: a substitute is never written.
+Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
+                                          const QList<KeyCaption> &keys);
 
 // The name the save dialog proposes when no layout file is known:
 // "KB_" + font name + size text + ".kbgtx", without separators.

@@ -81,12 +81,12 @@ ProfileFile ProfileFile::load(const QString &path)
     if (!QFileInfo::exists(path))
         return {};
     const fileaccess::ReadResult read = fileaccess::readAll(path, kReadLimit);
-    if (!read.ok) {
+    if (!read.ok()) {
         ProfileFile profile;
-        profile.loadError_ = read.error;
+        profile.loadError_ = read.error().message;
         return profile;
     }
-    return fromBytes(read.bytes);
+    return fromBytes(read.value());
 }
 
 QByteArray ProfileFile::bytes() const
@@ -100,10 +100,11 @@ QByteArray ProfileFile::bytes() const
 fileaccess::WriteResult ProfileFile::save(const QString &path) const
 {
     if (!loadError_.isEmpty())
-        return {false, loadError_};
+        return fileaccess::WriteResult::failure(loadError_);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, QCoreApplication::translate("ProfileFile", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder))};
+        return fileaccess::WriteResult::failure(
+            QCoreApplication::translate("ProfileFile", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
     return fileaccess::replaceAtomically(path, bytes());
 }
 

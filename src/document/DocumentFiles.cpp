@@ -1,18 +1,19 @@
 #include "DocumentFiles.h"
 
-#include "window/TForm1en.h"
-#include "window/FontNames.h"
-#include "core/DocumentFormat.h"
-#include "core/FileKind.h"
-#include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
-#include "platform/BusyProgress.h"
 #include "core/Cp1252.h"
+#include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
-#include "platform/Messages.h"
+#include "core/FileKind.h"
 #include "core/TextLines.h"
+#include "document/SaveRules.h"
+#include "document/TextAppearance.h"
+#include "platform/BusyProgress.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "window/Controls.h"
+#include "window/SharedState.h"
+#include "window/TextArea.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -84,23 +85,23 @@ bool isExistingFile(const QString &path)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
-                             TextAreaCommands &textAreaCommands)
-    : w(window)
+DocumentFiles::DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &textAppearance,
+                             SaveRules &rules)
+    : v(view)
     , document(documentState)
-    , keyboard(keyboardState)
-    , textArea(textAreaCommands)
+    , appearance(textAppearance)
+    , saveRules(rules)
 {
 }
 
-QString DocumentFiles::WriteDocumentHeader() const
+QString DocumentFiles::documentHeader() const
 {
-    return documentformat::headerLines(w.polices->fontName(), w.Taillst->text(), w.Alignement->itemIndex());
+    return documentformat::headerLines(v.polices.fontName(), v.Taillst.text(), v.Alignement.itemIndex());
 }
 
 void DocumentFiles::StripDocumentHeader()
 {
-    QTextDocument *doc = w.texte->document();
+    QTextDocument *doc = v.texte.document();
     // Only a text that starts with the marker line can lose a header; the
     // whole text is read only then.
     if (!doc->firstBlock().text().startsWith(documentformat::kDocumentMarker))
@@ -115,11 +116,11 @@ void DocumentFiles::StripDocumentHeader()
 
 bool DocumentFiles::offerToSaveText()
 {
-    if (!w.texte->isModified() || w.texte->document()->isEmpty())
+    if (!v.texte.isModified() || v.texte.document()->isEmpty())
         return true;
-    switch (w.services().messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
+    switch (v.messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
-        return document.currentDocumentPath.isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
+        return document.currentDocumentPath().isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
     case MessageAnswer::No:
         return true;
     default:
@@ -131,6 +132,24 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 {
     if (!offerToSaveText())
         return;
+    const QString path = chooseDocument(dropped);
+    if (path.isEmpty())
+        return;
+    document.SaveDialog1.fileName = path;
+
+    const bool formatted = filekind::isFormattedDocument(path);
+    BusyProgress busy(&v.window, tr("Loading %1").arg(path));
+    Result<QString> text = readDocumentText(path, formatted, busy);
+    if (!text) {
+        busy.finish();
+        v.messages.notify(text.error());
+        return;
+    }
+    showDocument(path, std::move(text).value(), formatted, busy);
+}
+
+QString DocumentFiles::chooseDocument(const QString &dropped)
+{
     FileDialogState &open = document.OpenDialog1;
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
@@ -141,56 +160,49 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         // a folder or a device is refused as "Load..." refuses it.
         open.fileName = dropped;
     } else if (!document.commandLineConsumed) {
-        const QStringList &arguments = w.environment().arguments;
-        const QString named = arguments.isEmpty() ? QString() : arguments.first();
+        const QString named = v.arguments.isEmpty() ? QString() : v.arguments.first();
         if (!named.isEmpty() && isExistingFile(named))
             open.fileName = named;
         document.commandLineConsumed = true;
     } else {
         open.fileName.clear();
     }
-    open.initialDir = folderPart(document.currentDocumentPath);
+    open.initialDir = folderPart(document.currentDocumentPath());
     open.filter = filter();
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
-        w.services().files.runOpen(open);
-    const QString path = open.fileName;
-    if (path.isEmpty())
-        return;
-    document.SaveDialog1.fileName = path;
+        v.files.runOpen(open);
+    return open.fileName;
+}
 
-    const bool formatted = filekind::isFormattedDocument(path);
-    BusyProgress busy(&w, tr("Loading %1").arg(path));
+Result<QString> DocumentFiles::readDocumentText(const QString &path, bool formatted, BusyProgress &busy)
+{
     busy.stage(0, 20);
     // The text ends at the first NUL byte: nothing after it is read.
     fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
-    if (!read.ok)
-        busy.finish();
-    if (read.tooLarge) {
-        w.services().messages.notify(cannotLoad() + QLatin1Char('\r')
-                                     + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
-                                           .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
-        return;
+    if (!read) {
+        if (read.error().tooLarge)
+            return Result<QString>::failure(
+                cannotLoad() + QLatin1Char('\r')
+                + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
+                      .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
+        return Result<QString>::failure(
+            formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : cannotLoad());
     }
-    if (!read.ok) {
-        w.services().messages.notify(formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error)
-                                               : cannotLoad());
-        return;
-    }
-    const textlines::LongestLine longest = textlines::longestLine(read.bytes);
+    const textlines::LongestLine longest = textlines::longestLine(read.value());
     if (longest.length > documentformat::kMaxLineLength) {
-        busy.finish();
-        w.services().messages.notify(
+        return Result<QString>::failure(
             cannotLoad() + QLatin1Char('\r')
             + tr("\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.")
                   .arg(path, thousands(longest.length), thousands(longest.number),
                        thousands(documentformat::kMaxLineLength)));
-        return;
     }
     busy.stage(20, 30);
-    QString text = textlines::decodeText(read.bytes);
-    read.bytes = QByteArray();
+    return textlines::decodeText(std::move(read).value());
+}
 
+void DocumentFiles::showDocument(const QString &path, QString text, bool formatted, BusyProgress &busy)
+{
     // A formatted document's header is read only when it has exactly the
     // four header lines; its values then apply and the header comes off.
     const bool headerRead = formatted && documentformat::headerLineCount(text, 4) == 4;
@@ -202,39 +214,34 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     // currentDocumentPath still names the previous document) and leaves the
     // text not modified.
     busy.stage(30, 100);
-    w.texte->replaceText(text, progressOf(busy));
+    v.texte.replaceText(text, progressOf(busy));
     text = QString();
     if (headerRead) {
-        w.texte->setModified(false);
-        keyboard.keyboardModified = false;
+        v.texte.setModified(false);
+        document.announceHeaderApplied();
     }
-    document.currentDocumentPath = path;
-    w.setCaptionSuffix(QStringLiteral(" -- ") + path);
+    document.setCurrentDocumentPath(path, DocumentState::Naming::Loaded);
 }
 
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
 {
-    w.polices->setFontName(fontnames::resolveFamily(values.font));
-    if (w.polices->fontName().isEmpty()) {
-        w.services().messages.notify(fontMissing());
-        if (w.polices->count() > 0)
-            w.polices->setCurrentIndex(0);
-    }
-    textArea.policesChange();
+    // A font that is not installed: the user is told, and the first font
+    // of the list takes its place.
+    if (!appearance.selectFontByName(values.font, TextAppearance::MissingFont::FirstListed))
+        v.messages.notify(fontMissing());
 
-    // Setting the spinner's text runs its own handler, which applies sizes
-    // it offers; a larger usable size still applies here.
-    w.Taillst->setText(values.size);
-    if (const std::optional<int> size = documentformat::usablePointSize(w.Taillst->text())) {
-        w.texte->setPointSize(*size);
+    // The size field shows the header's size; a larger usable size than the
+    // field offers still applies to the text.
+    appearance.showSize(values.size);
+    if (const std::optional<int> size = documentformat::usablePointSize(v.Taillst.text())) {
+        appearance.applyPointSize(*size);
     } else {
-        w.Taillst->setText(QString::number(documentformat::kFallbackPointSize));
-        w.texte->setPointSize(documentformat::kFallbackPointSize);
+        appearance.showSize(QString::number(documentformat::kFallbackPointSize));
+        appearance.applyPointSize(documentformat::kFallbackPointSize);
     }
 
-    // Selecting the other entry runs the direction handler; no entry (-1)
-    // leaves the alignment as it was.
-    w.Alignement->setItemIndex(documentformat::directionEntry(values.direction));
+    // No entry (-1) leaves the alignment as it was.
+    appearance.showDirection(documentformat::directionEntry(values.direction));
 }
 
 QString DocumentFiles::cannotHoldText(QStringView text)
@@ -244,106 +251,92 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     if (found.isEmpty())
         return cannotSave();
     // Found in the order of the text, so the line numbers are counted once.
-    qsizetype line = 1;
-    qsizetype counted = 0;
-    const auto lineOf = [&](qsizetype index) {
-        for (; counted < index; ++counted)
-            line += documentformat::isLineBreak(text[counted]);
-        return line;
-    };
+    documentformat::LineCounter lines(text);
     if (found.size() == 1) {
         return cannotSave() + QLatin1Char('\r')
-               + DocumentFiles::tr("Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
-                                   "Nothing was written.")
-                                 .arg(lineOf(found[0].index))
+               + tr("Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
+                    "Nothing was written.")
+                                 .arg(lines.lineAt(found[0].index))
                                  .arg(documentformat::describeCharacter(found[0].codePoint));
     }
     QString message = cannotSave() + QLatin1Char('\r')
-                      + DocumentFiles::tr("The text holds %1 different characters which a GLYPHIC file (Windows-1252) "
-                                          "cannot store:")
+                      + tr("The text holds %1 different characters which a GLYPHIC file (Windows-1252) "
+                           "cannot store:")
                             .arg(found.size());
     const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
     for (qsizetype i = 0; i < listed; ++i) {
-        message += QLatin1Char('\r') + DocumentFiles::tr("%1, first on line %2")
+        message += QLatin1Char('\r') + tr("%1, first on line %2")
                        .arg(documentformat::describeCharacter(found[i].codePoint))
-                       .arg(lineOf(found[i].index));
+                       .arg(lines.lineAt(found[i].index));
     }
     if (found.size() > listed)
-        message += QLatin1Char('\r') + DocumentFiles::tr("and %1 more.").arg(found.size() - listed);
-    return message + QLatin1Char('\r') + DocumentFiles::tr("Nothing was written.");
+        message += QLatin1Char('\r') + tr("and %1 more.").arg(found.size() - listed);
+    return message + QLatin1Char('\r') + tr("Nothing was written.");
 }
 
-DocumentFiles::WriteFailure DocumentFiles::writeTextArea(const QString &path, bool formatted, QString &message)
+Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QString &path, bool formatted)
 {
-    const QString header = formatted ? WriteDocumentHeader() : QString();
-    // The header goes on top of the text for the write, which is a change
-    // of the text like any other.
+    using Written = Result<void, WriteFailure>;
+    const QString header = formatted ? documentHeader() : QString();
+    // Writing a formatted document, header and text, counts as an edit of
+    // the text for the save commands.
     if (formatted)
-        textArea.texteChange();
+        saveRules.MarkTextEdited();
 
-    BusyProgress busy(&w, tr("Saving %1").arg(path));
+    BusyProgress busy(&v.window, tr("Saving %1").arg(path));
     // The text exactly as held: its paragraph separators become CR LF, and
     // no-break spaces stay what they are.
-    const QString text = w.texte->document()->toRawText();
+    const QString text = v.texte.document()->toRawText();
     busy.stage(10, 40);
     QByteArray bytes;
     bytes.reserve(header.size() + text.size() + text.size() / 16);
-    documentformat::EncodeFailure failure;
-    const auto cannotHold = [&failure](const QString &where) {
-        return cannotSave() + QLatin1Char('\r')
-               + tr("%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
-                    "Nothing was written.")
-                                 .arg(where, documentformat::describeCharacter(failure.codePoint));
-    };
+    cp1252::EncodeFailure failure;
     if (!documentformat::appendEncoded(header, bytes, &failure)) {
-        message = cannotHold(tr("The font name or the size"));
-        return WriteFailure::Encoding;
+        return Written::failure(
+            {WriteFailure::Kind::Encoding,
+             cannotSave() + QLatin1Char('\r')
+                 + tr("%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
+                      "Nothing was written.")
+                       .arg(tr("The font name or the size"), documentformat::describeCharacter(failure.codePoint))});
     }
     if (!documentformat::appendEncoded(text, bytes, &failure)) {
-        message = cannotHoldText(text);
         // The first of them selected, so the user sees where it stands.
-        QTextCursor cursor(w.texte->document());
-        cursor.setPosition(failure.index);
-        cursor.setPosition(failure.index + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
-        w.texte->setTextCursor(cursor);
-        return WriteFailure::Encoding;
+        QTextCursor cursor(v.texte.document());
+        cursor.setPosition(int(failure.index));
+        cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+        v.texte.setTextCursor(cursor);
+        return Written::failure({WriteFailure::Kind::Encoding, cannotHoldText(text)});
     }
     busy.stage(40, 100);
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
-    if (!written.ok) {
-        message = tr("Cannot save file \"%1\".\r%2").arg(path, written.error);
-        return WriteFailure::System;
+    if (!written) {
+        return Written::failure(
+            {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});
     }
-
-    // And the header comes off again: the text area shows what it showed,
-    // unless the header's own values held line breaks that ended it early.
-    if (formatted) {
-        const QString left = header.mid(documentformat::strippedLength(header));
-        if (!left.isEmpty())
-            QTextCursor(w.texte->document()).insertText(left);
-    } else {
+    // A plain text file keeps no header: one typed at the top of the text
+    // comes off the text area too.
+    if (!formatted)
         StripDocumentHeader();
-    }
-    return WriteFailure::None;
+    return {};
 }
 
 DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
-    if (document.currentDocumentPath.isEmpty())
+    if (document.currentDocumentPath().isEmpty())
         return SaveOutcome::Declined;
-    const QString path = document.currentDocumentPath;
-    const MessageAnswer answer = w.services().messages.ask(
-        MessageKind::Question, tr("Save %1 ???").arg(path), MessageButtons::YesNo);
+    const QString path = document.currentDocumentPath();
+    const MessageAnswer answer = v.messages.ask(MessageKind::Question, tr("Save %1 ???").arg(path),
+                                                MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
-    QString message;
-    if (writeTextArea(path, filekind::isFormattedDocument(path), message) != WriteFailure::None) {
+    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
+    if (!written) {
         // "Save" stays enabled and the text stays as it was.
-        w.services().messages.notify(message);
+        v.messages.notify(written.error().message);
         return SaveOutcome::Failed;
     }
-    w.Sauver2->setEnabled(false);
-    w.texte->setModified(false);
+    saveRules.MarkSaved();
+    v.texte.setModified(false);
     return SaveOutcome::Written;
 }
 
@@ -353,23 +346,17 @@ bool DocumentFiles::SauverSous1Click()
     save.filter = filter();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
-    if (!w.services().files.runSave(save) || save.fileName.isEmpty())
+    if (!v.files.runSave(save) || save.fileName.isEmpty())
         return false;
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
-    QString message;
-    switch (writeTextArea(path, filekind::isFormattedDocument(path), message)) {
-    case WriteFailure::None:
-        break;
-    case WriteFailure::Encoding:
-        w.services().messages.notify(message);
-        return false;
-    case WriteFailure::System:
-        w.services().messages.notify(cannotSave());
+    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
+    if (!written) {
+        // A failed write says only that the file could not be saved.
+        v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : cannotSave());
         return false;
     }
-    document.currentDocumentPath = path;
-    w.setCaptionSuffix(QStringLiteral(" [") + path + QLatin1Char(']'));
-    w.texte->setModified(false);
+    document.setCurrentDocumentPath(path, DocumentState::Naming::SavedAs);
+    v.texte.setModified(false);
     return true;
 }

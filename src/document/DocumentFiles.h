@@ -1,17 +1,42 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-class TForm1en;
-class TextAreaCommands;
-struct DocumentState;
-struct KeyboardState;
+class BusyProgress;
+class DocumentState;
+class FileDialogService;
+class FontList;
+class MessageService;
+class QWidget;
+class RadioGroup;
+class SaveRules;
+class SpinEdit;
+class TextAppearance;
+class TextArea;
 
 namespace documentformat {
 struct HeaderValues;
 }
+
+// What the document commands touch: the text, the controls whose values a
+// formatted document's header records, the dialogs and messages, and the
+// window that shows the progress of a long load or save.
+struct DocumentView {
+    QWidget &window;
+    TextArea &texte;
+    const FontList &polices;
+    const SpinEdit &Taillst;
+    const RadioGroup &Alignement;
+    MessageService &messages;
+    FileDialogService &files;
+    // The command line's documents: the first is loaded at start-up.
+    const QStringList &arguments;
+};
 
 // The "[ File ]" menu's document commands, "Load...", "Save" and
 // "Save as...", which also load the document named on the command line at
@@ -28,10 +53,10 @@ class DocumentFiles
     Q_DECLARE_TR_FUNCTIONS(DocumentFiles)
 
 public:
-    // Owns the document state; a load that reads a document header also
-    // clears the keyboard's modified flag.
-    DocumentFiles(TForm1en &window, DocumentState &documentState, KeyboardState &keyboardState,
-                  TextAreaCommands &textArea);
+    // Owns the current document; applies a document's header through the
+    // text's appearance, and reports saves to the save rules.
+    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance,
+                  SaveRules &saveRules);
 
     // The filter both document dialogs offer, in the window's language.
     static QString filter();
@@ -53,7 +78,7 @@ public:
     // The header the controls give now (font name, size text, direction),
     // five lines each ending in a line break: what a formatted document
     // carries above its text.
-    QString WriteDocumentHeader() const;
+    QString documentHeader() const;
     // Takes a document header off the top of the text area: when the first
     // line is "[VANTIS]", the lines down to and including the first line
     // equal to "[TXT]". With no such line nothing is taken off.
@@ -63,18 +88,34 @@ private:
     // Before a load replaces a changed, non-empty text: asks whether to save
     // it, and saves it when asked to. True when the load may go on.
     bool offerToSaveText();
-    enum class WriteFailure { None, Encoding, System };
+    // The document "Load..." takes: the one dropped, the one named on the
+    // command line the first time, else the one chosen in the open dialog.
+    // Empty when there is none.
+    QString chooseDocument(const QString &dropped);
+    // The text of the document at `path`, within the limits the text area
+    // takes; or the message that says why it cannot be loaded.
+    Result<QString> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
+    // Puts a document's text in the text area, after applying its header
+    // when it has one, and makes it the current document.
+    void showDocument(const QString &path, QString text, bool formatted, BusyProgress &busy);
+    void applyHeader(const documentformat::HeaderValues &values);
+
+    struct WriteFailure {
+        // Encoding: the text holds a character the file cannot; System:
+        // the file could not be written.
+        enum class Kind { Encoding, System } kind;
+        QString message;
+    };
     // Writes the text area's text, below a header for a formatted document,
     // replacing the file at `path` as a whole; on failure the old file is
-    // untouched and `message` says why.
-    WriteFailure writeTextArea(const QString &path, bool formatted, QString &message);
+    // untouched.
+    Result<void, WriteFailure> writeTextArea(const QString &path, bool formatted);
     // The message for a text holding characters a file cannot store: each
     // distinct one with its first line, the first dozen and a count of the rest.
     static QString cannotHoldText(QStringView text);
-    void applyHeader(const documentformat::HeaderValues &values);
 
-    TForm1en &w;
+    DocumentView v;
     DocumentState &document;
-    KeyboardState &keyboard;
-    TextAreaCommands &textArea;
+    TextAppearance &appearance;
+    SaveRules &saveRules;
 };

@@ -1,10 +1,12 @@
 #include "CharacterInput.h"
 
-#include "window/TForm1en.h"
-#include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
-#include "window/UndoCopy.h"
+#include "core/CharacterInfo.h"
+#include "core/CharacterShelf.h"
 #include "core/VirtualKeys.h"
+#include "document/SaveRules.h"
+#include "window/Controls.h"
+#include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QListWidget>
 #include <QPlainTextDocumentLayout>
@@ -12,58 +14,80 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(TForm1en &window, TextAreaCommands &textAreaCommands)
-    : w(window)
-    , textArea(textAreaCommands)
+CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules, RecentCharacters &recentCharacters)
+    : v(view)
+    , saveRules(rules)
+    , recent(recentCharacters)
 {
 }
 
 bool CharacterInput::rightToLeft() const
 {
     // Read at every edit, never cached.
-    return w.Alignement->itemIndex() == 1;
+    return v.Alignement.itemIndex() == 1;
 }
 
 void CharacterInput::takeUndoCopy()
 {
-    if (!w.texte->document()->isEmpty())
-        w.recup->setSnapshot(w.texte->snapshot());
+    if (!v.texte.document()->isEmpty())
+        v.recup.setSnapshot(v.texte.snapshot());
 }
 
 void CharacterInput::stepCaretBack()
 {
-    w.texte->setSelection(std::max(0, w.texte->selStart() - 1), 0);
+    v.texte.setSelection(std::max(0, v.texte.selStart() - 1), 0);
+}
+
+void CharacterInput::tchAClick(QPushButton *key)
+{
+    InsertCharacter(key);
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        recent.note(*character);
 }
 
 void CharacterInput::InsertCharacter(QPushButton *key)
 {
-    const QString caption = key->text();
     // A key without a caption has no character: nothing to insert, and no
-    // reason to replace the undo copy.
-    if (caption.isEmpty())
+    // reason to replace the undo copy. Otherwise its first character, whole
+    // even when it lies beyond the 16-bit range.
+    if (const auto character = characterinfo::insertedBy(key->text()))
+        insertAsKey(QString::fromUcs4(&*character, 1));
+}
+
+void CharacterInput::insertCharacter(const QString &character)
+{
+    const auto first = characterinfo::insertedBy(character);
+    if (!first)
         return;
+    insertAsKey(QString::fromUcs4(&*first, 1));
+    recent.note(*first);
+}
+
+void CharacterInput::insertAsKey(const QString &character)
+{
     takeUndoCopy();
-    w.texte->replaceSelection(caption.left(1));
-    w.texte->setFocus();
-    if (rightToLeft())
-        stepCaretBack();
-    textArea.MarkTextEdited();
+    v.texte.replaceSelection(character);
+    v.texte.setFocus();
+    if (rightToLeft()) {
+        // In front of the whole character, never between its two halves.
+        for (qsizetype i = 0; i < character.size(); ++i)
+            stepCaretBack();
+    }
+    saveRules.MarkTextEdited();
 }
 
 void CharacterInput::btespaceClick()
 {
-    const QString caption = w.btespace->text();
-    w.btespace->setText(QStringLiteral(" "));
-    InsertCharacter(w.btespace);
-    w.btespace->setText(caption);
+    // As a key whose caption is a space.
+    insertAsKey(QStringLiteral(" "));
 }
 
 void CharacterInput::supClick()
 {
-    if (w.texte->selLength() > 0)
-        w.texte->replaceSelection(QString());
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    if (v.texte.selLength() > 0)
+        v.texte.replaceSelection(QString());
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
 void CharacterInput::entreeClick()
@@ -73,7 +97,7 @@ void CharacterInput::entreeClick()
     // (carriage return and line feed). For shorter texts that is the last
     // line, so <Enter> works at the end of the text wherever the caret is.
     constexpr qint64 kProbe = 65535;
-    QTextDocument *doc = w.texte->document();
+    QTextDocument *doc = v.texte.document();
     QTextBlock block = doc->firstBlock();
     qint64 blockStart = 0;
     int offset = 0;
@@ -110,38 +134,39 @@ void CharacterInput::entreeClick()
     if (nextLineStart >= 0) {
         cursor.setPosition(nextLineStart);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     } else if (block.length() > 1) {
         // The last line has text: a new, empty last line follows it.
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral("\n"));
-        w.texte->setTextCursor(cursor);
+        v.texte.setTextCursor(cursor);
     }
-    textArea.MarkTextEdited();
-    w.texte->setFocus();
+    saveRules.MarkTextEdited();
+    v.texte.setFocus();
 }
 
-void CharacterInput::insertFromList(QListWidget *list)
+void CharacterInput::insertFromList(const QListWidget &list)
 {
-    const QListWidgetItem *item = list->currentItem();
+    const QListWidgetItem *item = list.currentItem();
     if (!item || item->text().isEmpty())
         return;
     takeUndoCopy();
-    w.texte->replaceSelection(item->text().left(1));
-    w.texte->setFocus();
+    v.texte.replaceSelection(item->text().left(1));
+    v.texte.setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
-    textArea.MarkTextEdited();
+    saveRules.MarkTextEdited();
+    recent.note(item->text().front().unicode());
 }
 
 void CharacterInput::ListBox1DblClick()
 {
-    insertFromList(w.ListBox1);
+    insertFromList(v.ListBox1);
 }
 
 void CharacterInput::ListBox2DblClick()
 {
-    insertFromList(w.ListBox2);
+    insertFromList(v.ListBox2);
 }
 
 void CharacterInput::texteKeyUp(quint16 virtualKey)

@@ -5,8 +5,21 @@
 class QListWidget;
 class QPushButton;
 class QString;
-class TForm1en;
-class TextAreaCommands;
+class RadioGroup;
+class RecentCharacters;
+class SaveRules;
+class TextArea;
+class UndoCopy;
+
+// What insertion touches: the text, its undo copy, the direction it reads
+// and the two character lists it inserts from.
+struct InsertionView {
+    TextArea &texte;
+    UndoCopy &recup;
+    const RadioGroup &Alignement;
+    const QListWidget &ListBox1;
+    const QListWidget &ListBox2;
+};
 
 // Turns key clicks, list double-clicks and the tool-row keys into edits of
 // the text, and keeps the caret in front of new characters while the
@@ -14,11 +27,14 @@ class TextAreaCommands;
 class CharacterInput
 {
 public:
-    CharacterInput(TForm1en &window, TextAreaCommands &textArea);
+    CharacterInput(const InsertionView &view, SaveRules &saveRules, RecentCharacters &recent);
 
     // Every character key of the three pages.
-    void tchAClick(QPushButton *key) { InsertCharacter(key); }
+    void tchAClick(QPushButton *key);
     void InsertCharacter(QPushButton *key);
+    // A key click's insertion of `character` (one character) from beyond
+    // the keyboards: the Find window's keys. Recent characters note it.
+    void insertCharacter(const QString &character);
     void btespaceClick();
     void entreeClick();
     void supClick();
@@ -30,8 +46,11 @@ private:
     bool rightToLeft() const;
     void takeUndoCopy();
     void stepCaretBack();
-    void insertFromList(QListWidget *list);
+    // The insertion steps of a key click.
+    void insertAsKey(const QString &character);
+    void insertFromList(const QListWidget &list);
 
-    TForm1en &w;
-    TextAreaCommands &textArea;
+    InsertionView v;
+    SaveRules &saveRules;
+    RecentCharacters &recent;
 };

@@ -1,16 +1,16 @@
 #include "KeyboardLayouts.h"
 
-#include "core/DocumentFormat.h"
-#include "document/TextAreaCommands.h"
-#include "core/LayoutFile.h"
 #include "core/Cp1252.h"
+#include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
-#include "platform/Messages.h"
+#include "core/LayoutFile.h"
 #include "core/ProgramFolder.h"
 #include "core/TextLines.h"
-#include "window/TForm1en.h"
-#include "window/FontNames.h"
-#include "window/TextArea.h"
+#include "document/TextAppearance.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "window/Controls.h"
+#include "window/SharedState.h"
 
 #include <QDir>
 #include <QDrag>
@@ -33,11 +33,6 @@ namespace {
 QString cannotRead()
 {
     return KeyboardLayouts::tr("Can't find keyboard file.");
-}
-
-QString fontMissing()
-{
-    return KeyboardLayouts::tr("The font used in this file\risn't available...");
 }
 
 QString notModified()
@@ -80,18 +75,22 @@ QPixmap dragImage(const QString &character, QFont font, const QPalette &palette,
 
 } // namespace
 
-KeyboardLayouts::KeyboardLayouts(TForm1en &window, KeyboardState &keyboardState, DocumentState &documentState,
-                                 TextAreaCommands &textAreaCommands)
-    : w(window)
+KeyboardLayouts::KeyboardLayouts(const LayoutsView &view, KeyboardState &keyboardState,
+                                 DocumentState &documentState, TextAppearance &textAppearance)
+    : v(view)
     , keyboard(keyboardState)
     , document(documentState)
-    , textArea(textAreaCommands)
+    , appearance(textAppearance)
 {
+    // A document's header sets the font and size a layout file records:
+    // the keyboard then counts as unchanged.
+    KeyboardState *state = &keyboard;
+    QObject::connect(&document, &DocumentState::headerApplied, state, [state] { state->setKeyboardModified(false); });
 }
 
 QMimeData *KeyboardLayouts::characterDragData()
 {
-    const QListWidgetItem *item = w.ListBox1->currentItem();
+    const QListWidgetItem *item = v.ListBox1.currentItem();
     keyboard.draggedCharacter = item ? item->text() : QString();
     auto *data = new QMimeData;
     data->setData(kMimeType, keyboard.draggedCharacter.toUtf8());
@@ -105,9 +104,10 @@ void KeyboardLayouts::ListBox1StartDrag()
         delete data;
         return;
     }
-    auto *drag = new QDrag(w.ListBox1);
+    auto *drag = new QDrag(&v.ListBox1);
     drag->setMimeData(data);
-    const QPixmap image = dragImage(keyboard.draggedCharacter, w.ListBox1->font(), w.palette(), w.devicePixelRatioF());
+    const QPixmap image =
+        dragImage(keyboard.draggedCharacter, v.ListBox1.font(), v.ListBox1.palette(), v.ListBox1.devicePixelRatioF());
     drag->setPixmap(image);
     // Below and right of the pointer, so the key under it and that key's
     // highlight stay in sight.
@@ -130,65 +130,58 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
     if (keyboard.draggedCharacter == u"&"_s)
         keyboard.draggedCharacter = u"&&"_s;
     key->setText(keyboard.draggedCharacter);
-    keyboard.keyboardModified = true;
+    keyboard.setKeyboardModified(true);
     keyboard.draggedCharacter.clear();
 }
 
 QString KeyboardLayouts::layoutFolder() const
 {
-    if (programfolder::takesLayouts(w.environment().programDir))
-        return w.environment().programDir;
+    if (programfolder::takesLayouts(v.environment.programDir))
+        return v.environment.programDir;
     // An installed program's folder takes no user's files, even where it
     // can be written (by root): the user's own data folder stands in for it.
-    const QString data = w.environment().dataDir;
+    const QString data = v.environment.dataDir;
     QDir().mkpath(data);
     return data;
 }
 
-bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
+Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
 {
     const auto forget = [this](const QString &message) {
-        w.services().messages.notify(message);
-        keyboard.currentKeyboardPath.clear();
-        keyboard.keyboardModified = false;
-        return false;
+        v.messages.notify(message);
+        keyboard.setCurrentKeyboardPath(QString());
+        keyboard.setKeyboardModified(false);
+        return Result<void>::failure(message);
     };
-    fileaccess::ReadResult read = fileaccess::readAll(path);
-    if (!read.ok)
+    const fileaccess::ReadResult read = fileaccess::readAll(path);
+    if (!read)
         return forget(cannotRead());
-    // The file's lines go to the hidden line list, and are read from there.
-    w.Claviertemp->setLines(textlines::splitLines(read.bytes));
-    read.bytes = QByteArray();
+    // The file's lines, in order: the keyboard's temporary line buffer.
+    const QStringList Claviertemp = textlines::splitLines(read.value());
     // With no first line there is no font, size or key to take.
-    if (w.Claviertemp->count() == 0)
+    if (Claviertemp.isEmpty())
         return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
-    const layoutfile::Layout layout = layoutfile::read(w.Claviertemp->lines());
+    const layoutfile::Layout layout = layoutfile::read(Claviertemp);
 
-    // A font that is not installed gives way to Arial without a word.
-    w.polices->setFontName(fontnames::resolveFamily(*layout.fontName));
-    textArea.policesChange();
-    if (w.polices->fontName().isEmpty()) {
-        w.services().messages.notify(fontMissing());
-        if (w.polices->count() > 0)
-            w.polices->setCurrentIndex(0);
-    }
+    // A font that is not installed gives way to Arial, without a message.
+    appearance.selectFontByName(*layout.fontName, TextAppearance::MissingFont::Arial);
 
     // The size field shows the file's size as written, even beyond its own
     // bounds; the text takes it when it is a size a font can have.
     const layoutfile::AppliedSize size = layoutfile::appliedSize(layout.sizeText);
     if (layout.sizeText)
-        w.Taillst->setText(*layout.sizeText);
-    if (w.Taillst->text() != size.text)
-        w.Taillst->setText(size.text);
-    w.texte->setPointSize(size.points);
+        appearance.showSize(*layout.sizeText);
+    if (v.Taillst.text() != size.text)
+        appearance.showSize(size.text);
+    appearance.applyPointSize(size.points);
 
     for (const layoutfile::KeyCaption &key : layout.captions) {
-        if (QPushButton *button = w.findButton(key.name))
+        if (QPushButton *button = v.buttonsByName.value(key.name))
             button->setText(key.caption);
     }
-    keyboard.currentKeyboardPath = path;
-    keyboard.keyboardModified = false;
-    return true;
+    keyboard.setCurrentKeyboardPath(path);
+    keyboard.setKeyboardModified(false);
+    return {};
 }
 
 void KeyboardLayouts::ChargeClavierClick()
@@ -197,12 +190,12 @@ void KeyboardLayouts::ChargeClavierClick()
     open.initialDir = layoutFolder();
     open.filter = filter();
     open.fileName.clear();
-    open.options = FileDialogState::FileMustExist | FileDialogState::NoChangeDir;
+    open.options = FileDialogState::FileMustExist;
     // The layouts shipped with the program are a click away.
     open.sidebarFolders = QStringList{open.initialDir};
-    if (!w.environment().sampleLayoutsDir.isEmpty())
-        open.sidebarFolders << w.environment().sampleLayoutsDir;
-    const bool chosen = w.services().files.runOpen(open);
+    if (!v.environment.sampleLayoutsDir.isEmpty())
+        open.sidebarFolders << v.environment.sampleLayoutsDir;
+    const bool chosen = v.files.runOpen(open);
     open.sidebarFolders.clear();
     if (!chosen || open.fileName.isEmpty())
         return;
@@ -211,54 +204,54 @@ void KeyboardLayouts::ChargeClavierClick()
 
 bool KeyboardLayouts::SauveClavierClick()
 {
-    if (!keyboard.keyboardModified
-        && w.services().messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (!keyboard.keyboardModified()
+        && v.messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
     FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
     save.filter = filter();
-    save.fileName = !keyboard.currentKeyboardPath.isEmpty()
-                        ? keyboard.currentKeyboardPath
-                        : layoutfile::proposedFileName(w.polices->fontName(), w.Taillst->text());
-    save.options = FileDialogState::NoChangeDir;
-    if (!w.services().files.runSave(save) || save.fileName.isEmpty())
+    save.fileName = !keyboard.currentKeyboardPath().isEmpty()
+                        ? keyboard.currentKeyboardPath()
+                        : layoutfile::proposedFileName(v.polices.fontName(), v.Taillst.text());
+    // No overwrite prompt: "Save..." asks about an existing file itself.
+    save.options = {};
+    if (!v.files.runSave(save) || save.fileName.isEmpty())
         return false;
     save.fileName = layoutfile::repairedFileName(save.fileName);
     const QString path = save.fileName;
 
     if (QFileInfo::exists(path)
-        && w.services().messages.ask(MessageKind::Warning,
-                                     tr("This file already exists:\r%1\rDo you want to replace it ?").arg(path),
+        && v.messages.ask(MessageKind::Warning,
+                      tr("This file already exists:\r%1\rDo you want to replace it ?").arg(path),
                                      MessageButtons::YesNo)
                != MessageAnswer::Yes)
         return false;
 
     QList<layoutfile::KeyCaption> keys;
-    keys.reserve(w.layoutKeys().size());
-    for (const QPushButton *key : w.layoutKeys())
+    keys.reserve(v.layoutKeys.size());
+    for (const QPushButton *key : v.layoutKeys)
         keys.append({key->objectName(), key->text()});
     const auto cannotSave = [&path](const QString &reason) {
         return tr("Cannot save keyboard file \"%1\".\r%2").arg(path, reason);
     };
-    layoutfile::EncodeFailure failure;
-    const std::optional<QByteArray> bytes =
-        layoutfile::write(w.polices->fontName(), w.Taillst->text(), keys, &failure);
+    const auto bytes = layoutfile::write(v.polices.fontName(), v.Taillst.text(), keys);
     if (!bytes) {
+        const layoutfile::UnencodableLine &failure = bytes.error();
         const QString where = failure.line == 1   ? tr("The font name")
                               : failure.line == 2 ? tr("The size")
                                                   : tr("The key %1").arg(keys.at(failure.line - 3).name);
-        w.services().messages.notify(
+        v.messages.notify(
             cannotSave(tr("%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. "
                           "Nothing was written.")
                            .arg(where, documentformat::describeCharacter(failure.codePoint))));
         return false;
     }
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, *bytes);
-    if (!written.ok) {
-        w.services().messages.notify(cannotSave(written.error));
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
+    if (!written) {
+        v.messages.notify(cannotSave(written.error()));
         return false;
     }
-    keyboard.currentKeyboardPath = path;
+    keyboard.setCurrentKeyboardPath(path);
     return true;
 }

@@ -1,14 +1,39 @@
 #pragma once
 
+#include "core/Result.h"
+
+#include <QHash>
+#include <QList>
 #include <QCoreApplication>
 #include <QString>
 
+class CharacterList;
+class DocumentState;
+class FileDialogService;
+class FontList;
+class KeyboardState;
+class MessageService;
 class QMimeData;
 class QPushButton;
-class TForm1en;
-class TextAreaCommands;
-struct DocumentState;
-struct KeyboardState;
+class SpinEdit;
+class TextAppearance;
+struct AppEnvironment;
+
+// What the keyboard layouts touch: the side list that characters are
+// dragged from, the font and size a layout file records, the keys whose
+// captions it holds, and the dialogs and messages of "Load..." and
+// "Save...".
+struct LayoutsView {
+    CharacterList &ListBox1;
+    const FontList &polices;
+    const SpinEdit &Taillst;
+    const QList<QPushButton *> &layoutKeys;
+    // A layout file may name any push button of the window.
+    const QHash<QString, QPushButton *> &buttonsByName;
+    MessageService &messages;
+    FileDialogService &files;
+    const AppEnvironment &environment;
+};
 
 // Keyboard layouts: characters dragged from the side list onto the 81
 // layout keys, and the layout files that "Load..." and "Save..." of the
@@ -19,9 +44,9 @@ class KeyboardLayouts
 
 public:
     // The open and save dialogs are the document state's: the two kinds of
-    // file share them.
-    KeyboardLayouts(TForm1en &window, KeyboardState &keyboardState, DocumentState &documentState,
-                    TextAreaCommands &textArea);
+    // file share them. The keyboard state is this class's alone to write.
+    KeyboardLayouts(const LayoutsView &view, KeyboardState &keyboardState, DocumentState &documentState,
+                    TextAppearance &appearance);
 
     // The type a dragged character travels under. Nothing but the layout
     // keys takes it: neither another program nor the text area.
@@ -38,9 +63,10 @@ public:
     // A character dropped on a layout key becomes its caption.
     void tchADragDrop(QPushButton *key, const QMimeData *data);
 
-    // Reads a layout file and applies its font, size and captions. False
-    // when the file could not be read (the user has been told).
-    bool LoadKeyboardFile(const QString &path);
+    // Reads a layout file and applies its font, size and captions. Fails
+    // when the file could not be read; the user has been told the message
+    // the failure carries.
+    Result<void> LoadKeyboardFile(const QString &path);
     // "Load...": a layout chosen in the open dialog.
     void ChargeClavierClick();
     // "Save...": the layout written under a name chosen in the save dialog.
@@ -51,8 +77,8 @@ public:
     QString layoutFolder() const;
 
 private:
-    TForm1en &w;
+    LayoutsView v;
     KeyboardState &keyboard;
     DocumentState &document;
-    TextAreaCommands &textArea;
+    TextAppearance &appearance;
 };

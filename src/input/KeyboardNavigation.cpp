@@ -3,7 +3,7 @@
 #include "input/CharacterInput.h"
 #include "core/KeyGrid.h"
 #include "input/KeyboardPages.h"
-#include "window/TForm1en.h"
+#include "window/Controls.h"
 #include "window/TextArea.h"
 
 #include <QKeyEvent>
@@ -13,17 +13,18 @@
 #include <QShortcut>
 #include <QTabWidget>
 
-KeyboardNavigation::KeyboardNavigation(TForm1en &window, CharacterInput &characterInput, KeyboardPages &keyboardPages)
-    : w(window)
+KeyboardNavigation::KeyboardNavigation(const NavigationView &view, CharacterInput &characterInput,
+                                       KeyboardPages &keyboardPages)
+    : v(view)
     , input(characterInput)
     , pages(keyboardPages)
 {
-    const int pageCount = w.tables->count();
+    const int pageCount = v.tables.count();
     keysByPage_.resize(pageCount);
     lastFocused_.resize(pageCount);
-    for (QPushButton *key : w.characterKeys()) {
+    for (QPushButton *key : v.characterKeys) {
         for (int page = 0; page < pageCount; ++page) {
-            if (w.tables->widget(page)->isAncestorOf(key)) {
+            if (v.tables.widget(page)->isAncestorOf(key)) {
                 keysByPage_[page].append(key);
                 pageByKey_.insert(key, page);
                 break;
@@ -31,11 +32,11 @@ KeyboardNavigation::KeyboardNavigation(TForm1en &window, CharacterInput &charact
         }
         key->installEventFilter(this);
     }
-    w.texte->installEventFilter(this);
-    w.ListBox1->installEventFilter(this);
-    w.ListBox2->installEventFilter(this);
+    v.texte.installEventFilter(this);
+    v.ListBox1.installEventFilter(this);
+    v.ListBox2.installEventFilter(this);
 
-    auto *toKeys = new QShortcut(QKeySequence(Qt::Key_F6), &w);
+    auto *toKeys = new QShortcut(QKeySequence(Qt::Key_F6), &v.window);
     toKeys->setContext(Qt::WindowShortcut);
     connect(toKeys, &QShortcut::activated, this, &KeyboardNavigation::enterPage);
 }
@@ -51,14 +52,14 @@ void KeyboardNavigation::focusKey(QPushButton *key)
     if (page < 0)
         return;
     lastFocused_[page] = key;
-    if (w.ScrollBox1->isAncestorOf(key))
-        w.ScrollBox1->ensureWidgetVisible(key, 0, 0);
+    if (v.ScrollBox1.isAncestorOf(key))
+        v.ScrollBox1.ensureWidgetVisible(key, 0, 0);
     key->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardNavigation::enterPage()
 {
-    const int page = w.tables->currentIndex();
+    const int page = v.tables.currentIndex();
     if (page < 0 || page >= keysByPage_.size() || keysByPage_[page].isEmpty())
         return;
     focusKey(lastFocused_[page] ? lastFocused_[page].data() : keysByPage_[page].first());
@@ -66,8 +67,8 @@ void KeyboardNavigation::enterPage()
 
 void KeyboardNavigation::switchPage(int step)
 {
-    const int count = w.tables->count();
-    w.tables->setCurrentIndex((w.tables->currentIndex() + step + count) % count);
+    const int count = v.tables.count();
+    v.tables.setCurrentIndex((v.tables.currentIndex() + step + count) % count);
     enterPage();
 }
 
@@ -88,8 +89,8 @@ void KeyboardNavigation::focusNeighbour(QWidget *from, bool forward)
     QWidget *next = from;
     do {
         next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&w) && next->isEnabled()
-            && next->window() == &w && !next->focusProxy()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&v.window) && next->isEnabled()
+            && next->window() == &v.window && !next->focusProxy()) {
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
@@ -130,7 +131,7 @@ bool KeyboardNavigation::keyPressOnKey(QPushButton *key, QKeyEvent *event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // On the big keys, as the stepper's arrows.
-        if (w.UpDown1->parentWidget() != key->parentWidget())
+        if (v.UpDown1.parentWidget() != key->parentWidget())
             return false;
         pages.UpDown1Click(pressed == Qt::Key_PageUp ? UpDown::Direction::Next : UpDown::Direction::Previous);
         return true;
@@ -148,7 +149,7 @@ bool KeyboardNavigation::keyPressInTextArea(QKeyEvent *event)
         return false;
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
-        focusNeighbour(w.texte, forward);
+        focusNeighbour(&v.texte, forward);
         return true;
     }
     return false;
@@ -160,7 +161,7 @@ bool KeyboardNavigation::keyPressInList(QObject *list, QKeyEvent *event)
         || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // As a double-click on the selected item.
-    if (list == w.ListBox1)
+    if (list == &v.ListBox1)
         input.ListBox1DblClick();
     else
         input.ListBox2DblClick();
@@ -171,9 +172,9 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
-        if (watched == w.texte)
+        if (watched == &v.texte)
             return keyPressInTextArea(keyEvent);
-        if (watched == w.ListBox1 || watched == w.ListBox2)
+        if (watched == &v.ListBox1 || watched == &v.ListBox2)
             return keyPressInList(watched, keyEvent);
         if (auto *key = qobject_cast<QPushButton *>(watched); key && pageByKey_.contains(key))
             return keyPressOnKey(key, keyEvent);
@@ -187,7 +188,7 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         // right-to-left mode.
         if (keyEvent->key() == Qt::Key_Escape && !keyEvent->isAutoRepeat()
             && keyEvent->modifiers() == Qt::NoModifier) {
-            w.texte->setFocus(Qt::OtherFocusReason);
+            v.texte.setFocus(Qt::OtherFocusReason);
             return true;
         }
         // The button's own Space handling would click the key once more.

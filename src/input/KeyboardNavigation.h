@@ -8,9 +8,26 @@
 class CharacterInput;
 class KeyboardPages;
 class QKeyEvent;
+class QListWidget;
 class QPushButton;
+class QScrollArea;
+class QTabWidget;
 class QWidget;
-class TForm1en;
+class TextArea;
+class UpDown;
+
+// What keyboard-first picking touches: the window (for its F6 shortcut and
+// its Tab order), the pages and their keys, the text area and the lists.
+struct NavigationView {
+    QWidget &window;
+    QTabWidget &tables;
+    const QList<QPushButton *> &characterKeys;
+    TextArea &texte;
+    QListWidget &ListBox1;
+    QListWidget &ListBox2;
+    QScrollArea &ScrollBox1;
+    const UpDown &UpDown1;
+};
 
 // Picking characters without a mouse. A key of the keyboard pages takes the
 // focus only from the keyboard, so a click on a key still leaves the focus
@@ -24,7 +41,7 @@ class TForm1en;
 class KeyboardNavigation : public QObject
 {
 public:
-    KeyboardNavigation(TForm1en &window, CharacterInput &input, KeyboardPages &pages);
+    KeyboardNavigation(const NavigationView &view, CharacterInput &input, KeyboardPages &pages);
 
     // Gives the focus to the key of the page shown that had it last, or to
     // its first key.
@@ -44,7 +61,7 @@ private:
     int pageOf(const QPushButton *key) const;
     void switchPage(int step);
 
-    TForm1en &w;
+    NavigationView v;
     CharacterInput &input;
     KeyboardPages &pages;
     // The character keys of each page, in the window's order.

@@ -2,7 +2,21 @@
 
 #include "window/Controls.h"
 
-class TForm1en;
+#include <QList>
+
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// What the keyboard pages touch: every character key, the ten big keys in
+// reading order, the big-size list, its stepper and the UPPER/lower switch.
+struct PagesView {
+    const QList<QPushButton *> &characterKeys;
+    QList<QPushButton *> bigKeys; // bG1 .. bG9, bG0
+    QListWidget &ListBox2;
+    const UpDown &UpDown1;
+    const QRadioButton &Mini;
+};
 
 // The captions of the three keyboard pages: the UPPER/lower switch of the
 // letter keys, the all-characters page, and the big keys that show ten
@@ -10,7 +24,7 @@ class TForm1en;
 class KeyboardPages
 {
 public:
-    explicit KeyboardPages(TForm1en &window);
+    explicit KeyboardPages(const PagesView &view);
 
     // Gives each key t032 .. t255 the character of its code.
     void FillAllCharactersPage();
@@ -34,5 +48,5 @@ public:
 private:
     int firstBigKeyCode() const;
 
-    TForm1en &w;
+    PagesView v;
 };

@@ -48,11 +48,6 @@ void BusyProgress::stage(int fromPercent, int toPercent)
     step(0, 1);
 }
 
-bool BusyProgress::dialogShown() const
-{
-    return dialog_ && dialog_->isVisible();
-}
-
 void BusyProgress::step(qint64 done, qint64 total)
 {
     if (!busy_ || (!dialog_ && clock_.elapsed() < showDelay))

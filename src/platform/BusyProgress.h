@@ -30,9 +30,6 @@ public:
     // Ends the busy state before the operation's end (to report a failure).
     void finish();
 
-    // Whether the progress dialog is showing.
-    bool dialogShown() const;
-
     // How long an operation runs before its dialog shows and the windows
     // are painted between its steps.
     static int showDelayMs();

@@ -12,7 +12,6 @@
 struct FileDialogState {
     enum Option {
         FileMustExist = 0x1,
-        NoChangeDir = 0x2,
         // A save dialog asks before it accepts the name of an existing file.
         OverwritePrompt = 0x4,
     };

@@ -2,28 +2,75 @@
 
 #include "platform/FileDialogs.h"
 
+#include <QObject>
 #include <QString>
 
 // The state the commands share, grouped by the part of the program that
 // owns it. The window holds one of each; GlyphicApp hands each behaviour
 // class the ones it uses, so a constructor shows what its class may touch.
+// A value that several commands change has one setter, which says when it
+// changed; whoever shows the value listens.
 
-// Documents: written by the document files commands ("Initialize" empties
-// the path); read by the rules that enable "Save" and "Save as...".
-struct DocumentState {
-    QString currentDocumentPath; // empty when no document is open
+// Documents: the current document, written by the document commands
+// ("Initialize" forgets it); read by the rules that enable "Save" and
+// "Save as...". The window's caption follows it.
+class DocumentState : public QObject
+{
+    Q_OBJECT
+public:
+    // How the current document got its name, which the caption tells:
+    // " -- <path>" after a load, " [<path>]" after "Save as...".
+    enum class Naming { Loaded, SavedAs };
+
+    // Empty when no document is open.
+    const QString &currentDocumentPath() const { return currentDocumentPath_; }
+    void setCurrentDocumentPath(const QString &path, Naming naming = Naming::Loaded);
+    void forgetCurrentDocument() { setCurrentDocumentPath(QString()); }
+    // The part of the window's caption after the program's title.
+    QString captionSuffix() const;
+
+    // A formatted document's header has set the font, size and direction.
+    void announceHeaderApplied() { emit headerApplied(); }
+
     // The file dialogs' names carry over between commands, and between
     // documents and keyboard layouts.
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
     bool commandLineConsumed = false;
+
+signals:
+    // After every setCurrentDocumentPath, also when the path stays: the
+    // caption may still change.
+    void currentDocumentChanged();
+    void headerApplied();
+
+private:
+    QString currentDocumentPath_;
+    Naming naming_ = Naming::Loaded;
 };
 
-// Keyboard layouts.
-struct KeyboardState {
-    QString currentKeyboardPath; // empty when none
-    bool keyboardModified = false;
+// Keyboard layouts: the layout file last loaded or saved, and whether the
+// keys have changed since.
+class KeyboardState : public QObject
+{
+    Q_OBJECT
+public:
+    // Empty when none.
+    const QString &currentKeyboardPath() const { return currentKeyboardPath_; }
+    void setCurrentKeyboardPath(const QString &path);
+    bool keyboardModified() const { return keyboardModified_; }
+    void setKeyboardModified(bool modified);
+
+    // The character a drag from the side list carries, while it travels.
     QString draggedCharacter;
+
+signals:
+    void currentKeyboardPathChanged(const QString &path);
+    void keyboardModifiedChanged(bool modified);
+
+private:
+    QString currentKeyboardPath_;
+    bool keyboardModified_ = false;
 };
 
 // Set at start-up (partly from the settings file) and read by the caption,

@@ -197,6 +197,9 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     Couleurfond->setFillColor(texte->backgroundColour());
     Couleurtexte->setFillColor(texte->textColour());
     resize(designSize());
+
+    connect(&document, &DocumentState::currentDocumentChanged, this,
+            [this] { setCaptionSuffix(document.captionSuffix()); });
 }
 
 TForm1en::~TForm1en() = default;
@@ -232,12 +235,6 @@ void TForm1en::buildTextRegion(QWidget *central)
     texte->setObjectName(QStringLiteral("texte"));
     texte->setFont(systemFont(12));
     inner->addWidget(texte, 1);
-
-    // The keyboard layout reader's line buffer: never shown.
-    Claviertemp = new LineList(Panel3);
-    Claviertemp->setObjectName(QStringLiteral("Claviertemp"));
-    Claviertemp->setGeometry(3, 53, 116, 36);
-    Claviertemp->hide();
 
     LBCoulFond = addLabel(Panel2, "LBCoulFond", tr("Backgrd colour"), {2, 1}, arial(8));
     Couleurfond = new ColourSwatch(kSwatchPen, Qt::white, Panel2);
@@ -334,7 +331,7 @@ void TForm1en::buildBottomRegion(QWidget *central)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(3, 58, 48, 131);
     ListBox1->setFont(systemFont(12));
-    ListBox1->setItemDelegate(new FixedRowHeightDelegate(16, ListBox1));
+    ListBox1->setItemDelegate(new CharacterItemDelegate(16, ListBox1));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -463,7 +460,7 @@ void TForm1en::buildBigSizePage(QWidget *page)
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(99, 0, 77, 118);
     ListBox2->setFont(arial(30, true));
-    ListBox2->setItemDelegate(new FixedRowHeightDelegate(46, ListBox2));
+    ListBox2->setItemDelegate(new CharacterItemDelegate(46, ListBox2));
     ListBox2->setUniformItemSizes(true);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -534,12 +531,19 @@ void TForm1en::buildMenu()
     CopierTout1 = named(Edition1->addAction(tr("Copy all")), "CopierTout1",
                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), true);
     Coller1 = named(Edition1->addAction(tr("Paste")), "Coller1", QKeySequence(Qt::CTRL | Qt::Key_V), true);
+    // Beyond the specified menu: the palette that types into other programs.
+    typeIntoOtherWindows = named(Edition1->addAction(tr("Type into other windows...")), "typeIntoOtherWindows",
+                                 QKeySequence(Qt::CTRL | Qt::Key_T), true);
+    // Beyond the keyboards: any character, found by name.
+    findCharacter = named(Edition1->addAction(tr("Find character...")), "findCharacter",
+                          QKeySequence(Qt::CTRL | Qt::Key_F), true);
 
     Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
     // Shortcuts act wherever the focus is in the window.
-    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, Donationdesoutien1, Aide1};
+    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, findCharacter, typeIntoOtherWindows,
+                    Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
 }
@@ -657,12 +661,6 @@ void TForm1en::fitCaptions()
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
     setWindowTitle(startup.baseTitle + suffix);
-}
-
-void TForm1en::selectRow(QListWidget *list, int row)
-{
-    const QSignalBlocker blocker(list);
-    list->setCurrentRow(row);
 }
 
 void TForm1en::showEvent(QShowEvent *event)

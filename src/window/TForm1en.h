@@ -46,14 +46,14 @@ public:
     // Every character key of the three pages (the buttons built as keys),
     // in the window's order.
     const QList<QPushButton *> &characterKeys() const { return characterKeys_; }
+    // Every push button by its name.
+    const QHash<QString, QPushButton *> &buttonsByName() const { return buttonsByName_; }
     // The menu bar's commands, in menu order.
     const QList<QAction *> &menuActions() const { return menuActions_; }
 
-    // The window's caption is always the base title plus a suffix.
+    // The window's caption is always the base title plus a suffix; the
+    // current document's suffix follows the document state by itself.
     void setCaptionSuffix(const QString &suffix);
-
-    // Selects a list row from the program: runs no handler.
-    static void selectRow(QListWidget *list, int row);
 
     const PlatformServices &services() const { return services_; }
     const AppEnvironment &environment() const { return environment_; }
@@ -73,7 +73,6 @@ public:
     QWidget *Panel_saisie = nullptr;
     QWidget *Panel3 = nullptr;
     TextArea *texte = nullptr;
-    LineList *Claviertemp = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *LBCoulFond = nullptr;
     ColourSwatch *Couleurfond = nullptr;
@@ -124,6 +123,8 @@ public:
     QMenu *Edition1 = nullptr;
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;
+    QAction *typeIntoOtherWindows = nullptr; // "Type into other windows..." (Ctrl+T)
+    QAction *findCharacter = nullptr; // "Find character..." (Ctrl+F)
     QAction *Donationdesoutien1 = nullptr;
     QAction *Aide1 = nullptr;
 

@@ -1,6 +1,7 @@
 // Every key and list item says what it inserts, every control has a name
 // for screen readers, and the keyboards work without a mouse.
 #include "WindowFixture.h"
+#include "ToolTips.h"
 #include "window/TextArea.h"
 
 #include <QAccessible>
@@ -25,17 +26,6 @@ QString accessibleText(QObject *object, QAccessible::Text text)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(text) : u"<no accessible interface>"_s;
-}
-
-// Hovers over `widget` at `where` and returns the tooltip it shows.
-QString toolTipAt(QWidget *widget, QPoint where)
-{
-    QToolTip::hideText();
-    QHelpEvent help(QEvent::ToolTip, where, widget->mapToGlobal(where));
-    QCoreApplication::sendEvent(widget, &help);
-    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000))
-        return {};
-    return QToolTip::text();
 }
 
 } // namespace

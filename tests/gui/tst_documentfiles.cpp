@@ -4,7 +4,7 @@
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "document/DocumentFiles.h"
-#include "document/TextAreaCommands.h"
+#include "document/TextAppearance.h"
 #include "platform/BusyProgress.h"
 #include "core/FileAccess.h"
 #include "window/FontNames.h"
@@ -87,7 +87,7 @@ void setControls(WindowFixture &f, const QString &font, const QString &size, int
     TForm1en &w = f.w();
     w.polices->setFontName(font);
     QVERIFY2(!w.polices->fontName().isEmpty(), qPrintable(font));
-    f.app->textArea().policesChange();
+    f.app->appearance().policesChange();
     w.Taillst->setText(size);
     w.Alignement->setItemIndex(direction);
 }
@@ -232,7 +232,7 @@ void TestDocumentFiles::formattedRoundTrip()
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(textOf(f), text);
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" ["_s + path + u"]"_s);
 
     // Everything changed, then the document loaded again.
@@ -368,7 +368,7 @@ void TestDocumentFiles::loads()
     TForm1en &w = f.w();
     w.Alignement->setItemIndex(startDirection);
     f.texte().setPlainText(QStringLiteral("previous text"));
-    w.keyboard.keyboardModified = true;
+    w.keyboard.setKeyboardModified(true);
     const QString fontBefore = w.polices->fontName();
     const QString path = fixture(f, file);
 
@@ -382,11 +382,11 @@ void TestDocumentFiles::loads()
     QCOMPARE(w.Alignement->itemIndex(), direction);
     QCOMPARE(f.texte().alignment(), Qt::Alignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft));
     QCOMPARE(plainMessages(f), messages);
-    QCOMPARE(w.keyboard.keyboardModified, !headerRead);
+    QCOMPARE(w.keyboard.keyboardModified(), !headerRead);
     // Every load: not modified, the path and the caption, and the name
     // offered by "Save as...".
     QVERIFY(!f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -484,7 +484,7 @@ void TestDocumentFiles::saveAsRepairsTheName()
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
     QVERIFY(bytesOf(path).endsWith("text"));
@@ -568,7 +568,7 @@ void TestDocumentFiles::saveStatesAfterSavingAs()
     // Formatted again, now with a document open: "Save" comes on.
     saveAs(f, f.path(QStringLiteral("third.gtx")));
     QVERIFY(w.Sauver2->isEnabled());
-    QCOMPARE(w.document.currentDocumentPath, f.path(QStringLiteral("third.gtx")));
+    QCOMPARE(w.document.currentDocumentPath(), f.path(QStringLiteral("third.gtx")));
 }
 
 void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
@@ -577,7 +577,7 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    put(w.document.OpenDialog1.fileName, "tchA=Q\r\n");
+    QVERIFY(put(w.document.OpenDialog1.fileName, "tchA=Q\r\n"));
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -588,7 +588,7 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     QCOMPARE(shown.options, FileDialogState::Options(FileDialogState::FileMustExist));
     QCOMPARE(shown.initialDir, QString());
     // Cancelled: nothing loaded.
-    QCOMPARE(w.document.currentDocumentPath, QString());
+    QCOMPARE(w.document.currentDocumentPath(), QString());
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     QVERIFY(w.document.commandLineConsumed);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -605,14 +605,14 @@ void TestDocumentFiles::openDialogStartsInTheDocumentsFolder()
     QVERIFY(f.show());
     QDir(f.path(QString())).mkdir(QStringLiteral("docs"));
     const QString path = f.path(QStringLiteral("docs/a.txt"));
-    put(path, "a");
+    QVERIFY(put(path, "a"));
     load(f, path);
     f.fakes.files.answers.enqueue(std::nullopt);
     f.w().Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 2);
     QCOMPARE(f.fakes.files.runs[1].state.initialDir, f.path(QStringLiteral("docs/")));
     QCOMPARE(f.fakes.files.runs[1].state.fileName, QString());
-    QCOMPARE(f.w().document.currentDocumentPath, path);
+    QCOMPARE(f.w().document.currentDocumentPath(), path);
 }
 
 void TestDocumentFiles::commandLineDocument_data()
@@ -638,7 +638,7 @@ void TestDocumentFiles::commandLineDocument()
     QVERIFY(w.document.commandLineConsumed);
     if (exists) {
         QVERIFY(f.fakes.files.runs.isEmpty());
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(f.texte().font().pointSize(), 14);
@@ -647,7 +647,7 @@ void TestDocumentFiles::commandLineDocument()
     } else {
         QCOMPARE(f.fakes.files.runs.size(), 1);
         QCOMPARE(f.fakes.files.runs[0].state.fileName, QString());
-        QCOMPARE(w.document.currentDocumentPath, QString());
+        QCOMPARE(w.document.currentDocumentPath(), QString());
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- No File"_s);
     }
     // Later loads always ask.
@@ -695,13 +695,13 @@ void TestDocumentFiles::readFailures()
 
     const QString path = f.path(name);
     if (kind == QLatin1String("locked")) {
-        put(path, "secret");
+        QVERIFY(put(path, "secret"));
         QFile::setPermissions(path, QFileDevice::Permissions());
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == QLatin1String("cut")) {
-        put(path, "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
-                      + QByteArray(1 << 20, 'c'));
+        QVERIFY(put(path, "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
+                      + QByteArray(1 << 20, 'c')));
     } else {
         QDir(f.path(QString())).mkdir(name);
     }
@@ -724,7 +724,7 @@ void TestDocumentFiles::readFailures()
     }
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, previous);
+    QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.document.SaveDialog1.fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -766,7 +766,7 @@ void TestDocumentFiles::loadOverAChangedText()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString first = f.path(QStringLiteral("first.txt"));
-    put(first, "first");
+    QVERIFY(put(first, "first"));
     if (withPath)
         load(f, first);
     f.texte().moveCursor(QTextCursor::End);
@@ -802,7 +802,7 @@ void TestDocumentFiles::loadOverAChangedText()
     else
         QCOMPARE(bytesOf(savedTo), withPath ? QByteArray("first") : QByteArray("<unreadable>"));
     if (loaded) {
-        QCOMPARE(w.document.currentDocumentPath, next);
+        QCOMPARE(w.document.currentDocumentPath(), next);
         QVERIFY(textOf(f).startsWith(QLatin1String("First line\n")));
         QVERIFY(!f.texte().isModified());
     } else {
@@ -828,7 +828,7 @@ void TestDocumentFiles::saveAsAsksBeforeReplacing()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString path = f.path(QStringLiteral("existing.txt"));
-    put(path, "old");
+    QVERIFY(put(path, "old"));
     w.texte->setPlainText(QStringLiteral("new"));
     f.fakes.files.answers.enqueue(path);
     f.fakes.files.replaceAnswers.enqueue(replace);
@@ -839,7 +839,7 @@ void TestDocumentFiles::saveAsAsksBeforeReplacing()
     QVERIFY(f.fakes.files.runs.last().state.options.testFlag(FileDialogState::OverwritePrompt));
     QCOMPARE(f.fakes.files.replaceAsked, QStringList{path});
     QCOMPARE(bytesOf(path), replace ? QByteArray("new") : QByteArray("old"));
-    QCOMPARE(w.document.currentDocumentPath, replace ? path : QString());
+    QCOMPARE(w.document.currentDocumentPath(), replace ? path : QString());
     // A new name is not asked about.
     f.fakes.files.answers.enqueue(f.path(QStringLiteral("new.txt")));
     w.SauverSous1->trigger();
@@ -883,18 +883,18 @@ void TestDocumentFiles::documentsBeyondTheLimits()
     const QString caption = w.windowTitle();
 
     const QString path = f.path(name);
-    put(path, bytes.isEmpty() ? QByteArray("abc") : bytes);
+    QVERIFY(put(path, bytes.isEmpty() ? QByteArray("abc") : bytes));
     if (bytes.isEmpty())
         QVERIFY(QFile::resize(path, qint64(1) << 30));
     load(f, path);
     if (message.isEmpty()) {
         QCOMPARE(plainMessages(f), QStringList());
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(textOf(f), bytes.isEmpty() ? QStringLiteral("abc") : QString::fromLatin1(bytes));
     } else {
         QCOMPARE(plainMessages(f), QStringList{kCannotLoad + u"\r\""_s + path + message});
         QCOMPARE(textOf(f), text);
-        QCOMPARE(w.document.currentDocumentPath, previous);
+        QCOMPARE(w.document.currentDocumentPath(), previous);
         QCOMPARE(w.windowTitle(), caption);
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -912,7 +912,7 @@ void TestDocumentFiles::longLoadsAndSavesShowProgress()
     QVERIFY(f.show());
     TForm1en &w = f.w();
     const QString path = f.path(QStringLiteral("large.txt"));
-    put(path, body);
+    QVERIFY(put(path, body));
 
     const int delay = BusyProgress::showDelayMs();
     BusyProgress::setShowDelayMs(0);
@@ -932,7 +932,7 @@ void TestDocumentFiles::longLoadsAndSavesShowProgress()
     load(f, path);
     const int loadTicks = busyTicks;
     const int loadProgress = progressShown;
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
     QVERIFY(!f.texte().isModified());
     // The text went in as a whole: one step of undo takes nothing back.
@@ -1012,7 +1012,7 @@ void TestDocumentFiles::saveFailures()
     QCOMPARE(QDir(f.path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     QCOMPARE(textOf(f), text);
     QVERIFY(f.texte().isModified());
-    QCOMPARE(w.document.currentDocumentPath, path);
+    QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(plainMessages(f).size(), 1);
     if (saveAs) {
@@ -1125,7 +1125,7 @@ void TestDocumentFiles::droppedFile()
     QCOMPARE(w.document.OpenDialog1.fileName, path);
     QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
     if (message.isEmpty()) {
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
         QVERIFY(!textOf(f).contains(QLatin1String("typed")));
         QVERIFY(!textOf(f).contains(path));
@@ -1134,7 +1134,7 @@ void TestDocumentFiles::droppedFile()
         QCOMPARE(plainMessages(f).size(), 1);
         QVERIFY2(plainMessages(f).first().startsWith(message), qPrintable(plainMessages(f).first()));
         QCOMPARE(textOf(f), QStringLiteral("typed"));
-        QVERIFY(w.document.currentDocumentPath.isEmpty());
+        QVERIFY(w.document.currentDocumentPath().isEmpty());
         QCOMPARE(w.windowTitle(), caption);
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -1158,7 +1158,7 @@ void TestDocumentFiles::dropsThatAreNoFile()
     QCOMPARE(textOf(f), QStringLiteral("dragged"));
 
     QCoreApplication::processEvents();
-    QVERIFY(w.document.currentDocumentPath.isEmpty());
+    QVERIFY(w.document.currentDocumentPath().isEmpty());
     QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
 }
 
@@ -1243,7 +1243,7 @@ void TestDocumentFiles::largeDocumentRoundTrip()
     QVERIFY(f.show());
     const QString path = f.path(QStringLiteral("large.gtx"));
     const QByteArray bytes = "[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=11\r\nAlignement=0\r\n[TXT]\r\n" + body;
-    put(path, bytes);
+    QVERIFY(put(path, bytes));
     load(f, path);
     QCOMPARE(f.texte().document()->blockCount(), int(body.count("\r\n")) + 1);
     QCOMPARE(f.texte().font().pointSize(), 11);

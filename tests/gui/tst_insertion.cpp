@@ -209,7 +209,7 @@ void TestInsertion::saveCommandsFollowEdits()
     QVERIFY(w.SauverSous1->isEnabled());
     QVERIFY(!w.Sauver2->isEnabled()); // no document yet
 
-    w.document.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
+    w.document.setCurrentDocumentPath(f.path(QStringLiteral("notes.txt")));
     runStep(f, QStringLiteral("enter"));
     QVERIFY(w.Sauver2->isEnabled());
 

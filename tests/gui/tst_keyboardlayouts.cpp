@@ -6,7 +6,7 @@
 #include "window/Controls.h"
 #include "window/KeyTables.h"
 #include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
+#include "document/TextAppearance.h"
 #include "input/KeyboardLayouts.h"
 #include "core/LayoutFile.h"
 #include "core/TextLines.h"
@@ -129,14 +129,14 @@ private slots:
         QFETCH(QString, caption);
         WindowFixture f;
         QVERIFY(f.show());
-        QVERIFY(!keyboard(f).keyboardModified);
+        QVERIFY(!keyboard(f).keyboardModified());
         QPushButton *target = f.key(key);
         const DragOutcome outcome = dragOnto(target, characterData(character));
         QVERIFY(outcome.entered);
         QVERIFY(outcome.highlighted);
         QVERIFY(outcome.dropped);
         QCOMPARE(target->text(), caption);
-        QVERIFY(keyboard(f).keyboardModified);
+        QVERIFY(keyboard(f).keyboardModified());
         QVERIFY(keyboard(f).draggedCharacter.isEmpty());
         QVERIFY(!qobject_cast<KeyButton *>(target)->isDropTarget());
 
@@ -186,7 +186,7 @@ private slots:
         else
             QVERIFY(!outcome.entered);
         QCOMPARE(captionsOf(f), before);
-        QVERIFY(!keyboard(f).keyboardModified);
+        QVERIFY(!keyboard(f).keyboardModified());
     }
 
     void textAreaIgnoresCharacterDrags()
@@ -269,7 +269,7 @@ private slots:
         TForm1en &w = f.w();
         QVERIFY(dragOnto(f.key(u"Button1"_s), characterData(u"x"_s)).dropped);
         const QString path = f.path(u"layout.kbgtx"_s);
-        put(path, bytes);
+        QVERIFY(put(path, bytes));
 
         loadLayout(f, path);
         QCOMPARE(w.polices->fontName(), font);
@@ -281,9 +281,8 @@ private slots:
             QCOMPARE(f.key(pair.left(equals))->text(), pair.mid(equals + 1));
         }
         QCOMPARE(f.key(u"Button1"_s)->text(), u"x"_s); // named by no line
-        QCOMPARE(keyboard(f).currentKeyboardPath, path);
-        QVERIFY(!keyboard(f).keyboardModified);
-        QCOMPARE(w.Claviertemp->count(), textlines::splitLines(bytes).size());
+        QCOMPARE(keyboard(f).currentKeyboardPath(), path);
+        QVERIFY(!keyboard(f).keyboardModified());
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QCOMPARE(w.document.OpenDialog1.fileName, path);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -295,16 +294,16 @@ private slots:
         QVERIFY(f.show());
         TForm1en &w = f.w();
         w.polices->setFontName(u"DejaVu Serif"_s);
-        f.app->textArea().policesChange();
+        f.app->appearance().policesChange();
         const QString path = f.path(u"layout.kbgtx"_s);
-        put(path, "No Such Font Anywhere\r\n14\r\n");
+        QVERIFY(put(path, "No Such Font Anywhere\r\n14\r\n"));
         f.app->layouts().LoadKeyboardFile(path);
-        f.app->textArea().selectArial();
+        f.app->appearance().selectArial();
         const QString arial = w.polices->fontName();
         QVERIFY(!arial.isEmpty());
         QCOMPARE(w.texte->font().family(), arial);
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        QCOMPARE(keyboard(f).currentKeyboardPath, path);
+        QCOMPARE(keyboard(f).currentKeyboardPath(), path);
     }
 
     // A file that cannot be read, or holds no line at all, changes no font,
@@ -327,7 +326,7 @@ private slots:
         QVERIFY(f.show());
         TForm1en &w = f.w();
         const QString previous = f.path(u"previous.kbgtx"_s);
-        put(previous, "DejaVu Serif\r\n14\r\ntchA=\xe9\r\n");
+        QVERIFY(put(previous, "DejaVu Serif\r\n14\r\ntchA=\xe9\r\n"));
         f.app->layouts().LoadKeyboardFile(previous);
         QVERIFY(dragOnto(f.key(u"Button1"_s), characterData(u"x"_s)).dropped);
         const QStringList captions = captionsOf(f);
@@ -336,9 +335,9 @@ private slots:
         if (how == u"folder")
             QDir().mkpath(path);
         else if (how == u"empty")
-            put(path, QByteArray());
+            QVERIFY(put(path, QByteArray()));
         else if (how == u"nul")
-            put(path, QByteArray("\0DejaVu Sans\r\n20\r\n", 18));
+            QVERIFY(put(path, QByteArray("\0DejaVu Sans\r\n20\r\n", 18)));
         f.app->layouts().LoadKeyboardFile(path);
 
         QCOMPARE(f.fakes.messages.shown, plain(message.arg(path)));
@@ -346,8 +345,8 @@ private slots:
         QCOMPARE(w.Taillst->text(), u"14"_s);
         QCOMPARE(w.texte->font().pointSize(), 14);
         QCOMPARE(captionsOf(f), captions);
-        QVERIFY(keyboard(f).currentKeyboardPath.isEmpty());
-        QVERIFY(!keyboard(f).keyboardModified);
+        QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
+        QVERIFY(!keyboard(f).keyboardModified());
     }
 
     // Files made to hurt: the program neither crashes nor stalls, and a
@@ -374,7 +373,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.show());
         const QString path = f.path(u"hostile.kbgtx"_s);
-        put(path, bytes);
+        QVERIFY(put(path, bytes));
         QElapsedTimer timer;
         timer.start();
         f.app->layouts().LoadKeyboardFile(path);
@@ -383,7 +382,7 @@ private slots:
         // Generous, for slow and busy machines: what it rules out is work
         // that grows with the square of the file, which would take hours.
         QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(keyboard(f).currentKeyboardPath, path);
+        QCOMPARE(keyboard(f).currentKeyboardPath(), path);
         const layoutfile::Layout layout = layoutfile::read(textlines::splitLines(bytes));
         for (const layoutfile::KeyCaption &key : layout.captions) {
             if (QPushButton *button = f.key(key.name))
@@ -405,10 +404,10 @@ private slots:
         QCOMPARE(state.filter, kFilter);
         QCOMPARE(state.initialDir, f.environment.programDir);
         QVERIFY(state.fileName.isEmpty());
-        QCOMPARE(state.options, FileDialogState::FileMustExist | FileDialogState::NoChangeDir);
+        QCOMPARE(state.options, FileDialogState::Options(FileDialogState::FileMustExist));
         QVERIFY(state.sidebarFolders.contains(kSamples));
         // Cancelled: nothing happens, and the dialog's name stays cleared.
-        QVERIFY(keyboard(f).currentKeyboardPath.isEmpty());
+        QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
         QVERIFY(w.document.OpenDialog1.fileName.isEmpty());
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -463,7 +462,7 @@ private slots:
         QVERIFY(f.show());
         TForm1en &w = f.w();
         w.polices->setFontName(u"DejaVu Serif"_s);
-        f.app->textArea().policesChange();
+        f.app->appearance().policesChange();
         w.Taillst->setText(u"14"_s);
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
         w.document.SaveDialog1.fileName = u"/somewhere/doc.gtx"_s;
@@ -475,14 +474,14 @@ private slots:
         QCOMPARE(state.fileName, u"KB_DejaVu Serif14.kbgtx"_s);
         QCOMPARE(state.initialDir, f.environment.programDir);
         QCOMPARE(state.filter, kFilter);
-        QCOMPARE(state.options, FileDialogState::Options(FileDialogState::NoChangeDir));
+        QCOMPARE(state.options, FileDialogState::Options()); // "Save..." asks about an existing file itself
         // Cancelled: nothing written, nothing asked.
         QCOMPARE(QDir(f.environment.programDir).entryList({u"*.kbgtx"_s}), QStringList());
-        QVERIFY(keyboard(f).currentKeyboardPath.isEmpty());
+        QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
         QVERIFY(f.fakes.messages.shown.isEmpty());
 
         // With a layout file known, that is the name offered.
-        keyboard(f).currentKeyboardPath = f.path(u"mine.kbgtx"_s);
+        keyboard(f).setCurrentKeyboardPath(f.path(u"mine.kbgtx"_s));
         saveLayout(f, std::nullopt);
         QCOMPARE(f.fakes.files.runs.last().state.fileName, f.path(u"mine.kbgtx"_s));
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -508,8 +507,8 @@ private slots:
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"&"_s)).dropped);
         saveLayout(f, f.path(chosen));
         QCOMPARE(QDir(f.path(QString())).entryList({u"mine*"_s}, QDir::Files), QStringList{written});
-        QCOMPARE(keyboard(f).currentKeyboardPath, f.path(written));
-        QVERIFY(keyboard(f).keyboardModified); // a save does not clear it
+        QCOMPARE(keyboard(f).currentKeyboardPath(), f.path(written));
+        QVERIFY(keyboard(f).keyboardModified()); // a save does not clear it
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -570,10 +569,10 @@ private slots:
         WindowFixture f;
         QVERIFY(f.show());
         const QString known = f.path(u"known.kbgtx"_s);
-        put(known, "DejaVu Sans\r\n12\r\n");
+        QVERIFY(put(known, "DejaVu Sans\r\n12\r\n"));
         f.app->layouts().LoadKeyboardFile(known);
         const QString path = f.path(u"old.kbgtx"_s);
-        put(path, "old");
+        QVERIFY(put(path, "old"));
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
 
         f.fakes.messages.answers.enqueue(answer);
@@ -584,12 +583,12 @@ private slots:
                                        MessageButtons::YesNo}}));
         if (answer == MessageAnswer::No) {
             QCOMPARE(bytesOf(path), QByteArray("old"));
-            QCOMPARE(keyboard(f).currentKeyboardPath, known);
+            QCOMPARE(keyboard(f).currentKeyboardPath(), known);
         } else {
             QVERIFY(bytesOf(path).startsWith("DejaVu Sans\r\n12\r\ntchA=x\r\n"));
-            QCOMPARE(keyboard(f).currentKeyboardPath, path);
+            QCOMPARE(keyboard(f).currentKeyboardPath(), path);
         }
-        QVERIFY(keyboard(f).keyboardModified);
+        QVERIFY(keyboard(f).keyboardModified());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -609,12 +608,12 @@ private slots:
         QVERIFY(f.show());
         QDir(f.path(QString())).mkdir(u"layouts"_s);
         const QString known = f.path(u"known.kbgtx"_s);
-        put(known, "DejaVu Sans\r\n12\r\n");
+        QVERIFY(put(known, "DejaVu Sans\r\n12\r\n"));
         f.app->layouts().LoadKeyboardFile(known);
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
         const QString path = how == u"missing" ? f.path(u"gone/mine.kbgtx"_s) : f.path(u"layouts/mine.kbgtx"_s);
         if (how != u"missing")
-            put(path, "old");
+            QVERIFY(put(path, "old"));
         if (how == u"locked")
             QFile::setPermissions(f.path(u"layouts"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         {
@@ -637,8 +636,8 @@ private slots:
         const QString prefix = u"Cannot save keyboard file \"%1\".\r"_s.arg(path);
         QVERIFY2(last.text.startsWith(prefix), qPrintable(last.text));
         QVERIFY(last.text.size() > prefix.size());
-        QCOMPARE(keyboard(f).currentKeyboardPath, known);
-        QVERIFY(keyboard(f).keyboardModified);
+        QCOMPARE(keyboard(f).currentKeyboardPath(), known);
+        QVERIFY(keyboard(f).keyboardModified());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -649,7 +648,7 @@ private slots:
         WindowFixture f;
         QVERIFY(f.show());
         const QString path = f.path(u"mine.kbgtx"_s);
-        put(path, "old");
+        QVERIFY(put(path, "old"));
         // No drop gives a key such a caption; set directly, it stands for
         // a font whose name is written in another script.
         f.key(u"Button3"_s)->setText(u"\u03A9"_s);
@@ -663,7 +662,7 @@ private slots:
                                u"(U+03A9), which a keyboard file (Windows-1252) cannot store. Nothing was written."_s
                                    .arg(path),
                                MessageButtons::Ok}));
-        QVERIFY(keyboard(f).currentKeyboardPath.isEmpty());
+        QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 

@@ -416,7 +416,7 @@ void TestKeyboardPages::upperLowerTouchesOnlyLetterKeys()
     TForm1en &w = f.w();
     // A layout key that holds a capital, and a changed layout.
     f.key(QStringLiteral("Button27"))->setText(QStringLiteral("Q"));
-    w.keyboard.keyboardModified = true;
+    w.keyboard.setKeyboardModified(true);
     QStringList before;
     for (QPushButton *key : w.layoutKeys())
         before << key->text();
@@ -429,12 +429,12 @@ void TestKeyboardPages::upperLowerTouchesOnlyLetterKeys()
     }
     QCOMPARE(f.key(QStringLiteral("tchA"))->text(), QStringLiteral("q"));
     QCOMPARE(f.key(QStringLiteral("Button27"))->text(), QStringLiteral("Q"));
-    QVERIFY(w.keyboard.keyboardModified);
+    QVERIFY(w.keyboard.keyboardModified());
 
     QTest::mouseClick(w.maju, Qt::LeftButton);
     for (qsizetype i = 0; i < w.layoutKeys().size(); ++i)
         QCOMPARE(w.layoutKeys()[i]->text(), before[i]);
-    QVERIFY(w.keyboard.keyboardModified);
+    QVERIFY(w.keyboard.keyboardModified());
 }
 
 void TestKeyboardPages::choosingTheCheckedCaseDoesNothing()

@@ -21,14 +21,24 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
+    // The window as built, before its start-up runs: one for every test that
+    // only looks at it.
+    std::unique_ptr<WindowFixture> built_;
+    TForm1en &built() { return built_->w(); }
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void layoutKeys_data();
     void layoutKeys();
+    void layoutKeysDoNotOverlap();
     void pushButtonOrder();
     void allCharactersGrid_data();
     void allCharactersGrid();
@@ -47,6 +57,16 @@ private slots:
     void helpFromAnywhere_data();
     void helpFromAnywhere();
 };
+
+void TestMainWindow::initTestCase()
+{
+    built_ = std::make_unique<WindowFixture>();
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    built_.reset();
+}
 
 void TestMainWindow::layoutKeys_data()
 {
@@ -121,23 +141,44 @@ void TestMainWindow::layoutKeys()
     QFETCH(QRect, geometry);
     QFETCH(bool, bold);
 
-    WindowFixture f;
-    QCOMPARE(f.w().layoutKeys().size(), 81);
-    QPushButton *key = f.w().layoutKeys().at(index);
+    TForm1en &w = built();
+    QCOMPARE(w.layoutKeys().size(), 81);
+    QPushButton *key = w.layoutKeys().at(index);
     QCOMPARE(key->objectName(), name);
     QCOMPARE(key->text(), caption);
     QCOMPARE(key->geometry(), geometry);
     QCOMPARE(key->font().bold(), bold);
     QCOMPARE(key->font().pointSize(), 12);
-    QCOMPARE(key->parentWidget(), f.w().tables->widget(0));
-    QCOMPARE(f.w().findButton(name), key);
+    QCOMPARE(key->parentWidget(), w.tables->widget(0));
+    QCOMPARE(w.findButton(name), key);
+}
+
+void TestMainWindow::layoutKeysDoNotOverlap()
+{
+    // No control of the Keyboard page covers another: neighbouring keys
+    // share at most their one-pixel frame line, as designed, and the
+    // "Load..."/"Save..." buttons touch no key. (The UPPER/lower switch
+    // grows with its font; upperAndLowerCaptionsFit checks its place.)
+    TForm1en &w = built();
+    QList<QWidget *> controls;
+    for (QPushButton *key : w.layoutKeys())
+        controls << key;
+    controls << w.ChargeClavier << w.SauveClavier;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRect shared = controls[i]->geometry() & controls[j]->geometry();
+            const bool bothKeys = j < w.layoutKeys().size();
+            const bool apart = shared.isEmpty() || (bothKeys && (shared.width() <= 1 || shared.height() <= 1));
+            QVERIFY2(apart, qPrintable(controls[i]->objectName() + u" and "_s + controls[j]->objectName()));
+        }
+    }
 }
 
 void TestMainWindow::pushButtonOrder()
 {
-    WindowFixture f;
+    TForm1en &w = built();
     QStringList expected = {u"Initialiser"_s, u"supprimer"_s};
-    for (QPushButton *key : f.w().layoutKeys())
+    for (QPushButton *key : w.layoutKeys())
         expected << key->objectName();
     // "UPPER"/"lower" are radio buttons: the letter keys and the others
     // follow one another directly among the push buttons.
@@ -148,7 +189,7 @@ void TestMainWindow::pushButtonOrder()
     expected << u"entree"_s << u"btespace"_s << u"sup"_s;
 
     QStringList actual;
-    for (QPushButton *button : f.w().pushButtons())
+    for (QPushButton *button : w.pushButtons())
         actual << button->objectName();
     QCOMPARE(actual, expected);
     // Exactly the all-characters keys have four-character names with a
@@ -178,11 +219,10 @@ void TestMainWindow::allCharactersGrid()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    WindowFixture f;
-    QPushButton *key = f.key(name);
+    QPushButton *key = built().findButton(name);
     QVERIFY(key);
     QCOMPARE(key->geometry(), geometry);
-    QCOMPARE(key->parentWidget(), f.w().ScrollBox1->widget());
+    QCOMPARE(key->parentWidget(), built().ScrollBox1->widget());
     QCOMPARE(key->font().pointSize(), 12);
 }
 
@@ -213,8 +253,7 @@ void TestMainWindow::toolRow()
     QFETCH(QRect, geometry);
     QFETCH(int, points);
     QFETCH(bool, bold);
-    WindowFixture f;
-    QPushButton *button = f.key(name);
+    QPushButton *button = built().findButton(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), geometry);
@@ -224,8 +263,7 @@ void TestMainWindow::toolRow()
 
 void TestMainWindow::otherControls()
 {
-    WindowFixture f;
-    TForm1en &w = f.w();
+    TForm1en &w = built();
     QCOMPARE(w.Quitte->text(), QStringLiteral("QUIT"));
     QCOMPARE(w.Quitte->toolTip(), QStringLiteral("Quitter"));
     QCOMPARE(w.Quitte->geometry(), QRect(488, 1, 79, 43));
@@ -258,12 +296,10 @@ void TestMainWindow::otherControls()
     QCOMPARE(w.UpDown1->position(), 1);
     QCOMPARE(w.Memo2->toPlainText().split(u'\n'),
              QStringList({u"LIST >>"_s, u"1 click: adjust"_s, u"keybord"_s, u""_s, u"2 clicks: use"_s, u"character"_s}));
-    QVERIFY(w.Claviertemp->isHidden());
-    QVERIFY(w.Claviertemp->count() == 0);
     QVERIFY(w.texte->isVisible() == false); // not shown yet
     QCOMPARE(w.texte->scrollBars(), TextArea::ScrollBars::Both);
     for (const char *label : {"LBCoulFond", "LBCoulCarac", "LBAscenseurs", "LBPolice", "LBListe", "LBClavier"})
-        QVERIFY2(f.find<QLabel>(QLatin1String(label)), label);
+        QVERIFY2(w.findChild<QLabel *>(QLatin1String(label)), label);
 }
 
 void TestMainWindow::menu_data()
@@ -282,6 +318,8 @@ void TestMainWindow::menu_data()
     QTest::newRow("CopierTout1") << "CopierTout1" << "Copy all" << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << true
                                  << "";
     QTest::newRow("Coller1") << "Coller1" << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V) << true << "";
+    QTest::newRow("typeIntoOtherWindows") << "typeIntoOtherWindows" << "Type into other windows..."
+                                          << QKeySequence(Qt::CTRL | Qt::Key_T) << true << "";
     QTest::newRow("Donationdesoutien1") << "Donationdesoutien1" << "[ Donation ]" << QKeySequence(Qt::Key_F2) << true
                                         << "";
     QTest::newRow("Aide1") << "Aide1" << "[ Help ]" << QKeySequence(Qt::Key_F1) << true << "";
@@ -294,8 +332,7 @@ void TestMainWindow::menu()
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, enabled);
     QFETCH(QString, alsoKnownAs);
-    WindowFixture f;
-    auto *action = f.find<QAction>(name);
+    auto *action = built().findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
@@ -304,7 +341,7 @@ void TestMainWindow::menu()
 
     // The bar reads: Quit, File, Edit, Donation, Help.
     QStringList bar;
-    for (QAction *top : f.w().menuBar()->actions())
+    for (QAction *top : built().menuBar()->actions())
         bar << top->text();
     QCOMPARE(bar, QStringList({u"[ Quit ]"_s, u"[ File ]"_s, u"[ Edit ]"_s, u"[ Donation ]"_s, u"[ Help ]"_s}));
 }
@@ -321,7 +358,7 @@ void TestMainWindow::startUp()
     QCOMPARE(w.startup.minimumWidth, w.designSize().width());
     QCOMPARE(w.startup.minimumHeight, w.designSize().height());
     QTRY_VERIFY(w.texte->hasFocus());
-    QVERIFY(!w.keyboard.keyboardModified);
+    QVERIFY(!w.keyboard.keyboardModified());
 
     // Both lists hold the characters 32 to 255.
     for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {

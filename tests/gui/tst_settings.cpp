@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "app/SettingsAndQuit.h"
 #include "window/TextArea.h"
-#include "document/TextAreaCommands.h"
+#include "document/TextAppearance.h"
 #include "core/ProfileFile.h"
 
 #include <QAction>
@@ -25,10 +25,10 @@ using namespace filehelpers;
 const QString kKeyboardQuestion = QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?");
 const QString kDataQuestion = QStringLiteral("Do you want to save these data ?");
 
-void putSettings(WindowFixture &f, const QByteArray &bytes)
+[[nodiscard]] bool putSettings(WindowFixture &f, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(f.environment.settingsPath).absolutePath());
-    put(f.environment.settingsPath, bytes);
+    return put(f.environment.settingsPath, bytes);
 }
 
 QString stored(WindowFixture &f, QStringView key)
@@ -155,7 +155,7 @@ void TestSettings::storedValues()
     QFETCH(QString, check);
     QFETCH(QVariant, expected);
     WindowFixture f;
-    putSettings(f, "; kept\n[Params]\n" + settings + "\n[other]\nTaille=40\n");
+    QVERIFY(putSettings(f, "; kept\n[Params]\n" + settings + "\n[other]\nTaille=40\n"));
     QVERIFY(f.show());
     TForm1en &w = f.w();
 
@@ -190,7 +190,7 @@ void TestSettings::storedValues()
         QCOMPARE(w.polices->fontName().toLower(), expected.toString().toLower());
         QCOMPARE(f.texte().font().family().toLower(), expected.toString().toLower());
     } else if (check == QLatin1String("keyboard path")) {
-        QCOMPARE(w.keyboard.currentKeyboardPath, expected.toString());
+        QCOMPARE(w.keyboard.currentKeyboardPath(), expected.toString());
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Sans"));
     } else {
         QFAIL(qPrintable(check));
@@ -226,24 +226,24 @@ void TestSettings::storedLayout()
     QFETCH(bool, readable);
     WindowFixture f;
     const QString path = f.path(QStringLiteral("mine.kbgtx"));
-    put(path, layout);
-    putSettings(f, "[params]\nPolice=DejaVu Sans\nTaille=14\nclavier=" + path.toUtf8() + "\n");
+    QVERIFY(put(path, layout));
+    QVERIFY(putSettings(f, "[params]\nPolice=DejaVu Sans\nTaille=14\nclavier=" + path.toUtf8() + "\n"));
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    QVERIFY(!w.keyboard.keyboardModified);
+    QVERIFY(!w.keyboard.keyboardModified());
     if (readable) {
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(w.Taillst->text(), QStringLiteral("30"));
         QCOMPARE(f.texte().font().pointSize(), 30);
         QCOMPARE(f.key(QStringLiteral("tchA"))->text(), QStringLiteral("é"));
-        QCOMPARE(w.keyboard.currentKeyboardPath, path);
+        QCOMPARE(w.keyboard.currentKeyboardPath(), path);
     } else {
         // The failure is the layout's to report; the font is then Arial.
         QCOMPARE(f.fakes.messages.shown.size(), 1);
         QCOMPARE(w.polices->fontName().toLower(), arial().toLower());
         QCOMPARE(w.Taillst->text(), QStringLiteral("14"));
-        QCOMPARE(w.keyboard.currentKeyboardPath, QString());
+        QCOMPARE(w.keyboard.currentKeyboardPath(), QString());
     }
     QVERIFY(w.close());
     QCOMPARE(stored(f, u"clavier"), readable ? path : QString());
@@ -258,7 +258,7 @@ void TestSettings::windowComesBackWhereItWas()
     w.Ascenceurs->setCurrentIndex(3);
     w.tables->setCurrentIndex(1);
     w.polices->setFontName(QStringLiteral("DejaVu Serif"));
-    f.app->textArea().policesChange();
+    f.app->appearance().policesChange();
     w.Taillst->setText(QStringLiteral("30"));
     f.texte().setBackgroundColour(QColor(10, 20, 30));
     w.Couleurfond->setFillColor(f.texte().backgroundColour());
@@ -317,13 +317,13 @@ void TestSettings::quitAndClose()
 
     WindowFixture f;
     const QString document = f.path(QStringLiteral("mine.txt"));
-    put(document, "first line\r\n");
+    QVERIFY(put(document, "first line\r\n"));
     QVERIFY(f.show());
     TForm1en &w = f.w();
     if (before.contains(QLatin1String("loaded"))) {
         f.fakes.files.answers.enqueue(document);
         w.Charger1->trigger();
-        QCOMPARE(w.document.currentDocumentPath, document);
+        QCOMPARE(w.document.currentDocumentPath(), document);
     }
     if (before.contains(QLatin1String("typed"))) {
         f.texte().setFocus();
@@ -335,7 +335,7 @@ void TestSettings::quitAndClose()
         QVERIFY(f.texte().document()->isEmpty());
     }
     if (before.contains(QLatin1String("layout changed")))
-        w.keyboard.keyboardModified = true;
+        w.keyboard.setKeyboardModified(true);
     for (QString &question : questions)
         question = question.arg(document);
     for (MessageAnswer answer : answers)
@@ -364,7 +364,7 @@ void TestSettings::quitAndClose()
         return;
     // Nothing changed, and the next Quit asks again from the start.
     QCOMPARE(f.texte().isModified(), true);
-    QCOMPARE(w.keyboard.keyboardModified, before.contains(QLatin1String("layout changed")));
+    QCOMPARE(w.keyboard.keyboardModified(), before.contains(QLatin1String("layout changed")));
     f.fakes.messages.shown.clear();
     for (MessageAnswer answer : answers)
         f.fakes.messages.answers.enqueue(answer == MessageAnswer::Cancel ? MessageAnswer::No : answer);
@@ -393,7 +393,7 @@ void TestSettings::aSaveThatDidNotHappenKeepsTheWindow()
     QFETCH(bool, dialogCancelled);
     WindowFixture f;
     const QString document = f.path(QStringLiteral("mine.txt"));
-    put(document, "first line\r\n");
+    QVERIFY(put(document, "first line\r\n"));
     QVERIFY(f.show());
     TForm1en &w = f.w();
     if (knownPath) {
@@ -422,7 +422,7 @@ void TestSettings::aSaveThatDidNotHappenKeepsTheWindow()
 void TestSettings::sizeFieldWithoutANumberKeepsTheWindow()
 {
     WindowFixture f;
-    putSettings(f, "[params]\nPolice=Old Font\nTaille=20\n");
+    QVERIFY(putSettings(f, "[params]\nPolice=Old Font\nTaille=20\n"));
     QVERIFY(f.show());
     TForm1en &w = f.w();
     w.Taillst->setText(QString());
@@ -491,7 +491,7 @@ void TestSettings::changedLayoutSavedOnQuit()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    w.keyboard.keyboardModified = true;
+    w.keyboard.setKeyboardModified(true);
     const QString path = f.path(QStringLiteral("mine.kbgtx"));
     f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
     f.fakes.files.answers.enqueue(path);

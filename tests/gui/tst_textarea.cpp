@@ -118,7 +118,7 @@ void TestTextArea::saveCommandStates()
         else if (step.startsWith(u"type"_s))
             QTest::keyClicks(w.texte, arg);
         else if (step.startsWith(u"doc"_s))
-            w.document.currentDocumentPath = f.path(arg);
+            w.document.setCurrentDocumentPath(f.path(arg));
         else if (step.startsWith(u"open"_s))
             w.document.OpenDialog1.fileName = f.path(arg);
         else if (step == u"font"_s)
@@ -527,7 +527,7 @@ void TestTextArea::initialize()
     w.texte->setPlainText(QStringLiteral("Dear friend"));
     w.texte->setModified(modified);
     if (withDocument) {
-        w.document.currentDocumentPath = path;
+        w.document.setCurrentDocumentPath(path);
         w.setCaptionSuffix(QStringLiteral(" -- ") + path);
     }
     w.Sauver2->setEnabled(true);
@@ -550,14 +550,14 @@ void TestTextArea::initialize()
     }
     if (cleared) {
         QCOMPARE(w.texte->toPlainText(), QString());
-        QVERIFY(w.document.currentDocumentPath.isEmpty());
+        QVERIFY(w.document.currentDocumentPath().isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Glyphic v1.0 -- No File"));
         QVERIFY(!w.SauverSous1->isEnabled());
         QVERIFY(!w.Sauver2->isEnabled());
         QVERIFY(!w.texte->isModified());
     } else {
         QCOMPARE(w.texte->toPlainText(), QStringLiteral("Dear friend"));
-        QCOMPARE(w.document.currentDocumentPath, path);
+        QCOMPARE(w.document.currentDocumentPath(), path);
         QVERIFY(w.Sauver2->isEnabled());
     }
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
@@ -713,7 +713,7 @@ void TestTextArea::shortcutsWinOverTheTextArea()
     if (enabled && (action == QLatin1String("SauverSous1") || action == QLatin1String("Charger1")))
         f.fakes.files.answers << std::nullopt;
     if (action == QLatin1String("Sauver2")) {
-        w.document.currentDocumentPath = f.path(QStringLiteral("notes.txt"));
+        w.document.setCurrentDocumentPath(f.path(QStringLiteral("notes.txt")));
         if (enabled)
             f.fakes.messages.answers << MessageAnswer::No; // "Save" asks first
     }

@@ -20,18 +20,26 @@ inline QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-inline void put(const QString &path, const QByteArray &bytes)
+// Writes `bytes` as the whole file at `path`. False, with the reason
+// logged, when the file could not be written: callers check it
+// (QVERIFY(put(...))), so a test never goes on without its file.
+[[nodiscard]] inline bool put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        qWarning("Cannot write the test file %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 // Whether file permissions stop this process (they don't for root).
 inline bool permissionsEnforced(const QString &dir)
 {
     const QString probe = QDir(dir).filePath(QStringLiteral("probe"));
-    put(probe, "x");
+    // A folder that takes no file at all enforces them.
+    if (!put(probe, "x"))
+        return true;
     QFile::setPermissions(probe, QFileDevice::Permissions());
     QFile file(probe);
     const bool enforced = !file.open(QIODevice::ReadOnly);

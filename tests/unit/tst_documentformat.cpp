@@ -216,7 +216,7 @@ private slots:
         QFETCH(uint, codePoint);
         QFETCH(qsizetype, line);
         QByteArray out("kept");
-        EncodeFailure failure;
+        cp1252::EncodeFailure failure;
         QVERIFY(!appendEncoded(text, out, &failure));
         QCOMPARE(out, QByteArray("kept"));
         QCOMPARE(failure.index, index);

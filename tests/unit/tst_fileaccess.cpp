@@ -66,11 +66,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray bytes("a\r\nb\rc\nd\0e\x80\xff", 12);
-        put(dir.filePath(u"f.gtx"_s), bytes);
+        QVERIFY(put(dir.filePath(u"f.gtx"_s), bytes));
         const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"f.gtx"_s));
-        QVERIFY(read.ok);
-        QCOMPARE(read.bytes, bytes);
-        QVERIFY(read.error.isEmpty());
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), bytes);
     }
 
     void readFailuresCarryTheSystemsDescription_data()
@@ -85,9 +84,8 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
         const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(name));
-        QVERIFY(!read.ok);
-        QVERIFY(read.bytes.isEmpty());
-        QVERIFY2(!read.error.isEmpty(), qPrintable(name));
+        QVERIFY(!read.ok());
+        QVERIFY2(!read.error().message.isEmpty(), qPrintable(name));
     }
 
     void unreadableFileFails()
@@ -95,23 +93,22 @@ private slots:
         QTemporaryDir dir;
         if (!permissionsEnforced(dir.path()))
             QSKIP("File permissions do not apply to this user; the folder case covers the failure");
-        put(dir.filePath(u"locked.txt"_s), "secret");
+        QVERIFY(put(dir.filePath(u"locked.txt"_s), "secret"));
         QFile::setPermissions(dir.filePath(u"locked.txt"_s), QFileDevice::Permissions());
         const fileaccess::ReadResult read = fileaccess::readAll(dir.filePath(u"locked.txt"_s));
-        QVERIFY(!read.ok);
-        QVERIFY(!read.error.isEmpty());
+        QVERIFY(!read.ok());
+        QVERIFY(!read.error().message.isEmpty());
     }
 
     void tooLargeFilesAreRefused()
     {
         QTemporaryDir dir;
-        put(dir.filePath(u"big.txt"_s), QByteArray(1000, 'x'));
+        QVERIFY(put(dir.filePath(u"big.txt"_s), QByteArray(1000, 'x')));
         const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath(u"big.txt"_s), 999);
-        QVERIFY(!big.ok);
-        QVERIFY(big.bytes.isEmpty());
-        QVERIFY(big.tooLarge);
-        QVERIFY(big.error.contains(QLatin1String("too large")));
-        QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok);
+        QVERIFY(!big.ok());
+        QVERIFY(big.error().tooLarge);
+        QVERIFY(big.error().message.contains(QLatin1String("too large")));
+        QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok());
     }
 
     void pipesAndDevicesAreRefusedWithoutWaiting_data()
@@ -127,20 +124,19 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.gtx"_s)).constData(), 0600) == 0);
         const fileaccess::ReadResult read = fileaccess::readAll(QDir(dir.path()).filePath(name));
-        QVERIFY(!read.ok);
-        QVERIFY(read.bytes.isEmpty());
-        QCOMPARE(read.error, QStringLiteral("Not a regular file."));
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().message, QStringLiteral("Not a regular file."));
     }
 
     void replaceWritesNewAndReplacesOldFiles()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"doc.gtx"_s);
-        QVERIFY(fileaccess::replaceAtomically(path, "first").ok);
+        QVERIFY(fileaccess::replaceAtomically(path, "first").ok());
         QCOMPARE(bytesOf(path), QByteArray("first"));
-        QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok);
+        QVERIFY(fileaccess::replaceAtomically(path, "second, longer").ok());
         QCOMPARE(bytesOf(path), QByteArray("second, longer"));
-        QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok);
+        QVERIFY(fileaccess::replaceAtomically(path, QByteArray()).ok());
         QCOMPARE(bytesOf(path), QByteArray());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"doc.gtx"_s});
     }
@@ -157,10 +153,10 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder.gtx"));
-        put(dir.filePath(u"plain.txt"_s), "plain");
+        QVERIFY(put(dir.filePath(u"plain.txt"_s), "plain"));
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
-        QVERIFY(!written.ok);
-        QVERIFY2(!written.error.isEmpty(), qPrintable(name));
+        QVERIFY(!written.ok());
+        QVERIFY2(!written.error().isEmpty(), qPrintable(name));
         QCOMPARE(bytesOf(dir.filePath(u"plain.txt"_s)), QByteArray("plain"));
     }
 
@@ -171,12 +167,12 @@ private slots:
             QSKIP("File permissions do not apply to this user; the write-limit case covers the failure");
         const QString folder = dir.filePath(u"locked"_s);
         QDir(dir.path()).mkdir(QStringLiteral("locked"));
-        put(folder + u"/doc.gtx"_s, "old");
+        QVERIFY(put(folder + u"/doc.gtx"_s, "old"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + u"/doc.gtx"_s, "new");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!written.ok);
-        QVERIFY(!written.error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.error().isEmpty());
         QCOMPARE(bytesOf(folder + u"/doc.gtx"_s), QByteArray("old"));
     }
 
@@ -200,14 +196,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"doc.gtx"_s);
         const QByteArray old("the old document\r\n");
-        put(path, old);
+        QVERIFY(put(path, old));
         fileaccess::WriteResult written;
         {
             FileSizeLimit limit(room);
             written = fileaccess::replaceAtomically(path, QByteArray(size, 'n'));
         }
-        QVERIFY(!written.ok);
-        QVERIFY(!written.error.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.error().isEmpty());
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     }
@@ -222,7 +218,7 @@ private slots:
                                                   QCOMPARE(total, bytes.size());
                                                   done << now;
                                               })
-                    .ok);
+                    .ok());
         QCOMPARE(done.size(), 4);
         QCOMPARE(done.last(), bytes.size());
         QVERIFY(std::is_sorted(done.begin(), done.end()));
@@ -247,16 +243,14 @@ private slots:
         QFETCH(int, failure);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        put(dir.filePath(u"doc.gtx"_s), QByteArray(1 << 20, 'r'));
-        fileaccess::ReadResult read;
-        {
+        QVERIFY(put(dir.filePath(u"doc.gtx"_s), QByteArray(1 << 20, 'r')));
+        const fileaccess::ReadResult read = [&] {
             FailingDisk disk(64 * 1024, failure);
-            read = text ? fileaccess::readText(dir.filePath(u"doc.gtx"_s)) : fileaccess::readAll(dir.filePath(u"doc.gtx"_s));
-        }
-        QVERIFY(!read.ok);
-        QVERIFY(!read.tooLarge);
-        QVERIFY(read.bytes.isEmpty());
-        QCOMPARE(read.error, error);
+            return text ? fileaccess::readText(dir.filePath(u"doc.gtx"_s)) : fileaccess::readAll(dir.filePath(u"doc.gtx"_s));
+        }();
+        QVERIFY(!read.ok());
+        QVERIFY(!read.error().tooLarge);
+        QCOMPARE(read.error().message, error);
     }
 
     void textEndsAtTheFirstNul_data()
@@ -274,10 +268,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
-        put(dir.filePath(u"doc.txt"_s), bytes);
+        QVERIFY(put(dir.filePath(u"doc.txt"_s), bytes));
         const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"doc.txt"_s));
-        QVERIFY2(read.ok, qPrintable(read.error));
-        QCOMPARE(read.bytes, text);
+        QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message));
+        QCOMPARE(read.value(), text);
     }
 
     void textIsNotReadPastItsFirstNul()
@@ -286,28 +280,27 @@ private slots:
         // zeros, and the zeros are never read.
         QTemporaryDir dir;
         const QString path = dir.filePath(u"sparse.txt"_s);
-        put(path, "abc");
+        QVERIFY(put(path, "abc"));
         QVERIFY(QFile::resize(path, qint64(1) << 30));
         FailingDisk counting(qint64(1) << 40, 0);
         const fileaccess::ReadResult read = fileaccess::readText(path, 1000);
-        QVERIFY2(read.ok, qPrintable(read.error));
-        QCOMPARE(read.bytes, QByteArray("abc"));
+        QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message));
+        QCOMPARE(read.value(), QByteArray("abc"));
         QVERIFY2(FailingDisk::bytesRead <= 1001, qPrintable(QString::number(FailingDisk::bytesRead)));
         // Only the text counts against the limit.
         const fileaccess::ReadResult whole = fileaccess::readAll(path, 1000);
-        QVERIFY(!whole.ok);
-        QVERIFY(whole.tooLarge);
+        QVERIFY(!whole.ok());
+        QVERIFY(whole.error().tooLarge);
     }
 
     void textOverTheLimitIsRefused()
     {
         QTemporaryDir dir;
-        put(dir.filePath(u"long.txt"_s), QByteArray(5000, 'x') + QByteArray("\0", 1));
+        QVERIFY(put(dir.filePath(u"long.txt"_s), QByteArray(5000, 'x') + QByteArray("\0", 1)));
         const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"long.txt"_s), 4999);
-        QVERIFY(!read.ok);
-        QVERIFY(read.tooLarge);
-        QVERIFY(read.bytes.isEmpty());
-        QVERIFY(fileaccess::readText(dir.filePath(u"long.txt"_s), 5000).ok);
+        QVERIFY(!read.ok());
+        QVERIFY(read.error().tooLarge);
+        QVERIFY(fileaccess::readText(dir.filePath(u"long.txt"_s), 5000).ok());
     }
 };
 

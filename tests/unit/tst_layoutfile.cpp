@@ -126,8 +126,9 @@ private slots:
 
     void defaultLayoutBytes()
     {
-        const std::optional<QByteArray> bytes = layoutfile::write(u"Arial"_s, u"12"_s, defaultKeys());
-        QVERIFY(bytes);
+        const auto written = layoutfile::write(u"Arial"_s, u"12"_s, defaultKeys());
+        QVERIFY(written);
+        const QByteArray *bytes = &written.value();
         QVERIFY(bytes->startsWith("Arial\r\n12\r\ntchA=Q\r\ntchZ=W\r\n"));
         QVERIFY(bytes->endsWith("Button55=\xe7\r\nButton52=\xe4\r\n"));
         QVERIFY(bytes->contains("\r\nButton10=&&\r\n"));
@@ -162,13 +163,14 @@ private slots:
         QFETCH(QString, font);
         QFETCH(QString, size);
         QFETCH(Captions, keys);
-        const std::optional<QByteArray> bytes = layoutfile::write(font, size, keys);
-        QVERIFY(bytes);
-        const layoutfile::Layout layout = readBytes(*bytes);
+        const auto written = layoutfile::write(font, size, keys);
+        QVERIFY(written);
+        const QByteArray &bytes = written.value();
+        const layoutfile::Layout layout = readBytes(bytes);
         QCOMPARE(layout.fontName, font);
         QCOMPARE(layout.sizeText, size);
         QCOMPARE(layout.captions, keys);
-        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions), bytes);
+        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions).value(), bytes);
     }
 
     void unencodableCharacterStopsTheWrite_data()
@@ -193,10 +195,10 @@ private slots:
         QFETCH(uint, codePoint);
         Captions keys = defaultKeys();
         keys[2].caption = thirdCaption;
-        layoutfile::EncodeFailure failure;
-        QCOMPARE(layoutfile::write(font, size, keys, &failure), std::nullopt);
-        QCOMPARE(failure.line, line);
-        QCOMPARE(uint(failure.codePoint), codePoint);
+        const auto written = layoutfile::write(font, size, keys);
+        QVERIFY(!written.ok());
+        QCOMPARE(written.error().line, line);
+        QCOMPARE(uint(written.error().codePoint), codePoint);
     }
 
     void fileNames_data()
@@ -261,7 +263,7 @@ private slots:
             QVERIFY2(!characters.contains(key.caption), qPrintable(key.caption));
             characters.insert(key.caption);
         }
-        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions), bytes);
+        QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions).value(), bytes);
     }
 };
 

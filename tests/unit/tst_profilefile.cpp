@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(profile.readInteger(u"params", u"Taille", 12), 12);
         profile.writeString(u"params", u"Police", QStringLiteral("Ubuntu"));
         const fileaccess::WriteResult saved = profile.save(path);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error()));
         QCOMPARE(bytesOf(path), QByteArray("[params]\nPolice=Ubuntu\n"));
         QCOMPARE(ProfileFile::load(path).readString(u"params", u"police", QString()), QStringLiteral("Ubuntu"));
     }
@@ -171,7 +171,7 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("glyphic.ini"));
         const QByteArray old("[params]\nTaille=9\n[x]\ny=1\n");
-        put(path, old);
+        QVERIFY(put(path, old));
         if (kind == QLatin1String("folder")) {
             path = dir.filePath(QStringLiteral("folder.ini"));
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
@@ -194,8 +194,8 @@ private slots:
         } else {
             saved = profile.save(path);
         }
-        QVERIFY(!saved.ok);
-        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(!saved.ok());
+        QVERIFY(!saved.error().isEmpty());
         QCOMPARE(bytesOf(dir.filePath(QStringLiteral("glyphic.ini"))), old);
     }
 
@@ -204,14 +204,14 @@ private slots:
         // Settings we could not read must not be overwritten by ours alone.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("glyphic.ini"));
-        put(path, QByteArray(17 << 20, 'x')); // far beyond any settings file
+        QVERIFY(put(path, QByteArray(17 << 20, 'x'))); // far beyond any settings file
         ProfileFile profile = ProfileFile::load(path);
         QVERIFY(!profile.loadError().isEmpty());
         QCOMPARE(profile.readInteger(u"params", u"Taille", 12), 12);
         profile.writeInteger(u"params", u"Taille", 20);
         const fileaccess::WriteResult saved = profile.save(path);
-        QVERIFY(!saved.ok);
-        QCOMPARE(saved.error, profile.loadError());
+        QVERIFY(!saved.ok());
+        QCOMPARE(saved.error(), profile.loadError());
         QCOMPARE(QFileInfo(path).size(), qint64(17 << 20));
     }
 };

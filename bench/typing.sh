@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Click to character: the time from a click on a palette key until the
+# character is in a Qt editor, through the accessibility bus and through
+# simulated keys, on a private desktop (tests/desktop/desktop-session.sh).
+#
+#   bench/typing.sh [CLICKS]    (default 40 per way, after 3 warm-up clicks)
+#
+# Prints the median, 90th percentile and maximum per way. Goal: under
+# 50 ms. Informative only; exits 0 whatever the figures.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${GLYPHIC_BUILD_DIR:-$root/build}
+"$root/scripts/setup.sh"
+GLYPHIC_BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null
+cmake --build "$build" --target typing_bench >/dev/null
+QT_QPA_PLATFORM=xcb "$root/tests/desktop/desktop-session.sh" "$build/bin/typing_bench" "${1:-40}"

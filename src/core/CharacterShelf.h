@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+class ProfileFile;
+
+// The characters a user keeps at hand: the favourites they pin, and the
+// characters they inserted last. Both live in the settings file's own
+// section, "Find", beside the keys of "params" and never among them.
+namespace charactershelf {
+
+inline constexpr char16_t kSection[] = u"Find";
+inline constexpr char16_t kFavouritesKey[] = u"favourites";
+inline constexpr char16_t kRecentKey[] = u"recent";
+
+// A list of characters as the settings file holds it: code points in
+// hexadecimal, separated by blanks ("E4 142 1F600"), so that no character
+// (a line break, a blank) can break the line. Reading skips anything that
+// is no character.
+QString toText(const QList<char32_t> &characters);
+QList<char32_t> fromText(QStringView text);
+
+} // namespace charactershelf
+
+// The favourites: pinned by the user, in the order pinned. The list never
+// reorders itself; only pinning (at the end) and unpinning change it.
+class FavouriteCharacters : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaximum = 64;
+
+    using QObject::QObject;
+
+    const QList<char32_t> &characters() const { return characters_; }
+    bool contains(char32_t character) const { return characters_.contains(character); }
+    // False when the list is full or already holds the character.
+    bool pin(char32_t character);
+    void unpin(char32_t character);
+    void toggle(char32_t character);
+
+    void read(const ProfileFile &profile);
+    void write(ProfileFile &profile) const;
+
+signals:
+    void changed();
+
+private:
+    QList<char32_t> characters_;
+};
+
+// The characters inserted last, newest first, each once.
+class RecentCharacters : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaximum = 24;
+
+    using QObject::QObject;
+
+    const QList<char32_t> &characters() const { return characters_; }
+    // An insertion: the character moves to the front.
+    void note(char32_t character);
+
+    void read(const ProfileFile &profile);
+    void write(ProfileFile &profile) const;
+
+signals:
+    void changed();
+
+private:
+    QList<char32_t> characters_;
+};

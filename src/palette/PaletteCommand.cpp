@@ -1,0 +1,44 @@
+#include "palette/PaletteCommand.h"
+
+#include "core/Typist.h"
+#include "palette/PaletteWindow.h"
+#include "platform/DesktopTyping.h"
+
+#include <QWidget>
+
+PaletteCommand::PaletteCommand(QWidget &window, const QList<QPushButton *> &layoutKeys, QObject *parent)
+    : QObject(parent)
+    , window_(window)
+    , layoutKeys_(layoutKeys)
+    , factory_([](QObject *owner) { return (new DesktopTyping(owner))->ways(); })
+{
+}
+
+PaletteCommand::~PaletteCommand()
+{
+    delete palette_;
+}
+
+void PaletteCommand::setFavourites(const QStringList &characters)
+{
+    favourites_ = characters;
+    if (palette_)
+        palette_->setFavourites(characters);
+}
+
+void PaletteCommand::open()
+{
+    if (!palette_) {
+        waysOwner_ = new QObject(this);
+        typist_ = new Typist(factory_(waysOwner_), waysOwner_);
+        palette_ = new PaletteWindow(*typist_, &window_);
+        palette_->followKeys(layoutKeys_);
+        palette_->setFavourites(favourites_);
+        // Beside the main window, at its top right, where it covers least.
+        const QRect frame = window_.frameGeometry();
+        palette_->adjustSize();
+        palette_->move(frame.right() - palette_->width(), frame.top());
+    }
+    palette_->show();
+    palette_->raise();
+}

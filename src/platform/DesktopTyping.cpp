@@ -1,0 +1,32 @@
+#include "platform/DesktopTyping.h"
+
+#include "platform/AccessibilityTyping.h"
+#include "platform/ClipboardTyping.h"
+#include "platform/KeystrokeTyping.h"
+
+DesktopTyping::DesktopTyping(QObject *parent)
+    : QObject(parent)
+    , keystrokes_(new KeystrokeTyping(this))
+{
+    // On X11 the window manager says which process has the focus; the
+    // accessibility way types only into an object of that process.
+    KeystrokeTyping *keystrokes = keystrokes_;
+    accessibility_ = new AccessibilityTyping(
+        [keystrokes] { return keystrokes->worksHere() ? keystrokes->focusedProcess() : 0; }, this);
+    clipboard_ = new ClipboardTyping(this);
+    // Another window took the focus. A program already running may send
+    // no focus event for it; when the accessibility way does not know the
+    // focused text of that window's program, it looks for it.
+    AccessibilityTyping *accessibility = accessibility_;
+    connect(keystrokes_, &TypingWay::focusChanged, accessibility_, [accessibility] {
+        if (!accessibility->reachesFocus())
+            accessibility->findFocus();
+        emit accessibility->focusChanged();
+    });
+    accessibility_->findFocus();
+}
+
+QList<TypingWay *> DesktopTyping::ways() const
+{
+    return {accessibility_, keystrokes_, clipboard_};
+}

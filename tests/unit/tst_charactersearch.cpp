@@ -1,0 +1,309 @@
+// The character search: what a query finds, and in which order.
+
+#include "core/AccentNames.h"
+#include "core/CharacterSearch.h"
+
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace charactersearch;
+
+Q_DECLARE_METATYPE(NameKind)
+
+class tst_CharacterSearch : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Indexes are built once per language: each takes a moment.
+    const CharacterIndex &index(const QString &language)
+    {
+        auto &slot = indexes_[language];
+        if (!slot)
+            slot = std::make_unique<CharacterIndex>(language);
+        return *slot;
+    }
+    std::map<QString, std::unique_ptr<CharacterIndex>> indexes_;
+
+    static QString listed(const Results &results, qsizetype count)
+    {
+        QStringList shown;
+        for (const Hit &hit : results.hits.mid(0, count))
+            shown << QStringLiteral("U+%1 %2").arg(uint(hit.character), 4, 16, QLatin1Char('0')).arg(hit.matched);
+        return shown.join(QStringLiteral("; "));
+    }
+
+private slots:
+    void dataIsBuiltIn()
+    {
+        const QByteArray data = builtInData();
+        QVERIFY(data.startsWith("# Character search data"));
+        // The header names the packages it came from, with their versions.
+        QVERIFY(data.contains("unicode-cldr-core "));
+        QVERIFY(data.contains("unicode-data "));
+        for (const char *section : {"[aliases]", "[cldr en]", "[cldr fr]", "[cldr de]", "[cldr es]", "[cldr pt]",
+                                    "[cldr it]", "[cldr pl]"})
+            QVERIFY2(data.contains(section), section);
+    }
+
+    // The first result of a query, in the interface language given.
+    void firstResult_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<uint>("expected");
+
+        // Unicode names, in any case, and formal aliases (ICU).
+        QTest::newRow("full name") << "en" << "LATIN SMALL LETTER A WITH DIAERESIS" << 0xE4u;
+        QTest::newRow("full name, lower case") << "en" << "latin small letter l with stroke" << 0x142u;
+        QTest::newRow("full name with hyphen") << "en" << "hyphen-minus" << 0x2Du;
+        QTest::newRow("full name beats longer names") << "en" << "euro sign" << 0x20ACu;
+        QTest::newRow("formal alias") << "en" << "latin capital letter gha" << 0x1A2u;
+        QTest::newRow("numbered name") << "en" << "CJK UNIFIED IDEOGRAPH-4E00" << 0x4E00u;
+        QTest::newRow("numbered name, five digits") << "en" << "cjk unified ideograph-20000" << 0x20000u;
+        QTest::newRow("hangul syllable") << "en" << "hangul syllable gag" << 0xAC01u;
+        // Informal aliases and abbreviations of the names list.
+        QTest::newRow("informal alias") << "en" << "Eszett" << 0xDFu;
+        QTest::newRow("informal alias, two words") << "en" << "paragraph sign" << 0xB6u;
+        QTest::newRow("abbreviation") << "en" << "nbsp" << 0xA0u;
+        QTest::newRow("control name") << "en" << "line feed" << 0x0Au;
+        // Code points and pasted characters.
+        QTest::newRow("U+") << "en" << "U+0142" << 0x142u;
+        QTest::newRow("u+ lower case") << "en" << "u+e9" << 0xE9u;
+        QTest::newRow("0x") << "en" << "0x142" << 0x142u;
+        QTest::newRow("bare hex") << "en" << "142" << 0x142u;
+        QTest::newRow("bare hex with letters and digits") << "en" << "20ac" << 0x20ACu;
+        QTest::newRow("beyond the BMP") << "en" << "U+1F600" << 0x1F600u;
+        QTest::newRow("pasted letter") << "en" << "ł" << 0x142u;
+        QTest::newRow("pasted ASCII letter") << "en" << "a" << 0x61u;
+        QTest::newRow("pasted decomposed") << "en" << QString::fromUtf8("e\u0301") << 0xE9u;
+        QTest::newRow("pasted emoji with selector") << "en" << QString::fromUtf8("\u2764\uFE0F") << 0x2764u;
+        QTest::newRow("pasted with blanks") << "en" << "  €  " << 0x20ACu;
+        QTest::newRow("pasted digit") << "en" << "7" << 0x37u;
+        // CLDR annotations in the interface language and in English.
+        QTest::newRow("CLDR short name") << "en" << "grinning face" << 0x1F600u;
+        QTest::newRow("CLDR French short name") << "fr" << "visage rieur" << 0x1F600u;
+        QTest::newRow("CLDR German short name") << "de" << "grinsendes Gesicht" << 0x1F600u;
+        QTest::newRow("CLDR Italian keyword") << "it" << "valuta" << 0xA5u;
+        QTest::newRow("English CLDR in German") << "de" << "grinning face" << 0x1F600u;
+        QTest::newRow("CLDR Polish") << "pl" << "szeroko uśmiechnięta twarz" << 0x1F600u;
+        // Accent names in English and the interface language.
+        QTest::newRow("en umlaut") << "en" << "a umlaut" << 0xE4u;
+        QTest::newRow("en circumflex") << "en" << "o circumflex" << 0xF4u;
+        QTest::newRow("en cedilla") << "en" << "c cedilla" << 0xE7u;
+        QTest::newRow("en caron") << "en" << "s caron" << 0x161u;
+        QTest::newRow("en double acute") << "en" << "o double acute" << 0x151u;
+        QTest::newRow("en with") << "en" << "e with acute" << 0xE9u;
+        QTest::newRow("en capital") << "en" << "A umlaut" << 0xC4u;
+        QTest::newRow("en stroke") << "en" << "l stroke" << 0x142u;
+        QTest::newRow("en two marks") << "en" << "u diaeresis macron" << 0x1D6u;
+        QTest::newRow("fr circonflexe") << "fr" << "o circonflexe" << 0xF4u;
+        QTest::newRow("fr cédille") << "fr" << "c cédille" << 0xE7u;
+        QTest::newRow("fr without accents") << "fr" << "c cedille" << 0xE7u;
+        QTest::newRow("fr accent aigu") << "fr" << "e accent aigu" << 0xE9u;
+        QTest::newRow("fr aigu alone") << "fr" << "e aigu" << 0xE9u;
+        QTest::newRow("fr tréma") << "fr" << "i tréma" << 0xEFu;
+        QTest::newRow("de Umlaut") << "de" << "a Umlaut" << 0xE4u;
+        QTest::newRow("de capital Umlaut") << "de" << "O Umlaut" << 0xD6u;
+        QTest::newRow("de Hatschek") << "de" << "s Hatschek" << 0x161u;
+        QTest::newRow("de Doppelakut") << "de" << "o Doppelakut" << 0x151u;
+        QTest::newRow("de mit") << "de" << "e mit Akut" << 0xE9u;
+        QTest::newRow("es virgulilla") << "es" << "n con virgulilla" << 0xF1u;
+        QTest::newRow("es tilde is acute") << "es" << "a con tilde" << 0xE1u;
+        QTest::newRow("es diéresis") << "es" << "u diéresis" << 0xFCu;
+        QTest::newRow("pt til") << "pt" << "a til" << 0xE3u;
+        QTest::newRow("pt cedilha") << "pt" << "c cedilha" << 0xE7u;
+        QTest::newRow("pt crase") << "pt" << "a crase" << 0xE0u;
+        QTest::newRow("it accento grave") << "it" << "e accento grave" << 0xE8u;
+        QTest::newRow("it cediglia") << "it" << "c cediglia" << 0xE7u;
+        QTest::newRow("pl kropka") << "pl" << "z z kropką" << 0x17Cu;
+        QTest::newRow("pl ogonek") << "pl" << "a z ogonkiem" << 0x105u;
+        // The English names work whatever the interface language.
+        QTest::newRow("English accent name in German") << "de" << "a umlaut" << 0xE4u;
+        QTest::newRow("English accent name in French") << "fr" << "o double acute" << 0x151u;
+    }
+
+    void firstResult()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, query);
+        QFETCH(uint, expected);
+        const Results results = index(language).find(query, 20);
+        QVERIFY2(!results.hits.isEmpty(), "nothing found");
+        QVERIFY2(results.hits.first().character == expected, qPrintable(listed(results, 5)));
+    }
+
+    // Which kind of name a query found its first character by.
+    void howFound_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<NameKind>("kind");
+        QTest::addColumn<QString>("matched");
+
+        QTest::newRow("Unicode name") << "latin small letter sharp s" << NameKind::UnicodeName
+                                      << "LATIN SMALL LETTER SHARP S";
+        QTest::newRow("alias") << "eszett" << NameKind::Alias << "Eszett";
+        QTest::newRow("accent name") << "a umlaut" << NameKind::AccentName << "a umlaut";
+        QTest::newRow("pasted") << "ß" << NameKind::Pasted << "LATIN SMALL LETTER SHARP S";
+        QTest::newRow("code point") << "U+00DF" << NameKind::CodePoint << "LATIN SMALL LETTER SHARP S";
+        QTest::newRow("CLDR short name") << "red heart" << NameKind::ShortName << "red heart";
+    }
+
+    void howFound()
+    {
+        QFETCH(QString, query);
+        QFETCH(NameKind, kind);
+        QFETCH(QString, matched);
+        const Results results = index(QStringLiteral("en")).find(query, 5);
+        QVERIFY(!results.hits.isEmpty());
+        QCOMPARE(results.hits.first().kind, kind);
+        QCOMPARE(results.hits.first().matched, matched);
+    }
+
+    // Ranking: `before` comes ahead of `after` among the results.
+    void ranking_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<uint>("before");
+        QTest::addColumn<uint>("after");
+
+        QTest::newRow("exact full name before longer names") << "latin small letter a" << 0x61u << 0xE4u;
+        QTest::newRow("whole word before a shorter word start") << "arrow" << 0x2192u << 0x2303u;
+        QTest::newRow("shorter before longer, both whole") << "arrow" << 0x2192u << 0x27B3u;
+        QTest::newRow("keyword ranks by the character's name") << "sign" << 0xA5u << 0x2622u;
+        QTest::newRow("shorter before longer") << "euro" << 0x20ACu << 0x20A0u;
+        QTest::newRow("lower-case letter asked for") << "e acute" << 0xE9u << 0xC9u;
+        QTest::newRow("capital letter asked for") << "E acute" << 0xC9u << 0xE9u;
+        QTest::newRow("pasted before names") << "a" << 0x61u << 0x1D00u;
+        QTest::newRow("code point before names with digits") << "12" << 0x12u << 0x2803u;
+        QTest::newRow("hex letters only: names first") << "face" << 0x1F600u << 0xFACEu;
+    }
+
+    void ranking()
+    {
+        QFETCH(QString, query);
+        QFETCH(uint, before);
+        QFETCH(uint, after);
+        const Results results = index(QStringLiteral("en")).find(query, 100000);
+        qsizetype first = -1, second = -1;
+        for (qsizetype i = 0; i < results.hits.size(); ++i) {
+            if (results.hits[i].character == before && first < 0)
+                first = i;
+            if (results.hits[i].character == after && second < 0)
+                second = i;
+        }
+        QVERIFY2(first >= 0, "the first is not found");
+        QVERIFY2(second >= 0, "the second is not found");
+        QVERIFY2(first < second, qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                                .arg(before, 0, 16).arg(first).arg(after, 0, 16).arg(second)));
+    }
+
+    // Queries that must find nothing, or not a given character.
+    void notFound_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<uint>("absent");
+
+        QTest::newRow("all words must match") << "latin small letter a with zebra" << 0xE4u;
+        QTest::newRow("word starts only, not middles") << "aeresis" << 0xE4u;
+        QTest::newRow("unassigned code point") << "U+0378" << 0x378u;
+        QTest::newRow("surrogate") << "U+D800" << 0xD800u;
+        QTest::newRow("beyond Unicode") << "U+110000" << 0x110000u;
+        QTest::newRow("bare code point is not a numbered name") << "2a700" << 0x2A701u;
+    }
+
+    void notFound()
+    {
+        QFETCH(QString, query);
+        QFETCH(uint, absent);
+        const Results results = index(QStringLiteral("en")).find(query, 100000);
+        for (const Hit &hit : results.hits)
+            QVERIFY2(hit.character != absent, qPrintable(hit.matched));
+    }
+
+    void resultsAreDistinctAndCounted()
+    {
+        const Results results = index(QStringLiteral("en")).find(u"e", 100000);
+        QSet<char32_t> seen;
+        for (const Hit &hit : results.hits) {
+            QVERIFY2(!seen.contains(hit.character), qPrintable(hit.matched));
+            seen.insert(hit.character);
+        }
+        QCOMPARE(results.total, results.hits.size());
+        const Results limited = index(QStringLiteral("en")).find(u"e", 10);
+        QCOMPARE(limited.hits.size(), 10);
+        QCOMPARE(limited.total, results.total);
+        for (qsizetype i = 0; i < limited.hits.size(); ++i)
+            QCOMPARE(limited.hits[i].character, results.hits[i].character);
+    }
+
+    void numberedNamesCountEveryCharacter()
+    {
+        // CJK Unified Ideographs 4E00..9FFF alone hold 20,992 characters.
+        const Results results = index(QStringLiteral("en")).find(u"cjk unified ideograph", 50);
+        QVERIFY(results.total > 90000);
+        QCOMPARE(results.hits.size(), 50);
+        QCOMPARE(results.hits.first().character, char32_t(0x3400));
+        QCOMPARE(results.hits.first().matched, QStringLiteral("CJK UNIFIED IDEOGRAPH-3400"));
+        // A hex word narrows to the code points it starts.
+        const Results narrowed = index(QStringLiteral("en")).find(u"cjk unified ideograph 4e0", 100);
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(narrowed.hits[i].character, char32_t(0x4E00 + i));
+        // Then the three names that hold such a name ("SQUARED CJK UNIFIED
+        // IDEOGRAPH-4E00"): longer, so after it.
+        QCOMPARE(narrowed.total, 19);
+        QCOMPARE(narrowed.hits[16].character, char32_t(0x1F229));
+    }
+
+    void emptyQueryFindsNothing()
+    {
+        QCOMPARE(index(QStringLiteral("en")).find(u"", 10).total, 0);
+        QCOMPARE(index(QStringLiteral("en")).find(u"   ", 10).total, 0);
+    }
+
+    void shortNameInInterfaceLanguage()
+    {
+        QCOMPARE(index(QStringLiteral("de")).shortName(0x1F600), QStringLiteral("grinsendes Gesicht"));
+        QCOMPARE(index(QStringLiteral("en")).shortName(0x1F600), QStringLiteral("grinning face"));
+        QCOMPARE(index(QStringLiteral("en")).shortName(0xE000), QString());
+    }
+
+    void foldedWordsIgnoreCaseAndAccents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("case and accents") << "Café CRÈME" << QString::fromUtf8("cafe creme").split(u' ', Qt::SkipEmptyParts);
+        QTest::newRow("hyphens and punctuation split") << "HYPHEN-MINUS, (sign)" << QString::fromUtf8("hyphen minus sign").split(u' ', Qt::SkipEmptyParts);
+        QTest::newRow("digits stay") << "U+00E9" << QString::fromUtf8("u 00e9").split(u' ', Qt::SkipEmptyParts);
+        QTest::newRow("non-Latin letters stay") << "Ωμέγα" << QString::fromUtf8("ωμεγα").split(u' ', Qt::SkipEmptyParts);
+        QTest::newRow("nothing but blanks") << "  - " << QString::fromUtf8("").split(u' ', Qt::SkipEmptyParts);
+    }
+
+    void foldedWordsIgnoreCaseAndAccents()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QStringList got;
+        for (const std::string &w : foldedWords(text))
+            got << QString::fromStdString(w);
+        QCOMPARE(got, words);
+    }
+
+    void accentTableCoversEveryLanguage()
+    {
+        // Every language of the table names ä, é, ç and ł.
+        for (const QString &language : accentnames::languages()) {
+            const QList<accentnames::AccentName> names = accentnames::namesFor(language);
+            for (char32_t character : {char32_t(0xE4), char32_t(0xE9), char32_t(0xE7), char32_t(0x142)})
+                QVERIFY2(std::any_of(names.cbegin(), names.cend(),
+                                     [character](const accentnames::AccentName &n) { return n.character == character; }),
+                         qPrintable(language + QStringLiteral(" lacks U+%1").arg(uint(character), 4, 16)));
+        }
+        QVERIFY(accentnames::namesFor(u"xx").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CharacterSearch)
+#include "tst_charactersearch.moc"
