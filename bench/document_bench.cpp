@@ -173,7 +173,7 @@ int bareWidget(const QString &path, qint64 launchNs)
         QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
     });
     const qint64 readStart = nowNs();
-    QString text = textlines::decodeText(fileaccess::readAll(path).value());
+    QString text = textlines::decodeText(fileaccess::readAll(path).value().bytes);
     text.remove(0, documentformat::strippedLength(text));
     const qint64 setStart = nowNs();
     edit.setPlainText(text);

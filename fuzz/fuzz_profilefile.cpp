@@ -1,6 +1,7 @@
 // The profile file (the settings file), read and written.
 //
-// Reading keeps the file byte for byte. Writing a key changes what that key
+// Reading keeps the file byte for byte (a file in UTF-16 with its byte order
+// mark as its text in UTF-8). Writing a key changes what that key
 // reads and nothing else: every other key of the file reads as before, and
 // a file read back from the written bytes reads the same. A value holding a
 // line break is refused and changes nothing. A whole number written reads
@@ -15,6 +16,7 @@
 #include "core/ProfileFile.h"
 
 #include <QList>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -113,7 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList request = split < 0 ? QStringList() : QString::fromUtf8(input.sliced(split + 1)).split(u'\n');
 
     const ProfileFile profile = ProfileFile::fromBytes(fileBytes);
-    FUZZ_CHECK(profile.bytes() == fileBytes);
+    const bool littleEndian = fileBytes.startsWith("\xFF\xFE");
+    if (littleEndian || fileBytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        FUZZ_CHECK(profile.bytes() == QString(decoder.decode(QByteArrayView(fileBytes).sliced(2))).toUtf8());
+    } else {
+        FUZZ_CHECK(profile.bytes() == fileBytes);
+    }
     const QList<Name> names = namesIn(fileBytes);
     for (const Name &name : names)
         FUZZ_CHECK(profile.readString(name.section, name.key, QString()) == profile.value(name.section, name.key).value_or(QString()));

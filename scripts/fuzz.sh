@@ -47,13 +47,12 @@ for reader in "${readers[@]}"; do
     grep -E '^stat::|DONE|^Done [0-9]+ runs' "$build/fuzz-$reader.log" || true
     if [ "$status" -eq 0 ]; then
         # Which code of the program (src/) the corpus now reaches, function
-        # by function, in edges of the control flow.
+        # by function, in edges of the control flow: every function of the
+        # units it uses, reached or not.
         ASAN_OPTIONS=detect_leaks=0 "$build/bin/fuzz_$reader" -runs=0 -print_coverage=1 \
             "$corpus" "$root/fuzz/corpus/$reader" "$root/tests/fixtures/documents" 2>&1 |
-            grep -E '^COVERED_FUNC:.* [^ ]*/src/' >"$build/coverage-$reader.txt" || true
-        awk '{ split($5, e, "/"); covered += e[1]; total += e[2] }
-             END { printf "coverage: %d of %d edges in the %d functions of src/ reached (%s)\n",
-                           covered, total, NR, FILENAME }' "$build/coverage-$reader.txt"
+            grep -E '^(UN)?COVERED_FUNC:.* [^ ]*/src/' >"$build/coverage-$reader.txt" || true
+        echo "$("$root/scripts/fuzz-coverage.sh" "$root/src/" <"$build/coverage-$reader.txt") ($build/coverage-$reader.txt)"
     fi
     if [ "$status" -ne 0 ]; then
         echo "!! fuzz_$reader found a fault; inputs kept in $crashes:"

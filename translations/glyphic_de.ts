@@ -315,10 +315,6 @@
         <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>„%1“ enthält eine Zeile mit %2 Zeichen (Zeile %3): GLYPHIC lädt Zeilen bis %4 Zeichen.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>Zeile %1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>%1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 Text</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>eine Zeile mit %1 Zeichen (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>„%1“ enthält %2.<byte value="xd" />Das Öffnen wird langsam sein, und GLYPHIC reagiert vielleicht eine Weile nicht.<byte value="xd" />Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>Die Datei enthält ein NUL-Zeichen bei Byte %1; GLYPHIC zeigt den Text davor.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd" />Möchten Sie sie durch diesen Text ersetzen?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>„%1“ wurde gelöscht oder verschoben, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd" />Möchten Sie diesen Text wieder unter ihrem Namen speichern?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>„%1“ enthält ein NUL-Zeichen bei Byte %2 und dahinter mehr, als GLYPHIC zeigt: Das Speichern des Textes ersetzt alles.<byte value="xd" />Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 enthält das Zeichen %2, das eine Tastaturdatei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Die Datei „%1“ ist größer als 1 MB: Sie ist keine Tastaturdatei.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Möchten Sie diese Daten speichern?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.<byte value="xd" />%2<byte value="xd" />GLYPHIC startet mit seinen Standardeinstellungen und lässt die Datei, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Nur %1 der %2 Byte der Datei konnten gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>Der vorherige Inhalt der Datei bleibt in %1 erhalten.</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>No se puede abrir el archivo «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>«%1» contiene una línea de %2 caracteres (línea %3): GLYPHIC abre líneas de hasta %4 caracteres.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>La línea %1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>¿Guardar %1?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 de texto</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>una línea de %1 caracteres (línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>«%1» contiene %2.<byte value="xd" />Abrirlo será lento, y GLYPHIC puede no responder durante un rato.<byte value="xd" />¿Abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>El archivo contiene un carácter NUL en el byte %1; GLYPHIC muestra el texto anterior.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>«%1» fue modificado por otro programa desde que GLYPHIC lo cargó o guardó.<byte value="xd" />¿Desea reemplazarlo con este texto?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>«%1» fue eliminado o movido desde que GLYPHIC lo cargó o guardó.<byte value="xd" />¿Desea guardar este texto de nuevo con su nombre?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>«%1» contiene un carácter NUL en el byte %2, y tras él más de lo que GLYPHIC muestra: guardar el texto lo reemplaza todo.<byte value="xd" />¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 contiene el carácter %2, que un archivo de teclado (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>El archivo «%1» ocupa más de 1 MB: no es un archivo de teclado.<byte value="xd" />No se cambió ninguna fuente, tamaño ni tecla.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>¿Desea guardar estos datos?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>No se pudo leer la configuración de %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC arranca con su configuración predeterminada y deja el archivo como está.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Solo se pudieron leer %1 de los %2 bytes del archivo.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>El contenido anterior del archivo se conserva en %1.</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>« %1 » contient une ligne de %2 caractères (ligne %3) : GLYPHIC charge les lignes jusqu’à %4 caractères.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>La ligne %1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>Enregistrer %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 de texte</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>une ligne de %1 caractères (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>« %1 » contient %2.<byte value="xd" />L’ouvrir sera lent, et GLYPHIC peut ne pas répondre pendant un moment.<byte value="xd" />L’ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>Le fichier contient un caractère NUL à l’octet %1 ; GLYPHIC affiche le texte qui le précède.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>« %1 » a été modifié par un autre programme depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd" />Voulez-vous le remplacer par ce texte ?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>« %1 » a été supprimé ou déplacé depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd" />Voulez-vous enregistrer ce texte de nouveau sous son nom ?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd" />Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 contient le caractère %2, qu’un fichier de clavier (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Le fichier « %1 » dépasse 1 Mo : ce n’est pas un fichier de clavier.<byte value="xd" />Aucune police, taille ni touche n’a été changée.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Voulez-vous enregistrer ces données ?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Les réglages n’ont pas pu être lus depuis %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC démarre avec ses réglages par défaut et laisse le fichier tel quel.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Seuls %1 des %2 octets du fichier ont pu être lus.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>L’ancien contenu du fichier est conservé dans %1.</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>Impossibile aprire il file «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>«%1» contiene una riga di %2 caratteri (riga %3): GLYPHIC carica righe fino a %4 caratteri.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>La riga %1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>Salvare %1?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 di testo</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>una riga di %1 caratteri (riga %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>«%1» contiene %2.<byte value="xd" />Aprirlo sarà lento, e GLYPHIC potrebbe non rispondere per un po’.<byte value="xd" />Aprirlo comunque?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>Il file contiene un carattere NUL al byte %1; GLYPHIC mostra il testo che lo precede.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>«%1» è stato modificato da un altro programma da quando GLYPHIC lo ha caricato o salvato.<byte value="xd" />Vuoi sostituirlo con questo testo?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>«%1» è stato eliminato o spostato da quando GLYPHIC lo ha caricato o salvato.<byte value="xd" />Vuoi salvare di nuovo questo testo con il suo nome?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>«%1» contiene un carattere NUL al byte %2, e dopo di esso più di quanto GLYPHIC mostra: salvare il testo sostituisce tutto.<byte value="xd" />Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 contiene il carattere %2, che un file della tastiera (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Il file «%1» è più grande di 1 MB: non è un file di tastiera.<byte value="xd" />Nessun carattere, dimensione o tasto è stato cambiato.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Vuoi salvare questi dati?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Non è stato possibile leggere le impostazioni da %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC si avvia con le impostazioni predefinite e lascia il file com’è.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Sono stati letti solo %1 dei %2 byte del file.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>Il contenuto precedente del file è conservato in %1.</translation>
     </message>
 </context>
 <context>

@@ -315,10 +315,6 @@
         <translation>Nie można otworzyć pliku „%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>„%1” zawiera wiersz o długości %2 znaków (wiersz %3): GLYPHIC wczytuje wiersze do %4 znaków.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>Wiersz %1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>Zapisać %1?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 tekstu</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>wiersz o długości %1 znaków (wiersz %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 oraz %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>„%1” zawiera %2.<byte value="xd" />Otwieranie będzie powolne, a GLYPHIC może przez chwilę nie odpowiadać.<byte value="xd" />Otworzyć mimo to?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>Plik zawiera znak NUL w bajcie %1; GLYPHIC pokazuje tekst przed nim.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>„%1” został zmieniony przez inny program, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd" />Czy chcesz zastąpić go tym tekstem?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>„%1” został usunięty lub przeniesiony, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd" />Czy chcesz ponownie zapisać ten tekst pod jego nazwą?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>„%1” zawiera znak NUL w bajcie %2, a za nim więcej, niż pokazuje GLYPHIC: zapisanie tekstu zastąpi całość.<byte value="xd" />Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 zawiera znak %2, którego plik klawiatury (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Plik „%1” jest większy niż 1 MB: to nie jest plik klawiatury.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Czy chcesz zapisać te dane?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Nie można odczytać ustawień z %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Udało się odczytać tylko %1 z %2 bajtów pliku.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>Poprzednia zawartość pliku jest zachowana w %1.</translation>
     </message>
 </context>
 <context>

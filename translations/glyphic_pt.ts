@@ -315,10 +315,6 @@
         <translation>Não é possível abrir o arquivo “%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>"%1" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.</source>
-        <translation>“%1” tem uma linha de %2 caracteres (linha %3): o GLYPHIC abre linhas de até %4 caracteres.</translation>
-    </message>
-    <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>A linha %1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode guardar. Nada foi gravado.</translation>
     </message>
@@ -357,6 +353,42 @@
     <message>
         <source>Save %1 ???</source>
         <translation>Salvar %1?</translation>
+    </message>
+    <message>
+        <source>%1 of text</source>
+        <translation>%1 de texto</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters (line %2)</source>
+        <translation>uma linha de %1 caracteres (linha %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
+        <translation>“%1” contém %2.<byte value="xd" />Abri-lo será lento, e o GLYPHIC pode não responder por algum tempo.<byte value="xd" />Abrir mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
+        <translation>O arquivo contém um caractere NUL no byte %1; o GLYPHIC mostra o texto antes dele.</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
+        <translation>“%1” foi alterado por outro programa desde que o GLYPHIC o carregou ou salvou.<byte value="xd" />Deseja substituí-lo por este texto?</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
+        <translation>“%1” foi excluído ou movido desde que o GLYPHIC o carregou ou salvou.<byte value="xd" />Deseja salvar este texto com o nome dele novamente?</translation>
+    </message>
+    <message>
+        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
+        <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd" />Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
+        <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
@@ -476,6 +508,10 @@
     <message>
         <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
         <translation>%1 contém o caractere %2, que um arquivo de teclado (Windows-1252) não pode guardar. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>O arquivo “%1” tem mais de 1 MB: não é um arquivo de teclado.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +651,10 @@
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Deseja salvar estes dados?</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Não foi possível ler as configurações de %1.<byte value="xd" />%2<byte value="xd" />O GLYPHIC inicia com as configurações padrão e deixa o arquivo como está.</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1017,10 @@
     <message>
         <source>Only %1 of the file's %2 bytes could be read.</source>
         <translation>Só foi possível ler %1 dos %2 bytes do arquivo.</translation>
+    </message>
+    <message>
+        <source>The file's previous content is kept in %1.</source>
+        <translation>O conteúdo anterior do arquivo é mantido em %1.</translation>
     </message>
 </context>
 <context>

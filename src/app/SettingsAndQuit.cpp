@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -93,7 +94,18 @@ void SettingsAndQuit::ReadSettings()
 {
     // Reading never fails: a missing or unreadable file, section or key
     // gives the defaults.
-    stored_ = readSettings(ProfileFile::load(v.environment.settingsPath));
+    const ProfileFile profile = ProfileFile::load(v.environment.settingsPath);
+    stored_ = readSettings(profile);
+    // Settings that could not be read are never written over by the
+    // defaults this run starts with; the user hears of it once.
+    unreadable_ = !profile.loadError().isEmpty();
+    if (unreadable_) {
+        v.messages.notify(
+            QCoreApplication::translate("SettingsAndQuit",
+                                        "The settings could not be read from %1.\r%2\rGLYPHIC starts with its default "
+                                        "settings and leaves the file as it is.")
+                .arg(QDir::toNativeSeparators(v.environment.settingsPath), profile.loadError()));
+    }
     startup.startupFontName = stored_.fontName;
     startup.startupFontSize = stored_.fontSize;
     keyboard.setCurrentKeyboardPath(stored_.keyboardPath);
@@ -144,6 +156,8 @@ StoredSettings SettingsAndQuit::currentSettings() const
 
 bool SettingsAndQuit::WriteSettings()
 {
+    if (unreadable_)
+        return true;
     const QString path = v.environment.settingsPath;
     ProfileFile profile = ProfileFile::load(path);
     const QString sizeText = v.Taillst.text();
@@ -177,13 +191,15 @@ void SettingsAndQuit::reportUnwritable(const QString &reason)
 bool SettingsAndQuit::askAboutUnsavedWork()
 {
     MessageService &messages = v.messages;
-    // The layout question cannot cancel: whatever comes of it, the text's
-    // turn follows.
+    // A layout save the user asked for that did not happen (the dialog was
+    // cancelled, the write failed) keeps the window, as a text's does:
+    // closing would drop the only copy of the arrangement. No drops it.
     if (keyboard.keyboardModified()
         && messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
                         MessageButtons::YesNo)
-               == MessageAnswer::Yes)
-        layouts.SauveClavierClick();
+               == MessageAnswer::Yes
+        && !layouts.SauveClavierClick())
+        return false;
 
     if (v.texte.document()->isEmpty() || !v.texte.isModified())
         return true;

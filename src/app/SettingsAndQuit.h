@@ -55,12 +55,14 @@ public:
     // colours, the scroll-bar entry and the page at once; keeps the font
     // name, the size and the keyboard layout path in the window's start-up
     // state, and the window's position and size for applyStoredGeometry().
+    // A file that exists but cannot be read gives the defaults, and a notice.
     void ReadSettings();
     // The stored position and size when they all pass the tests, else the
     // designed size in the centre of the screen.
     void applyStoredGeometry();
 
-    // Writes the eleven values. False (the close must not go on) only when
+    // Writes the eleven values, unless the file could not be read at
+    // start-up: it then stays as it is. False (the close must not go on) only when
     // the size field holds no whole number, which the user can mend; a file
     // that cannot be written is reported and the close goes on, since a
     // program that cannot be closed is worse than one that forgets its
@@ -93,6 +95,7 @@ private:
     DocumentFiles &documents;
     KeyboardLayouts &layouts;
     settingsrules::StoredSettings stored_; // as read, until the geometry applies
+    bool unreadable_ = false;              // the file could not be read at start-up
     bool questionsAnswered_ = false;       // the close that Quit began
     bool asking_ = false;                  // the questions are open
     bool sessionAnswered_ = false;         // the session's end asked them

@@ -34,16 +34,19 @@ inline constexpr QLatin1StringView kDirectionKey{"Alignement="};
 // is no usable size: it would make every glyph larger than any screen and
 // the text area unusable.
 inline constexpr int kMaxPointSize = 1638;
-// The largest document the text area loads, in bytes of text (those before
-// the first NUL byte), and its longest line, in characters. Measured on the
-// text area: a 32 MB document of prose lines loads in about three seconds
-// (shown piece by piece) and takes under 500 MB of memory; 50 MB take twice
-// as long, 100 MB five times. A line of 100,000 characters is drawn right up
-// to 72 points and takes a key click in about a tenth of a second; a line of
-// a million characters takes seconds to draw and to take each click, and
-// much longer lines come out garbled.
-inline constexpr qint64 kMaxDocumentBytes = qint64(32) << 20;
-inline constexpr qsizetype kMaxLineLength = 100000;
+// Documents beyond these sizes load only after a question: their bytes of
+// text (those before the first NUL byte), and their longest line, in
+// characters. Measured on the text area: a 32 MB document of prose lines
+// loads in about three seconds (shown piece by piece) and takes under
+// 500 MB of memory; 50 MB take twice as long, 100 MB five times. A line of
+// 100,000 characters is drawn right up to 72 points and takes a key click in
+// about a tenth of a second; a line of a million characters takes seconds
+// to draw and to take each click.
+inline constexpr qint64 kComfortableDocumentBytes = qint64(32) << 20;
+inline constexpr qsizetype kComfortableLineLength = 100000;
+// The largest document the text area loads at all: 256 MB of text take
+// minutes and several gigabytes of memory once shown.
+inline constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 
 // The size a document gets when its header names no usable size.
 inline constexpr int kFallbackPointSize = 12;

@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fileaccess {
@@ -56,6 +59,17 @@ private:
     int fd_;
 };
 
+FileStamp stampFrom(const struct stat &status)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = quint64(status.st_dev);
+    stamp.inode = quint64(status.st_ino);
+    stamp.size = status.st_size;
+    stamp.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
 ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progress &progress)
 {
     const auto failed = [](const QString &message) { return ReadResult::failure({message, false}); };
@@ -73,11 +87,13 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
         return failed(systemError(errno));
     if (!S_ISREG(status.st_mode))
         return failed(QCoreApplication::translate("fileaccess", "Not a regular file."));
+    FileContents contents;
+    contents.stamp = stampFrom(status);
     const qint64 size = status.st_size;
     if (!toFirstNul && size > limit)
         return tooLarge();
 
-    QByteArray bytes;
+    QByteArray &bytes = contents.bytes;
     bytes.reserve(std::min(size, limit) + 1);
     qint64 got = 0;
     for (;;) {
@@ -94,8 +110,9 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
             break;
         if (toFirstNul) {
             if (const void *nul = std::memchr(bytes.constData() + got, 0, size_t(n))) {
-                bytes.truncate(static_cast<const char *>(nul) - bytes.constData());
-                return bytes;
+                contents.nulOffset = static_cast<const char *>(nul) - bytes.constData();
+                bytes.truncate(contents.nulOffset);
+                return contents;
             }
         }
         got += n;
@@ -110,7 +127,7 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
     // reporting an error: a part of a document is never taken for the whole.
     if (got < size)
         return failed(QCoreApplication::translate("fileaccess", "Only %1 of the file's %2 bytes could be read.").arg(got).arg(size));
-    return bytes;
+    return contents;
 }
 
 // Makes the folder entry of a file just renamed into `folder` durable.
@@ -122,6 +139,182 @@ void syncFolder(const QString &folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+constexpr char kTemporaryMark[] = ".glyphic-";
+constexpr int kRandomLength = 6;
+constexpr int kNameMax = 255; // bytes of one name in a folder
+
+QByteArray randomPart()
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray part(kRandomLength, '\0');
+    for (char &c : part)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return part;
+}
+
+// Writes all of `bytes` at `offset` of `fd`, reporting the bytes done.
+bool writeAllAt(int fd, const char *bytes, qint64 size, qint64 offset, const Progress &progress, qint64 total)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 piece = std::min(kPiece, size - done);
+        const ssize_t n = ::pwrite(fd, bytes + done, size_t(piece), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += n;
+        if (progress)
+            progress(offset + done, total);
+    }
+    return true;
+}
+
+// Copies the whole of `from` to `to`, both from their start; `to` ends
+// where the copy ends.
+bool copyContent(int from, int to)
+{
+    QByteArray buffer(int(kPiece), '\0');
+    qint64 at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(from, buffer.data(), size_t(buffer.size()), off_t(at));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (!writeAllAt(to, buffer.constData(), n, at, {}, 0))
+            return false;
+        at += n;
+    }
+    return ::ftruncate(to, off_t(at)) == 0 && ::fsync(to) == 0;
+}
+
+// A temporary file beside the file being saved, locked for as long as it
+// is open: the lock is what tells a save's own file from one that a killed
+// program left behind. Removed when it goes out of scope, unless kept.
+class TemporaryFile
+{
+public:
+    // `mode`: the permissions it is made with (less the process's umask).
+    TemporaryFile(const QByteArray &folder, const QByteArray &prefix, mode_t mode)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = folder + '/' + prefix + randomPart();
+            fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ < 0) {
+                if (errno == EEXIST)
+                    continue;
+                error_ = errno;
+                return;
+            }
+            // A file system without locks leaves the file unlocked: a later
+            // save then takes it for nobody's, and this save fails at its end.
+            if (::flock(fd_, LOCK_EX) != 0)
+                return;
+            // Between the creation and the lock, another save could take
+            // the file for a left-over one and remove it: then try again.
+            struct stat opened {}, named {};
+            if (::fstat(fd_, &opened) == 0 && ::lstat(path_.constData(), &named) == 0 && opened.st_ino == named.st_ino
+                && opened.st_dev == named.st_dev)
+                return;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        error_ = EEXIST;
+    }
+    ~TemporaryFile()
+    {
+        if (fd_ >= 0) {
+            if (!kept_)
+                ::unlink(path_.constData());
+            ::close(fd_);
+        }
+    }
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+    const QByteArray &path() const { return path_; }
+    // The file has taken another name, or must stay where it is.
+    void keep() { kept_ = true; }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool kept_ = false;
+};
+
+// Removes the temporary files of earlier saves of the same file that no
+// save holds any more: left behind by a program that was killed or lost
+// its power half-way.
+void removeLeftOvers(const QByteArray &folder, const QByteArray &prefix)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + kRandomLength)
+            continue;
+        const QByteArray path = folder + '/' + name.toByteArray();
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::lstat(path.constData(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Gives the new file `fd` the owner, group, permissions and extended
+// attributes (among them the access control list) of the old file at
+// `path`. False when any of them cannot be given.
+bool takeAttributes(int fd, const struct stat &old, const QByteArray &path)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    // After the owner: changing it clears the set-user and set-group bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return false;
+    ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    QByteArray names(size, '\0');
+    size = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+    if (size < 0)
+        return false;
+    names.truncate(size);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, '\0');
+        const ssize_t got = ::getxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        if (got < 0)
+            return false;
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(got), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -143,40 +336,95 @@ ReadCall setReadCall(ReadCall call)
     return previous;
 }
 
+QByteArray temporaryNamePrefix(const QString &fileName)
+{
+    QByteArray name = QFile::encodeName(fileName);
+    const qsizetype room = kNameMax - 1 - qsizetype(sizeof kTemporaryMark - 1) - kRandomLength;
+    name.truncate(room);
+    return '.' + name + kTemporaryMark;
+}
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return stampFrom(status);
+}
+
+namespace {
+
+// The old bytes go to `safe` first; then the new ones are written into the
+// file itself, which keeps its every name and attribute. Any failure after
+// the first new byte puts the old bytes back.
+WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const QByteArray &bytes,
+                         const Progress &progress)
+{
+    const Descriptor old(::open(target.constData(), O_RDONLY | O_CLOEXEC));
+    if (old.fd() < 0 || !copyContent(old.fd(), safe.fd()))
+        return WriteResult::failure(systemError(errno));
+    const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
+    if (file.fd() < 0)
+        return WriteResult::failure(systemError(errno));
+    struct stat written {};
+    if (writeAllAt(file.fd(), bytes.constData(), bytes.size(), 0, progress, bytes.size())
+        && ::ftruncate(file.fd(), off_t(bytes.size())) == 0 && ::fsync(file.fd()) == 0
+        && ::fstat(file.fd(), &written) == 0)
+        return stampFrom(written);
+    QString error = systemError(errno);
+    if (copyContent(safe.fd(), file.fd()))
+        return WriteResult::failure(error);
+    // The old bytes could not be put back: they stay in a file of their
+    // own, under a name that no later save takes for a left-over.
+    const QByteArray kept = target + ".glyphic-old-" + randomPart();
+    const bool linked = ::link(safe.path().constData(), kept.constData()) == 0;
+    if (!linked)
+        safe.keep();
+    error += QLatin1Char('\r')
+             + QCoreApplication::translate("fileaccess", "The file's previous content is kept in %1.")
+                 .arg(QFile::decodeName(linked ? kept : safe.path()));
+    return WriteResult::failure(error);
+}
+
+} // namespace
+
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress)
 {
-    QSaveFile file(path);
-    // Never fall back to writing over the file in place: a failure half-way
-    // would leave neither the old document nor the new one.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::failure(file.errorString());
-    const auto fail = [&file](const QString &error) {
-        file.cancelWriting();
-        return WriteResult::failure(error);
-    };
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 piece = std::min(kPiece, bytes.size() - done);
-        if (file.write(bytes.constData() + done, piece) != piece)
-            return fail(file.errorString());
-        done += piece;
-        if (progress)
-            progress(done, bytes.size());
-    }
-    // The last bytes may still sit in the write buffer. commit() flushes it
-    // but does not report a flush that fails (a full disk), and would then
-    // put the short file in the old one's place: flush and check first.
-    if (!file.flush())
-        return fail(file.errorString());
+    // Through a symbolic link, the file it names is the one replaced.
+    const QFileInfo info(path);
+    const QString resolved = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QFileInfo targetInfo(resolved);
+    const QByteArray target = QFile::encodeName(resolved);
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
+    const QByteArray prefix = temporaryNamePrefix(targetInfo.fileName());
+
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return WriteResult::failure(systemError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
+    removeLeftOvers(folder, prefix);
+    // A new file gets the permissions the user's umask gives; one that
+    // replaces a file, or holds its old bytes, is the owner's alone until it
+    // takes the old file's permissions.
+    TemporaryFile temporary(folder, prefix, exists ? 0600 : 0666);
+    if (temporary.fd() < 0)
+        return WriteResult::failure(systemError(temporary.error()));
+    // A new file would part the file's names from one another, or lose what
+    // it cannot take over: write into the file itself instead.
+    if (exists && (old.st_nlink > 1 || !takeAttributes(temporary.fd(), old, target)))
+        return writeInPlace(target, temporary, bytes, progress);
+
     // The bytes reach the disk before the new file takes the old one's
     // name, so that after a power cut the name holds the old document or
     // the new one, never an empty or partial file.
-    if (::fsync(file.handle()) != 0)
-        return fail(systemError(errno));
-    if (!file.commit())
-        return WriteResult::failure(file.errorString());
-    syncFolder(QFileInfo(path).absolutePath());
-    return {};
+    struct stat written {};
+    if (!writeAllAt(temporary.fd(), bytes.constData(), bytes.size(), 0, progress, bytes.size())
+        || ::fsync(temporary.fd()) != 0 || ::fstat(temporary.fd(), &written) != 0
+        || ::rename(temporary.path().constData(), target.constData()) != 0)
+        return WriteResult::failure(systemError(errno));
+    temporary.keep();
+    syncFolder(targetInfo.absolutePath());
+    return stampFrom(written);
 }
 
 } // namespace fileaccess

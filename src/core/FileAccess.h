@@ -18,6 +18,21 @@ namespace fileaccess {
 // memory once shown.
 inline constexpr qint64 kDefaultReadLimit = qint64(1) << 30;
 
+// What a file was at one moment: enough to tell, later, whether another
+// program has replaced, changed or deleted it since.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The stamp of the file at `path` now (through a symbolic link, the stamp
+// of the file it names); `exists` is false when there is none.
+FileStamp stampOf(const QString &path);
+
 // Why a read failed: the system's description, or that the file holds
 // more than the limit allows (`message` says so in general terms; callers
 // may name their own limit).
@@ -25,8 +40,18 @@ struct ReadFailure {
     QString message;
     bool tooLarge = false;
 };
+
+// What a read found.
+struct FileContents {
+    QByteArray bytes;
+    // The file as it was when it was opened for this read.
+    FileStamp stamp;
+    // readText: the offset of the first NUL byte, where the text ended;
+    // -1 when the file holds none.
+    qint64 nulOffset = -1;
+};
 // The file's bytes, or why they could not be read.
-using ReadResult = Result<QByteArray, ReadFailure>;
+using ReadResult = Result<FileContents, ReadFailure>;
 
 // Told, while a long read or write goes on, how many bytes of how many are
 // done; a caller keeps its window alive and shows the progress.
@@ -43,14 +68,32 @@ ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit, const 
 // never read, and only the bytes before it count against `limit`.
 ReadResult readText(const QString &path, qint64 limit = kDefaultReadLimit, const Progress &progress = {});
 
-// Nothing, or the system's description of why the write failed.
-using WriteResult = Result<void>;
+// The file as written, or the system's description of why the write failed.
+using WriteResult = Result<FileStamp>;
 
-// Replaces the file at `path` with `bytes` atomically: the bytes go to a
-// temporary file beside it that takes the file's place only once every byte
-// has reached the disk, so a write that fails (a full disk, a power cut)
-// leaves the old file whole.
+// Replaces the file at `path` with `bytes`, so that a write that fails (a
+// full disk, a power cut, the program killed) leaves the old file whole.
+//
+// Normally the bytes go to a temporary file beside it, which takes the
+// file's place only once every byte has reached the disk; it first takes
+// the old file's owner, group, permissions, access control list and
+// extended attributes. When it cannot take them all (the file belongs to
+// another user of a shared group), or the file has more than one name (hard
+// links, which a new file would part from), the old bytes are copied to a
+// temporary file first and the new ones written into the file itself; a
+// write that fails then puts the old bytes back. A symbolic link stays a
+// link: the file it names gets the new bytes.
+//
+// Temporary files are hidden and named after the file (".notes.gtx.glyphic-"
+// and six characters); those that a killed program left behind are removed
+// by the next save of the same file, while one that another save is using
+// stays.
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
+
+// The start of the names of the temporary files that saves of a file called
+// `fileName` use (".notes.gtx.glyphic-" for "notes.gtx"), as bytes of the
+// file system's encoding; cut short where the whole name would be too long.
+QByteArray temporaryNamePrefix(const QString &fileName);
 
 // The call that reads from an open file: the system's read(2), unless a
 // test stands a failing disk in for it. Returns the call it replaces.

@@ -25,6 +25,10 @@ namespace layoutfile {
 
 inline constexpr QLatin1StringView kExtension{".kbgtx"};
 
+// A layout file is 83 short lines, a few kilobytes; a file larger than this
+// is no layout, and reading it would only hold the window up.
+inline constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+
 // One key line: the name of a push button and the caption it gets.
 struct KeyCaption {
     QString name;

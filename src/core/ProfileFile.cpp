@@ -42,6 +42,17 @@ bool sameName(QByteArrayView utf8, QStringView name)
     return fromUtf8(utf8).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// The line end a held line carries: CR LF, LF, a lone CR, or none (the
+// file's last line).
+QByteArrayView lineEndOf(QByteArrayView line)
+{
+    if (line.endsWith("\r\n"))
+        return line.last(2);
+    if (line.endsWith('\n') || line.endsWith('\r'))
+        return line.last(1);
+    return {};
+}
+
 int hexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -65,14 +76,28 @@ struct ProfileFile::Line {
 
 ProfileFile ProfileFile::fromBytes(const QByteArray &bytes)
 {
+    // A file saved in UTF-16 by another editor, with its byte order mark,
+    // is read as its text and written back in UTF-8.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        return fromBytes(text.toUtf8());
+    }
     ProfileFile profile;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
-        profile.lines_.append(bytes.mid(start, end - start));
-        start = end;
+    // A line ends with CR LF, LF or a lone CR, and keeps its own line end.
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        profile.lines_.append(bytes.mid(start, i + 1 - start));
+        start = i + 1;
     }
+    if (start < bytes.size())
+        profile.lines_.append(bytes.mid(start));
     return profile;
 }
 
@@ -86,7 +111,7 @@ ProfileFile ProfileFile::load(const QString &path)
         profile.loadError_ = read.error().message;
         return profile;
     }
-    return fromBytes(read.value());
+    return fromBytes(read.value().bytes);
 }
 
 QByteArray ProfileFile::bytes() const
@@ -112,10 +137,7 @@ ProfileFile::Line ProfileFile::parse(qsizetype index) const
 {
     Line line;
     QByteArrayView content(lines_[index]);
-    if (content.endsWith('\n'))
-        content.chop(1);
-    if (content.endsWith('\r'))
-        content.chop(1);
+    content.chop(lineEndOf(content).size());
     line.content = content;
     if (index == 0 && content.startsWith(kUtf8Mark))
         content = content.sliced(kUtf8Mark.size());
@@ -197,21 +219,26 @@ int ProfileFile::readInteger(QStringView section, QStringView key, int fallback)
 
 QByteArray ProfileFile::lineEnd() const
 {
-    // New lines follow the file's own line ends.
+    // New lines follow the file's own line ends: those of its first line.
     for (const QByteArray &line : lines_) {
-        if (line.endsWith('\n'))
-            return line.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+        if (const QByteArrayView end = lineEndOf(line); !end.isEmpty())
+            return end.toByteArray();
     }
     return QByteArray("\n");
 }
 
 void ProfileFile::endLastLine()
 {
-    if (lines_.isEmpty() || lines_.last().endsWith('\n'))
+    if (lines_.isEmpty())
         return;
-    // A last line ending in CR already reads as ended there; an LF completes
-    // that line end, so the line keeps the value it reads.
-    lines_.last() += lines_.last().endsWith('\r') ? QByteArray("\n") : lineEnd();
+    QByteArray &last = lines_.last();
+    const QByteArray eol = lineEnd();
+    if (last.endsWith('\n') || (last.endsWith('\r') && eol == "\r"))
+        return;
+    // A last line ending in a lone CR in a file of other line ends already
+    // reads as ended there; an LF completes that line end, so the line keeps
+    // the value it reads.
+    last += last.endsWith('\r') ? QByteArray("\n") : eol;
 }
 
 bool ProfileFile::writeString(QStringView section, QStringView key, const QString &value)
@@ -230,9 +257,7 @@ bool ProfileFile::writeString(QStringView section, QStringView key, const QStrin
     }
     if (const std::optional<qsizetype> index = findKey(*header, key)) {
         QByteArray &line = lines_[*index];
-        const QByteArray ending = line.endsWith("\r\n") ? QByteArray("\r\n")
-                                  : line.endsWith('\n') ? QByteArray("\n")
-                                                        : QByteArray();
+        const QByteArray ending = lineEndOf(line).toByteArray();
         // Keep a UTF-8 mark that a file starting with this line carries.
         const QByteArray mark = *index == 0 && line.startsWith(kUtf8Mark) ? kUtf8Mark : QByteArray();
         line = mark + keyLine + ending;
@@ -245,7 +270,7 @@ bool ProfileFile::writeString(QStringView section, QStringView key, const QStrin
         --insertAt;
     if (insertAt == lines_.size())
         endLastLine();
-    else if (!lines_[insertAt - 1].endsWith('\n'))
+    else if (lineEndOf(lines_[insertAt - 1]).isEmpty())
         lines_[insertAt - 1] += eol;
     lines_.insert(insertAt, keyLine + eol);
     return true;

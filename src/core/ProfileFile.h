@@ -18,8 +18,9 @@
 // The file is held as its lines, each with its own line end, and writing a
 // key changes only that key's line (or adds one): every other section, key,
 // comment and blank line stays byte for byte and in its order, whatever
-// encoding or line ends it uses. Names and values are UTF-8, since values
-// hold file paths.
+// line ends it uses (CR LF, LF or a lone CR, each line its own). Names and
+// values are UTF-8, since values hold file paths; a file in UTF-16 with a
+// byte order mark is read as its text and written back in UTF-8.
 class ProfileFile
 {
 public:

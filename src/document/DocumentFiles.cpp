@@ -14,7 +14,9 @@
 #include "window/SharedState.h"
 #include "window/TextArea.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,10 +53,15 @@ QString saveChanges()
     return DocumentFiles::tr("Do you want to save these data ?");
 }
 
-// Limits in words: 32 MB, 100,000.
+// Sizes in words: 256 MB, 33.5 MB, 100,000.
 QString megabytes(qint64 bytes)
 {
     return DocumentFiles::tr("%1 MB").arg(bytes >> 20);
+}
+
+QString megabytesOf(qint64 bytes)
+{
+    return DocumentFiles::tr("%1 MB").arg(QLocale().toString(double(bytes) / (1 << 20), 'f', 1));
 }
 
 QString thousands(qint64 number)
@@ -75,6 +82,17 @@ fileaccess::Progress progressOf(BusyProgress &busy)
 QString folderPart(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Whether two paths name one file, the one perhaps not existing yet.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 bool isExistingFile(const QString &path)
@@ -139,10 +157,12 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&v.window, tr("Loading %1").arg(path));
-    Result<QString> text = readDocumentText(path, formatted, busy);
+    Result<LoadedText> text = readDocumentText(path, formatted, busy);
     if (!text) {
         busy.finish();
-        v.messages.notify(text.error());
+        // No message when the user declined to open a very large file.
+        if (!text.error().isEmpty())
+            v.messages.notify(text.error());
         return;
     }
     showDocument(path, std::move(text).value(), formatted, busy);
@@ -175,34 +195,55 @@ QString DocumentFiles::chooseDocument(const QString &dropped)
     return open.fileName;
 }
 
-Result<QString> DocumentFiles::readDocumentText(const QString &path, bool formatted, BusyProgress &busy)
+Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString &path, bool formatted, BusyProgress &busy)
 {
     busy.stage(0, 20);
     // The text ends at the first NUL byte: nothing after it is read.
     fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
     if (!read) {
         if (read.error().tooLarge)
-            return Result<QString>::failure(
+            return Result<LoadedText>::failure(
                 cannotLoad() + QLatin1Char('\r')
                 + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
                       .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
-        return Result<QString>::failure(
+        return Result<LoadedText>::failure(
             formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : cannotLoad());
     }
-    const textlines::LongestLine longest = textlines::longestLine(read.value());
-    if (longest.length > documentformat::kMaxLineLength) {
-        return Result<QString>::failure(
-            cannotLoad() + QLatin1Char('\r')
-            + tr("\"%1\" holds a line of %2 characters (line %3): GLYPHIC loads lines of up to %4 characters.")
-                  .arg(path, thousands(longest.length), thousands(longest.number),
-                       thousands(documentformat::kMaxLineLength)));
+    const fileaccess::FileContents &contents = read.value();
+    // Beyond the comfortable sizes the text still loads, slowly, when the
+    // user wants it: Save writes texts of any size, and Load must read them
+    // back.
+    const textlines::LongestLine longest = textlines::longestLine(contents.bytes);
+    const bool large = contents.bytes.size() > documentformat::kComfortableDocumentBytes;
+    const bool longLine = longest.length > documentformat::kComfortableLineLength;
+    if (large || longLine) {
+        busy.finish();
+        const QString size =
+            tr("%1 of text").arg(megabytesOf(contents.bytes.size()));
+        const QString line = tr("a line of %1 characters (line %2)")
+                                 .arg(thousands(longest.length), thousands(longest.number));
+        const QString what = large && longLine ? tr("%1 and %2").arg(size, line)
+                             : large           ? size
+                                               : line;
+        if (v.messages.ask(MessageKind::Question,
+                           tr(
+                                                       "\"%1\" holds %2.\rOpening it will be slow, and GLYPHIC "
+                                                       "may not respond for a while.\rOpen it anyway ?")
+                               .arg(path, what),
+                           MessageButtons::YesNoDefaultNo)
+            != MessageAnswer::Yes)
+            return Result<LoadedText>::failure(QString());
+        busy.resume();
     }
     busy.stage(20, 30);
-    return textlines::decodeText(std::move(read).value());
+    return LoadedText{textlines::decodeText(contents.bytes), contents.stamp, contents.nulOffset};
 }
 
-void DocumentFiles::showDocument(const QString &path, QString text, bool formatted, BusyProgress &busy)
+void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy)
 {
+    QString text = std::move(loaded.text);
+    const fileaccess::FileStamp stamp = loaded.stamp;
+    const qint64 nulOffset = loaded.nulOffset;
     // A formatted document's header is read only when it has exactly the
     // four header lines; its values then apply and the header comes off.
     const bool headerRead = formatted && documentformat::headerLineCount(text, 4) == 4;
@@ -220,7 +261,15 @@ void DocumentFiles::showDocument(const QString &path, QString text, bool formatt
         v.texte.setModified(false);
         document.announceHeaderApplied();
     }
+    document.documentStamp = stamp;
+    document.documentNulOffset = nulOffset;
     document.setCurrentDocumentPath(path, DocumentState::Naming::Loaded);
+    if (nulOffset >= 0) {
+        v.messages.notify(QCoreApplication::translate("DocumentFiles",
+                                                      "The file holds a NUL character at byte %1; GLYPHIC "
+                                                      "shows the text before it.")
+                              .arg(thousands(nulOffset)));
+    }
 }
 
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
@@ -313,11 +362,42 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         return Written::failure(
             {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});
     }
+    // The file now holds exactly the text, as this program wrote it.
+    document.documentStamp = written.value();
+    document.documentNulOffset = -1;
     // A plain text file keeps no header: one typed at the top of the text
     // comes off the text area too.
     if (!formatted)
         StripDocumentHeader();
     return {};
+}
+
+bool DocumentFiles::mayReplaceDocumentFile(const QString &path)
+{
+    MessageService &messages = v.messages;
+    const fileaccess::FileStamp now = fileaccess::stampOf(path);
+    if (document.documentStamp.exists && now != document.documentStamp) {
+        const QString changed =
+            now.exists ? QCoreApplication::translate("DocumentFiles",
+                                                     "\"%1\" was changed by another program since GLYPHIC loaded or "
+                                                     "saved it.\rDo you want to replace it with this text ?")
+                       : QCoreApplication::translate("DocumentFiles",
+                                                     "\"%1\" was deleted or moved since GLYPHIC loaded or saved "
+                                                     "it.\rDo you want to save this text under its name again ?");
+        if (messages.ask(MessageKind::Warning, changed.arg(path), MessageButtons::YesNo) != MessageAnswer::Yes)
+            return false;
+    }
+    if (document.documentNulOffset >= 0 && now.exists
+        && messages.ask(MessageKind::Warning,
+                        QCoreApplication::translate("DocumentFiles",
+                                                    "\"%1\" holds a NUL character at byte %2, and more after it "
+                                                    "than GLYPHIC shows: saving the text replaces all of it.\rDo you "
+                                                    "want to replace it ?")
+                            .arg(path, thousands(document.documentNulOffset)),
+                        MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return false;
+    return true;
 }
 
 DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
@@ -329,6 +409,9 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
                                                 MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
+    // Asked to save, the user keeps the file: the text is still not saved.
+    if (!mayReplaceDocumentFile(path))
+        return SaveOutcome::Failed;
     const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
     if (!written) {
         // "Save" stays enabled and the text stays as it was.
@@ -348,8 +431,21 @@ bool DocumentFiles::SauverSous1Click()
     save.options = FileDialogState::OverwritePrompt;
     if (!v.files.runSave(save) || save.fileName.isEmpty())
         return false;
+    const QString chosen = save.fileName;
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
+    // The dialog asked about the name as typed; the name repaired is the one
+    // written.
+    if (path != chosen && QFileInfo::exists(path)
+        && v.messages.ask(MessageKind::Warning,
+                          QCoreApplication::translate("DocumentFiles",
+                                                      "This file already exists:\r%1\rDo you want to replace it ?")
+                              .arg(path),
+                          MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return false;
+    if (sameFile(path, document.currentDocumentPath()) && !mayReplaceDocumentFile(path))
+        return false;
     const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
     if (!written) {
         // A failed write says only that the file could not be saved.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileAccess.h"
 #include "core/Result.h"
 
 #include <QCoreApplication>
@@ -67,8 +68,9 @@ public:
     // dialog. A changed text is offered for saving first.
     void Charger1Click(const QString &dropped = QString());
     // "Save": after a confirmation, writes the text to the current document.
-    // Failed only when the user agreed and the write failed: the text then
-    // exists nowhere but in the window.
+    // Failed when the user agreed and the text was not written (the write
+    // failed, or the user kept a file that changed on disk or holds more
+    // than the text): the text then exists nowhere but in the window.
     enum class SaveOutcome { Written, Declined, Failed };
     SaveOutcome Sauver2Click();
     // "Save as...": writes the text under a name chosen in the save dialog.
@@ -85,6 +87,11 @@ public:
     void StripDocumentHeader();
 
 private:
+    // Before the text replaces the loaded document's file: asks when another
+    // program changed, replaced or deleted the file since it was loaded or
+    // saved, and when the file holds more than the text (a NUL byte ended
+    // the text). True when it may be written.
+    bool mayReplaceDocumentFile(const QString &path);
     // Before a load replaces a changed, non-empty text: asks whether to save
     // it, and saves it when asked to. True when the load may go on.
     bool offerToSaveText();
@@ -92,12 +99,19 @@ private:
     // command line the first time, else the one chosen in the open dialog.
     // Empty when there is none.
     QString chooseDocument(const QString &dropped);
+    // A document's text as read, with what the file was when it was read.
+    struct LoadedText {
+        QString text;
+        fileaccess::FileStamp stamp;
+        qint64 nulOffset = -1; // where a NUL byte ended the text, -1 if none
+    };
     // The text of the document at `path`, within the limits the text area
-    // takes; or the message that says why it cannot be loaded.
-    Result<QString> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
+    // takes; or the message that says why it cannot be loaded (empty when
+    // the user declined to open a very large file).
+    Result<LoadedText> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
     // Puts a document's text in the text area, after applying its header
     // when it has one, and makes it the current document.
-    void showDocument(const QString &path, QString text, bool formatted, BusyProgress &busy);
+    void showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy);
     void applyHeader(const documentformat::HeaderValues &values);
 
     struct WriteFailure {

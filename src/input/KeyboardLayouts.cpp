@@ -12,6 +12,7 @@
 #include "window/Controls.h"
 #include "window/SharedState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDrag>
 #include <QFileInfo>
@@ -153,11 +154,16 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
         keyboard.setKeyboardModified(false);
         return Result<void>::failure(message);
     };
-    const fileaccess::ReadResult read = fileaccess::readAll(path);
+    const fileaccess::ReadResult read = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
+    if (!read && read.error().tooLarge)
+        return forget(QCoreApplication::translate("KeyboardLayouts",
+                                                  "The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo "
+                                                  "font, size or key was changed.")
+                          .arg(path));
     if (!read)
         return forget(cannotRead());
     // The file's lines, in order: the keyboard's temporary line buffer.
-    const QStringList Claviertemp = textlines::splitLines(read.value());
+    const QStringList Claviertemp = textlines::splitLines(read.value().bytes);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
         return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));

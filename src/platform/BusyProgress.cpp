@@ -41,6 +41,14 @@ void BusyProgress::finish()
     QApplication::restoreOverrideCursor();
 }
 
+void BusyProgress::resume()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
 void BusyProgress::stage(int fromPercent, int toPercent)
 {
     from_ = fromPercent;

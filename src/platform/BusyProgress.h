@@ -27,8 +27,12 @@ public:
     // `done` of `total` of the current stage.
     void step(qint64 done, qint64 total);
 
-    // Ends the busy state before the operation's end (to report a failure).
+    // Ends the busy state before the operation's end (to report a failure,
+    // or to ask a question).
     void finish();
+    // Takes the busy state up again after a question, when the operation
+    // goes on.
+    void resume();
 
     // How long an operation runs before its dialog shows and the windows
     // are painted between its steps.

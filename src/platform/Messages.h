@@ -7,7 +7,9 @@ class QWidget;
 // Modal message boxes, reached through this interface so that tests can
 // answer them from a script.
 enum class MessageKind { Warning, Question, Information, Plain };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default button, for a question
+// whose Yes is costly (Enter must not choose it by habit).
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class MessageService

@@ -57,6 +57,11 @@ MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, Messa
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case MessageButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     }
     // The arrow, also over a load or save that shows the busy cursor.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -78,6 +83,7 @@ MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, Messa
     case MessageButtons::Ok:
         return MessageAnswer::Ok;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileAccess.h"
 #include "platform/FileDialogs.h"
 
 #include <QObject>
@@ -31,6 +32,15 @@ public:
 
     // A formatted document's header has set the font, size and direction.
     void announceHeaderApplied() { emit headerApplied(); }
+
+    // The document's file as it was when loaded or last saved: a file that
+    // another program changed, replaced or deleted since is not written
+    // over without a question.
+    fileaccess::FileStamp documentStamp;
+    // Where the loaded file's text ended at a NUL byte, -1 when it did not:
+    // the file then holds more than the text, and writing the text over it
+    // would lose the rest.
+    qint64 documentNulOffset = -1;
 
     // The file dialogs' names carry over between commands, and between
     // documents and keyboard layouts.

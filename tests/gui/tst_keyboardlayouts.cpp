@@ -30,6 +30,7 @@ const QString kFilter = u"GLYPHIC keyboards|*.kbgtx"_s;
 const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
 const QString kCannotRead = u"Can't find keyboard file."_s;
 const QString kEmpty = u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s;
+const QString kTooLarge = u"The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo font, size or key was changed."_s;
 
 KeyboardState &keyboard(WindowFixture &f)
 {
@@ -349,29 +350,42 @@ private slots:
         QVERIFY(!keyboard(f).keyboardModified());
     }
 
-    // Files made to hurt: the program neither crashes nor stalls, and a
-    // caption of any length is applied and drawn inside its key.
+    // Files made to hurt: the program neither crashes nor stalls. Up to the
+    // limit of a layout file a caption of any length is applied and drawn
+    // inside its key; a larger file is refused at once, the keys unchanged.
     void hostileFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray many = "DejaVu Sans\r\n14\r\n";
-        for (int i = 0; i < 1'000'000; ++i)
-            many += i % 2 ? "tchA=b\r\n" : "tchZ=z\r\n";
-        QTest::newRow("a million lines") << many;
+        QTest::addColumn<bool>("refused");
+        const auto lines = [](int count) {
+            QByteArray many = "DejaVu Sans\r\n14\r\n";
+            for (int i = 0; i < count; ++i)
+                many += i % 2 ? "tchA=b\r\n" : "tchZ=z\r\n";
+            return many;
+        };
+        const int under = int(layoutfile::kMaxFileBytes) - 100;
+        QTest::newRow("a million lines") << lines(1'000'000) << true;
+        QTest::newRow("lines up to the limit") << lines(under / 8) << false;
         QTest::newRow("a megabyte-long caption")
-            << QByteArray("DejaVu Sans\r\n14\r\ntchA=") + QByteArray(1 << 20, 'W') + "\r\n";
+            << QByteArray("DejaVu Sans\r\n14\r\ntchA=") + QByteArray(1 << 20, 'W') + "\r\n" << true;
+        QTest::newRow("a caption up to the limit")
+            << QByteArray("DejaVu Sans\r\n14\r\ntchA=") + QByteArray(under, 'W') + "\r\n" << false;
         QByteArray noise(256 * 1024, Qt::Uninitialized);
         QRandomGenerator random(11);
         for (char &c : noise)
             c = char(random.bounded(1, 256)); // no NUL, which would end the text at once
-        QTest::newRow("binary bytes") << noise;
-        QTest::newRow("a megabyte-long font name") << QByteArray(1 << 20, 'f') + "\r\n14\r\n";
+        QTest::newRow("binary bytes") << noise << false;
+        QTest::newRow("a megabyte-long font name") << QByteArray(1 << 20, 'f') + "\r\n14\r\n" << true;
+        QTest::newRow("a font name up to the limit") << QByteArray(under, 'f') + "\r\n14\r\n" << false;
     }
     void hostileFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
         WindowFixture f;
         QVERIFY(f.show());
+        const QStringList captions = captionsOf(f);
+        const QString font = f.w().polices->fontName();
         const QString path = f.path(u"hostile.kbgtx"_s);
         QVERIFY(put(path, bytes));
         QElapsedTimer timer;
@@ -382,6 +396,13 @@ private slots:
         // Generous, for slow and busy machines: what it rules out is work
         // that grows with the square of the file, which would take hours.
         QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        if (refused) {
+            QCOMPARE(f.fakes.messages.shown, plain(kTooLarge.arg(path)));
+            QCOMPARE(captionsOf(f), captions);
+            QCOMPARE(f.w().polices->fontName(), font);
+            QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
+            return;
+        }
         QCOMPARE(keyboard(f).currentKeyboardPath(), path);
         const layoutfile::Layout layout = layoutfile::read(textlines::splitLines(bytes));
         for (const layoutfile::KeyCaption &key : layout.captions) {

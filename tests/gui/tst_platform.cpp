@@ -52,6 +52,28 @@ private slots:
         QCOMPARE(buttons.size(), 3);
     }
 
+    void enterDoesNotChooseACostlyYes_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes/No: Enter is Yes") << int(MessageButtons::YesNo) << int(MessageAnswer::Yes);
+        QTest::newRow("costly Yes: Enter is No") << int(MessageButtons::YesNoDefaultNo) << int(MessageAnswer::No);
+    }
+    void enterDoesNotChooseACostlyYes()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtMessageService messages(QStringLiteral("Glyphic v1.0"));
+        const MessageAnswer result = messages.ask(MessageKind::Question, QStringLiteral("Open it anyway ?"),
+                                                  MessageButtons(buttons));
+        QCOMPARE(int(result), answer);
+    }
+
     void plainBoxCarriesTheApplicationTitle()
     {
         QString title;

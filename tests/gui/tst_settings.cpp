@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 #include "app/SettingsAndQuit.h"
 #include "window/TextArea.h"
+#include "core/FileAccess.h"
 #include "document/TextAppearance.h"
 #include "core/ProfileFile.h"
 
@@ -17,6 +18,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -71,6 +76,9 @@ private slots:
     void aSaveThatDidNotHappenKeepsTheWindow();
     void sizeFieldWithoutANumberKeepsTheWindow();
     void unwritableSettingsAreReportedOnceAndTheWindowCloses();
+    void unreadableSettingsAreNeverWrittenOver();
+    void aLayoutSaveThatDidNotHappenKeepsTheWindow_data();
+    void aLayoutSaveThatDidNotHappenKeepsTheWindow();
     void sessionEndAsksAndCanBeCancelled();
     void changedLayoutSavedOnQuit();
 };
@@ -443,10 +451,10 @@ void TestSettings::sizeFieldWithoutANumberKeepsTheWindow()
 
 void TestSettings::unwritableSettingsAreReportedOnceAndTheWindowCloses()
 {
-    // The settings path is a folder: no file can take its place.
+    // The settings file's folder cannot be made: a file stands in its way.
     WindowFixture f([](AppEnvironment &environment) {
-        environment.settingsPath = QDir(environment.programDir).filePath(QStringLiteral("glyphic.ini"));
-        QDir(environment.programDir).mkdir(QStringLiteral("glyphic.ini"));
+        environment.settingsPath = QDir(environment.programDir).filePath(QStringLiteral("blocked/glyphic.ini"));
+        QVERIFY(put(QDir(environment.programDir).filePath(QStringLiteral("blocked")), "a file, not a folder"));
     });
     QVERIFY(f.show());
     QVERIFY(f.w().close());
@@ -457,6 +465,81 @@ void TestSettings::unwritableSettingsAreReportedOnceAndTheWindowCloses()
                                         .arg(QDir::toNativeSeparators(f.environment.settingsPath))));
     QVERIFY(message.text.size() > message.text.indexOf(u'\r') + 1); // the system's reason follows
     QVERIFY(!f.w().isVisible());
+}
+
+void TestSettings::unreadableSettingsAreNeverWrittenOver()
+{
+    // As with a settings file of mode 000 that becomes readable before the
+    // close: the values this run started with are the defaults, and they
+    // never take the stored ones' place.
+    WindowFixture f;
+    const QByteArray mine("[params]\r\nPolice=DejaVu Serif\r\nTaille=20\r\nPageIndex=2\r\n");
+    QVERIFY(putSettings(f, mine));
+    {
+        const fileaccess::ReadCall previous = fileaccess::setReadCall([](int, void *, size_t) -> ssize_t {
+            errno = EACCES;
+            return -1;
+        });
+        const bool shown = f.show();
+        fileaccess::setReadCall(previous);
+        QVERIFY(shown);
+    }
+    TForm1en &w = f.w();
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+    const ShownMessage notice = f.fakes.messages.shown.first();
+    QCOMPARE(notice.kind, MessageKind::Plain);
+    QCOMPARE(notice.text, QStringLiteral("The settings could not be read from %1.\r%2\rGLYPHIC starts with its default "
+                                         "settings and leaves the file as it is.")
+                              .arg(QDir::toNativeSeparators(f.environment.settingsPath),
+                                   QString::fromLocal8Bit(std::strerror(EACCES))));
+    QCOMPARE(w.Taillst->text(), QStringLiteral("12"));
+    QCOMPARE(w.tables->currentIndex(), 0);
+    QVERIFY(w.close());
+    QCOMPARE(bytesOf(f.environment.settingsPath), mine);
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+}
+
+void TestSettings::aLayoutSaveThatDidNotHappenKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("dialogCancelled");
+    QTest::newRow("save dialog cancelled") << true;
+    QTest::newRow("disk full") << false;
+}
+
+void TestSettings::aLayoutSaveThatDidNotHappenKeepsTheWindow()
+{
+    // The user asked for the changed layout to be saved; when it was not,
+    // closing would drop the arrangement. No at the next Quit drops it.
+    QFETCH(bool, dialogCancelled);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QPushButton *key = w.findChild<QPushButton *>(QStringLiteral("tchA"));
+    key->setText(QStringLiteral("!"));
+    w.keyboard.setKeyboardModified(true);
+    const QString path = f.path(QStringLiteral("mine.kbgtx"));
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    f.fakes.files.answers.enqueue(dialogCancelled ? std::nullopt : std::optional<QString>(path));
+    {
+        std::optional<FileSizeLimit> full;
+        if (!dialogCancelled)
+            full.emplace(2); // less than the layout
+        QTest::keyClick(&w, Qt::Key_F4);
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QCOMPARE(f.fakes.messages.shown.first().text, kKeyboardQuestion);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.keyboard.keyboardModified());
+    QCOMPARE(key->text(), QStringLiteral("!"));
+    QVERIFY(!QFile::exists(f.environment.settingsPath));
+    QVERIFY(!QFile::exists(path));
+    const bool reported = f.fakes.messages.shown.last().kind == MessageKind::Plain;
+    QCOMPARE(reported, !dialogCancelled);
+
+    f.fakes.messages.answers.enqueue(MessageAnswer::No);
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    QVERIFY(!w.isVisible());
 }
 
 void TestSettings::sessionEndAsksAndCanBeCancelled()

@@ -9,7 +9,7 @@ MessageAnswer ScriptedMessages::ask(MessageKind kind, const QString &text, Messa
         return MessageAnswer::Ok;
     if (answers.isEmpty()) {
         unexpected << text;
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+        return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::No;
     }
     return answers.dequeue();
 }

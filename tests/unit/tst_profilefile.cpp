@@ -127,6 +127,44 @@ private slots:
         QCOMPARE(profile.readString(u"PARAMS", u"Clavier", QString()), QStringLiteral("/k.kbgtx"));
     }
 
+    void otherLineEndsAndEncodingsAreRead_data()
+    {
+        // Written by other editors: the values are read, a key written goes
+        // into the one section, the file's line ends stay, and the file is
+        // written back in UTF-8.
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const auto utf16 = [](const QString &text, bool littleEndian) {
+            QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (QChar c : text) {
+                const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+                bytes.append(littleEndian ? low : high);
+                bytes.append(littleEndian ? high : low);
+            }
+            return bytes;
+        };
+        const QString text = QStringLiteral("[params]\r\nPolice=Noto Sans\r\nClavier=/k/été.kbgtx\r\nTaille=20\r\n");
+        const QByteArray written("[params]\r\nPolice=Noto Sans\r\nClavier=/k/été.kbgtx\r\nTaille=20\r\nformTop=5\r\n");
+        QTest::newRow("CR line ends") << QByteArray("[params]\rPolice=Noto Sans\rClavier=/k/été.kbgtx\rTaille=20\r")
+                                      << QByteArray("[params]\rPolice=Noto Sans\rClavier=/k/été.kbgtx\rTaille=20\rformTop=5\r");
+        QTest::newRow("CR line ends, none after the last") << QByteArray("[params]\rPolice=Noto Sans\rClavier=/k/été.kbgtx\rTaille=20")
+                                      << QByteArray("[params]\rPolice=Noto Sans\rClavier=/k/été.kbgtx\rTaille=20\rformTop=5\r");
+        QTest::newRow("UTF-16, little-endian, with its mark") << utf16(text, true) << written;
+        QTest::newRow("UTF-16, big-endian, with its mark") << utf16(text, false) << written;
+    }
+    void otherLineEndsAndEncodingsAreRead()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        ProfileFile profile = ProfileFile::fromBytes(before);
+        QCOMPARE(profile.readString(u"params", u"Police", QString()), QStringLiteral("Noto Sans"));
+        QCOMPARE(profile.readString(u"params", u"Clavier", QString()), QStringLiteral("/k/été.kbgtx"));
+        QCOMPARE(profile.readInteger(u"params", u"Taille", 12), 20);
+        profile.writeInteger(u"params", u"formTop", 5);
+        QCOMPARE(profile.bytes(), after);
+        QCOMPARE(profile.bytes().count("[params]"), 1);
+    }
+
     void valuesWithLineBreaksAreRefused()
     {
         ProfileFile profile = ProfileFile::fromBytes("[params]\nclavier=/old\n");
@@ -181,19 +219,21 @@ private slots:
         ProfileFile profile = ProfileFile::load(path);
         profile.writeString(u"params", u"Police", QString(5000, u'x'));
 
-        fileaccess::WriteResult saved;
-        if (kind == QLatin1String("full")) {
-            FileSizeLimit limit(100);
-            saved = profile.save(path);
-        } else if (kind == QLatin1String("read-only")) {
-            if (!permissionsEnforced(dir.path()))
-                QSKIP("File permissions do not apply to this user; the other rows cover the failure");
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            saved = profile.save(path);
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        } else {
-            saved = profile.save(path);
-        }
+        if (kind == QLatin1String("read-only") && !permissionsEnforced(dir.path()))
+            QSKIP("File permissions do not apply to this user; the other rows cover the failure");
+        const fileaccess::WriteResult saved = [&] {
+            if (kind == QLatin1String("full")) {
+                FileSizeLimit limit(100);
+                return profile.save(path);
+            }
+            if (kind == QLatin1String("read-only")) {
+                QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                fileaccess::WriteResult result = profile.save(path);
+                QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                return result;
+            }
+            return profile.save(path);
+        }();
         QVERIFY(!saved.ok());
         QVERIFY(!saved.error().isEmpty());
         QCOMPARE(bytesOf(dir.filePath(QStringLiteral("glyphic.ini"))), old);
