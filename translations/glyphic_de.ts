@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Recent</source>
-        <translation>Zuletzt</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>The characters you insert appear here</source>
