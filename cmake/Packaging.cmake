@@ -26,10 +26,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHIC_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its connection to the display as a plugin, which no
-# shared-library dependency names; without it the window cannot open. The
-# toolkit's own dialogs and buttons (Yes, No, Cancel, the file dialog) speak
-# the user's language from its translations package, as the window does.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# shared-library dependency names; without it the window cannot open.
+# DejaVu Sans, which every shipped keyboard layout names, draws every
+# character of every layout (Hebrew, Arabic, Vietnamese and the phonetic
+# alphabet included; tools/fontcoverage.sh measures it), so no key shows an
+# empty box. fonts-dejavu-core takes 2,960 KB installed and is the first
+# font of most Debian systems already. The toolkit's own dialogs and buttons
+# (Yes, No, Cancel, the file dialog) speak the user's language from its
+# translations package, as the window does.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
 # Metric twins of the fonts the program asks for by name (Arial and others),
 # and the accessibility bus, the palette's first way of typing into other
 # programs (without it the palette falls back to simulated keys or the

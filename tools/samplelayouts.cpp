@@ -10,17 +10,15 @@
 // The keys are matched to these rows by their place on the page, so the
 // files carry the key lines in the window's order whatever the key names.
 
-#include "window/KeyTables.h"
+#include "LayoutPlaces.h"
 #include "core/KeyPageRules.h"
 #include "core/LayoutFile.h"
 #include "core/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMap>
 #include <QTextStream>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,53 +75,6 @@ const Sample kSamples[] = {
 };
 // clang-format on
 
-// The block a key belongs to, by its left edge: letters, digits, accented
-// letters, signs.
-int blockOf(int left)
-{
-    if (left < 248)
-        return 0;
-    if (left < 328)
-        return 1;
-    if (left < 442)
-        return 2;
-    return 3;
-}
-
-// For every layout key, in the window's order, the row of the layout
-// (0 .. 17) and the column within it.
-struct Place {
-    int row;
-    int column;
-};
-
-std::array<Place, keytables::kLayoutKeys.size()> keyPlaces()
-{
-    constexpr std::array<int, 4> kFirstRow = {0, 3, 8, 13};
-    // The tops of each block's rows, and the lefts within each row.
-    QMap<int, QList<int>> tops;
-    QMap<std::pair<int, int>, QList<int>> lefts;
-    for (const keytables::KeySpec &key : keytables::kLayoutKeys) {
-        const int block = blockOf(key.left);
-        if (!tops[block].contains(key.top))
-            tops[block].append(key.top);
-        lefts[{block, key.top}].append(key.left);
-    }
-    for (QList<int> &list : tops)
-        std::sort(list.begin(), list.end());
-    for (QList<int> &list : lefts)
-        std::sort(list.begin(), list.end());
-
-    std::array<Place, keytables::kLayoutKeys.size()> places{};
-    for (std::size_t i = 0; i < keytables::kLayoutKeys.size(); ++i) {
-        const keytables::KeySpec &key = keytables::kLayoutKeys[i];
-        const int block = blockOf(key.left);
-        places[i] = {kFirstRow[block] + int(tops[block].indexOf(key.top)),
-                     int(lefts[{block, key.top}].indexOf(key.left))};
-    }
-    return places;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -135,9 +86,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const auto places = keyPlaces();
+    const auto places = layoutplaces::keyPlaces();
     std::array<int, 18> rowSizes{};
-    for (const Place &place : places)
+    for (const layoutplaces::Place &place : places)
         ++rowSizes[place.row];
     for (const Sample &sample : kSamples) {
         for (std::size_t r = 0; r < rowSizes.size(); ++r) {

@@ -315,32 +315,12 @@
         <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>Zeile %1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>Der Text enthält %1 verschiedene Zeichen, die eine GLYPHIC-Datei (Windows-1252) nicht speichern kann:</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, zuerst in Zeile %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>und %1 weitere.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>%1 wird gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>Textdateien, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>Textdateien, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />„%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind. Nichts wurde geladen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Zeile %1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, zuerst in Zeile %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Der Schriftname oder die Größe enthält das Zeichen %1, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />„%1“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 enthält das Zeichen %2, das eine GLYPHIC-Datei (%3) nicht speichern kann. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>Die Taste %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 enthält das Zeichen %2, das eine Tastaturdatei (Windows-1252) nicht speichern kann. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>Die Datei „%1“ ist größer als 1 MB: Sie ist keine Tastaturdatei.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Die Tastaturdatei „%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 enthält %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>und weitere.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Eine Tastaturdatei in Windows-1252 kann diese Zeichen nicht speichern:<byte value="xd" />%1<byte value="xd" />„%2“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 enthält das Zeichen %2, das eine Tastaturdatei (%3) nicht speichern kann. Nichts wurde geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Zeichen suchen...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>Die Kodierung, in der das Dokument gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Kodierung: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Text in die Zwischenablage kopiert. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 mit BOM</translation>
     </message>
 </context>
 <context>

@@ -315,32 +315,12 @@
         <translation>No se puede abrir el archivo «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>La línea %1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>El texto contiene %1 caracteres distintos que un archivo GLYPHIC (Windows-1252) no puede guardar:</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, primero en la línea %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>y %1 más.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>Guardando %1</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>Archivos de texto, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>Archivos de texto, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />«%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>La línea %1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, primero en la línea %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />y %1 más.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>El nombre de la fuente o el tamaño contiene el carácter %1, que un archivo GLYPHIC (Windows-1252) no puede guardar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />¿Guardar «%1» en UTF-8, que admite todos los caracteres?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 contiene el carácter %2, que un archivo GLYPHIC (%3) no puede guardar. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>La línea %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>La tecla %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contiene el carácter %2, que un archivo de teclado (Windows-1252) no puede guardar. No se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>El archivo «%1» ocupa más de 1 MB: no es un archivo de teclado.<byte value="xd" />No se cambió ninguna fuente, tamaño ni tecla.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>El archivo de teclado «%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8.<byte value="xd" />No se cambió ninguna fuente, tamaño ni tecla.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contiene %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>y más.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Un archivo de teclado en Windows-1252 no puede guardar estos caracteres:<byte value="xd" />%1<byte value="xd" />¿Guardar «%2» en UTF-8, que admite todos los caracteres?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 contiene el carácter %2, que un archivo de teclado (%3) no puede guardar. No se escribió nada.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Buscar carácter...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>La codificación con la que se guarda el documento</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Codificación: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texto copiado al portapapeles. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
     </message>
 </context>
 <context>

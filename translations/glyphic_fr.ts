@@ -315,32 +315,12 @@
         <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>La ligne %1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>Le texte contient %1 caractères différents qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir :</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, d’abord à la ligne %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>et %1 autres.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>Enregistrement de %1</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>Fichiers texte, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>Fichiers texte, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />« %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>La ligne %1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, d’abord à la ligne %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Le nom de la police ou la taille contient le caractère %1, qu’un fichier GLYPHIC (Windows-1252) ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />Enregistrer « %1 » en UTF-8, qui contient tous les caractères ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 contient le caractère %2, qu’un fichier GLYPHIC (%3) ne peut pas enregistrer. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>La ligne %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>La touche %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contient le caractère %2, qu’un fichier de clavier (Windows-1252) ne peut pas contenir. Rien n’a été écrit.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>Le fichier « %1 » dépasse 1 Mo : ce n’est pas un fichier de clavier.<byte value="xd" />Aucune police, taille ni touche n’a été changée.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Le fichier de clavier « %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8.<byte value="xd" />Aucune police, taille ni touche n’a été changée.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contient %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>et d’autres.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Un fichier de clavier en Windows-1252 ne peut pas enregistrer ces caractères :<byte value="xd" />%1<byte value="xd" />Enregistrer « %2 » en UTF-8, qui contient tous les caractères ?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 contient le caractère %2, qu’un fichier de clavier (%3) ne peut pas enregistrer. Rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Chercher un caractère...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>L’encodage dans lequel le document est enregistré</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Encodage : %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texte copié dans le presse-papiers. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
     </message>
 </context>
 <context>

@@ -315,32 +315,12 @@
         <translation>Impossibile aprire il file «%1».<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>La riga %1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>Il testo contiene %1 caratteri diversi che un file GLYPHIC (Windows-1252) non può memorizzare:</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, prima alla riga %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>e altri %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Non è stato scritto nulla.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>Salvataggio di %1</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>File di testo, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>File di testo, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />«%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>La riga %1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, prima volta alla riga %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />e altri %1.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Il nome del carattere o la dimensione contiene il carattere %1, che un file GLYPHIC (Windows-1252) non può memorizzare.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />Salvare «%1» in UTF-8, che contiene ogni carattere?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 contiene il carattere %2, che un file GLYPHIC (%3) non può memorizzare. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>La riga %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>Il tasto %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contiene il carattere %2, che un file della tastiera (Windows-1252) non può memorizzare. Non è stato scritto nulla.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>Il file «%1» è più grande di 1 MB: non è un file di tastiera.<byte value="xd" />Nessun carattere, dimensione o tasto è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Il file di tastiera «%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8.<byte value="xd" />Nessun carattere, dimensione o tasto è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contiene %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>e altri.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Un file di tastiera in Windows-1252 non può memorizzare questi caratteri:<byte value="xd" />%1<byte value="xd" />Salvare «%2» in UTF-8, che contiene ogni carattere?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 contiene il carattere %2, che un file di tastiera (%3) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Trova carattere...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>La codifica in cui viene salvato il documento</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Codifica: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Testo copiato negli appunti. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
     </message>
 </context>
 <context>

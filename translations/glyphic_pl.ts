@@ -315,32 +315,12 @@
         <translation>Nie można otworzyć pliku „%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>Wiersz %1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>Tekst zawiera różne znaki (%1), których plik GLYPHIC (Windows-1252) nie może przechować:</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, po raz pierwszy w wierszu %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>i jeszcze %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>Zapisywanie %1</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>Pliki tekstowe, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>Pliki tekstowe, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />„%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8. Nic nie wczytano.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Wiersz %1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może zapisać.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, po raz pierwszy w wierszu %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />i %1 więcej.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>Nazwa czcionki lub rozmiar zawiera znak %1, którego plik GLYPHIC (Windows-1252) nie może zapisać.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />Zapisać „%1” w UTF-8, który mieści każdy znak?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 zawiera znak %2, którego plik GLYPHIC (%3) nie może zapisać. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Wiersz %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>Klawisz %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 zawiera znak %2, którego plik klawiatury (Windows-1252) nie może przechować. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>Plik „%1” jest większy niż 1 MB: to nie jest plik klawiatury.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>Plik klawiatury „%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 zawiera %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>i więcej.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Plik klawiatury w Windows-1252 nie może zapisać tych znaków:<byte value="xd" />%1<byte value="xd" />Zapisać „%2” w UTF-8, który mieści każdy znak?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 zawiera znak %2, którego plik klawiatury (%3) nie może zapisać. Nic nie zapisano.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Znajdź znak...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>Kodowanie, w którym dokument jest zapisywany</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Kodowanie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Tekst skopiowano do schowka. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 z BOM</translation>
     </message>
 </context>
 <context>

@@ -315,32 +315,12 @@
         <translation>Não é possível abrir o arquivo “%1”.<byte value="xd" />%2</translation>
     </message>
     <message>
-        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>A linha %1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode guardar. Nada foi gravado.</translation>
-    </message>
-    <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
         <translation>O texto contém %1 caracteres diferentes que um arquivo GLYPHIC (Windows-1252) não pode guardar:</translation>
     </message>
     <message>
-        <source>%1, first on line %2</source>
-        <translation>%1, primeiro na linha %2</translation>
-    </message>
-    <message>
-        <source>and %1 more.</source>
-        <translation>e mais %1.</translation>
-    </message>
-    <message>
-        <source>Nothing was written.</source>
-        <translation>Nada foi gravado.</translation>
-    </message>
-    <message>
         <source>Saving %1</source>
         <translation>Salvando %1</translation>
-    </message>
-    <message>
-        <source>%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode guardar. Nada foi gravado.</translation>
     </message>
     <message>
         <source>The font name or the size</source>
@@ -389,6 +369,46 @@
     <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Text files, UTF-8</source>
+        <translation>Arquivos de texto, UTF-8</translation>
+    </message>
+    <message>
+        <source>Text files, Windows-1252</source>
+        <translation>Arquivos de texto, Windows-1252</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd" />“%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>A linha %1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode armazenar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1, first on line %2</source>
+        <translation><byte value="xd" />%1, primeiro na linha %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />and %1 more.</source>
+        <translation><byte value="xd" />e mais %1.</translation>
+    </message>
+    <message>
+        <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
+        <translation>O nome da fonte ou o tamanho contém o caractere %1, que um arquivo GLYPHIC (Windows-1252) não pode armazenar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
+        <translation><byte value="xd" />Salvar “%1” em UTF-8, que comporta todos os caracteres?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd" />%1 contém o caractere %2, que um arquivo GLYPHIC (%3) não pode armazenar. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>A linha %1</translation>
     </message>
 </context>
 <context>
@@ -506,12 +526,28 @@
         <translation>A tecla %1</translation>
     </message>
     <message>
-        <source>%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. Nothing was written.</source>
-        <translation>%1 contém o caractere %2, que um arquivo de teclado (Windows-1252) não pode guardar. Nada foi gravado.</translation>
-    </message>
-    <message>
         <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
         <translation>O arquivo “%1” tem mais de 1 MB: não é um arquivo de teclado.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
+    </message>
+    <message>
+        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
+        <translation>O arquivo de teclado “%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contém %2</translation>
+    </message>
+    <message>
+        <source>and more.</source>
+        <translation>e mais.</translation>
+    </message>
+    <message>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
+        <translation>Um arquivo de teclado em Windows-1252 não pode armazenar estes caracteres:<byte value="xd" />%1<byte value="xd" />Salvar “%2” em UTF-8, que comporta todos os caracteres?</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
+        <translation>%1 contém o caractere %2, que um arquivo de teclado (%3) não pode armazenar. Nada foi gravado.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +959,14 @@
         <source>Find character...</source>
         <translation>Localizar caractere...</translation>
     </message>
+    <message>
+        <source>The encoding the document is saved in</source>
+        <translation>A codificação em que o documento é salvo</translation>
+    </message>
+    <message>
+        <source>Encoding: %1</source>
+        <translation>Codificação: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAreaCommands</name>
@@ -933,6 +977,13 @@
     <message>
         <source>Text copied to clipboard. </source>
         <translation>Texto copiado para a área de transferência. </translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
     </message>
 </context>
 <context>

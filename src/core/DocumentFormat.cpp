@@ -1,6 +1,7 @@
 #include "DocumentFormat.h"
 
 #include "core/CharacterInfo.h"
+#include "core/TextEncoding.h"
 #include "core/FileKind.h"
 #include "core/Cp1252.h"
 
@@ -173,25 +174,7 @@ QString repairedFileName(const QString &name)
 
 bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure)
 {
-    const qsizetype oldSize = out.size();
-    const qsizetype n = text.size();
-    out.reserve(oldSize + n + n / 8);
-    const QChar *data = text.data();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0;; ++i) {
-        if (i < n && !isLineBreak(data[i]))
-            continue;
-        if (!cp1252::encode(text.sliced(lineStart, i - lineStart), out, failure)) {
-            if (failure)
-                failure->index += lineStart;
-            out.truncate(oldSize);
-            return false;
-        }
-        if (i == n)
-            return true;
-        out.append("\r\n", 2);
-        lineStart = i + 1;
-    }
+    return textencoding::appendEncoded(text, textencoding::Encoding::Windows1252, out, failure);
 }
 
 qsizetype LineCounter::lineAt(qsizetype index)

@@ -36,9 +36,26 @@ enum class Arrow { Upper, Lower };
 // gives -1.
 int stepperIndex(int code, Arrow arrow, int increment, int firstCode, int itemCount);
 
-// The case switch of the letter keys: only the letters A to Z and a to z
-// change; accented letters, digits and signs stay as they are.
-QString toLowerLatin(QString text);
-QString toUpperLatin(QString text);
+// The character a key with this caption inserts: its first character,
+// both UTF-16 units of one beyond the 16-bit range ("&&" inserts "&").
+QString firstCharacter(QStringView caption);
+
+// Whether a character written in right-to-left mode joins a run that the
+// display already draws from right to left: a letter of a right-to-left
+// script (Hebrew, Arabic), or a character of no direction of its own
+// (space, digit, sign, mark) whose nearest letter before it in `before`
+// (the paragraph's text up to it) is one. Such a character is stored in
+// the order it is written, so the caret stays after it; any other
+// character (every character of Windows-1252) puts the caret in front of
+// it, as right-to-left mode always did.
+bool joinsRightToLeftRun(QStringView before, char32_t character);
+
+// The case switch of the letter keys. Of the characters of Windows-1252
+// only A to Z and a to z change, as they always did (É, é and ß stay);
+// every other letter takes its other case by Unicode's simple case mapping
+// when that is one character beyond Windows-1252 too (Ł and ł, Ж and ж, Σ
+// and σ, a letter beyond the 16-bit range too). Digits and signs stay.
+QString toLowerCase(QStringView text);
+QString toUpperCase(QStringView text);
 
 } // namespace keypages

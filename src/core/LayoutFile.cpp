@@ -51,17 +51,22 @@ AppliedSize appliedSize(const std::optional<QString> &sizeText)
     return {QString::number(documentformat::kFallbackPointSize), documentformat::kFallbackPointSize};
 }
 
-Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
-                                          const QList<KeyCaption> &keys)
+textencoding::ReadLines readLines(const QByteArray &bytes)
 {
-    QByteArray bytes;
+    return textencoding::readLines(bytes, textencoding::FileRule::MarkOnly);
+}
+
+Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
+                                          const QList<KeyCaption> &keys, textencoding::FileEncoding encoding)
+{
+    QByteArray bytes = textencoding::fileStart(encoding);
     bytes.reserve(fontName.size() + sizeText.size() + keys.size() * 16);
     int lineNumber = 0;
     UnencodableLine failure;
     const auto appendLine = [&](const QString &line) {
         ++lineNumber;
-        cp1252::EncodeFailure where;
-        if (!cp1252::encode(line, bytes, &where)) {
+        textencoding::EncodeFailure where;
+        if (!textencoding::appendEncodedAsIs(line, encoding.encoding, bytes, &where)) {
             failure = {lineNumber, where.codePoint};
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,8 +11,9 @@
 
 #include <optional>
 
-// The keyboard layout file (".kbgtx"): Windows-1252 text without a byte
-// order mark, every line ended by CR LF,
+// The keyboard layout file (".kbgtx"): Windows-1252 text, or UTF-8 after a
+// byte order mark when a caption needs it (textencoding), every line ended
+// by CR LF,
 //
 //   <font name>
 //   <size, as the size field shows it>
@@ -68,17 +70,23 @@ struct AppliedSize {
 AppliedSize appliedSize(const std::optional<QString> &sizeText);
 
 // Where encoding stopped: the 1-based line of the file whose text holds a
-// character that Windows-1252 cannot store, and that character.
+// character that the encoding cannot store, and that character.
 struct UnencodableLine {
     int line = 0;
     char32_t codePoint = 0;
 };
 
 // The bytes of a layout file with this font, size and keys (in the order
-// given), each line ended by CR LF; or, when a character cannot be stored,
-// the line that holds it: a substitute is never written.
+// given), each line ended by CR LF, in Windows-1252 unless told otherwise;
+// UTF-8 with the mark goes before the first line. When a character cannot
+// be stored, gives the line that holds it: a substitute is never written.
 Result<QByteArray, UnencodableLine> write(const QString &fontName, const QString &sizeText,
-                                          const QList<KeyCaption> &keys);
+                                          const QList<KeyCaption> &keys,
+                                          textencoding::FileEncoding encoding = textencoding::kWindows1252);
+
+// The lines of a layout file's bytes: Windows-1252, or UTF-8 after the
+// mark (refused as a whole when the bytes after the mark are no UTF-8).
+textencoding::ReadLines readLines(const QByteArray &bytes);
 
 // The name the save dialog proposes when no layout file is known:
 // "KB_" + font name + size text + ".kbgtx", without separators.

@@ -12,7 +12,11 @@ QByteArrayView readablePart(const QByteArray &bytes)
 
 QString decodeText(const QByteArray &bytes)
 {
-    QString text = cp1252::decode(readablePart(bytes));
+    return withNewlines(cp1252::decode(readablePart(bytes)));
+}
+
+QString withNewlines(QString text)
+{
     // CR LF and a lone CR become '\n', in place: the text only shrinks.
     char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
     const char16_t *p = begin;
@@ -57,7 +61,11 @@ LongestLine longestLine(QByteArrayView bytes)
 
 QStringList splitLines(const QByteArray &bytes)
 {
-    QString text = decodeText(bytes);
+    return linesOf(decodeText(bytes));
+}
+
+QStringList linesOf(QString text)
+{
     if (text.isEmpty())
         return {};
     if (text.endsWith(QLatin1Char('\n')))

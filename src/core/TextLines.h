@@ -27,4 +27,11 @@ LongestLine longestLine(QByteArrayView bytes);
 // (the form the text area holds); a final line break is kept.
 QString decodeText(const QByteArray &bytes);
 
+// `text` with every CR LF and lone CR made '\n'.
+QString withNewlines(QString text);
+
+// `text` cut into lines at '\n'; a line break at the very end adds no
+// empty line, and an empty text has no lines.
+QStringList linesOf(QString text);
+
 } // namespace textlines

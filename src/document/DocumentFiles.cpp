@@ -4,6 +4,7 @@
 #include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
 #include "core/FileKind.h"
+#include "core/TextEncoding.h"
 #include "core/TextLines.h"
 #include "document/SaveRules.h"
 #include "document/TextAppearance.h"
@@ -27,6 +28,16 @@ QString DocumentFiles::filter()
 {
     return tr("GLYPHIC files") + QStringLiteral("|*.gtx|") + tr("Text files") + QStringLiteral("|*.txt|")
            + tr("INI Files") + QStringLiteral("|*.ini|") + tr("All Files") + QStringLiteral("|*.*");
+}
+
+QString DocumentFiles::utf8TextType()
+{
+    return tr("Text files, UTF-8");
+}
+
+QString DocumentFiles::windows1252TextType()
+{
+    return tr("Text files, Windows-1252");
 }
 
 namespace {
@@ -236,7 +247,21 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
         busy.resume();
     }
     busy.stage(20, 30);
-    return LoadedText{textlines::decodeText(contents.bytes), contents.stamp, contents.nulOffset};
+    // A formatted document is UTF-8 only after the byte order mark; a plain
+    // text file also when its bytes are UTF-8 with a multi-byte sequence.
+    textencoding::ReadText decoded = textencoding::readText(
+        contents.bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
+    if (!decoded.ok()) {
+        // Read any other way, the text could not be saved back as it was.
+        return Result<LoadedText>::failure(cannotLoad()
+                                           + QCoreApplication::translate("DocumentFiles",
+                                                                         "\r\"%1\" starts as a UTF-8 file, but line "
+                                                                         "%2 holds bytes that are not UTF-8. Nothing "
+                                                                         "was loaded.")
+                                                 .arg(path)
+                                                 .arg(decoded.invalidLine));
+    }
+    return LoadedText{std::move(decoded.text), decoded.encoding, contents.stamp, contents.nulOffset};
 }
 
 void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy)
@@ -264,6 +289,7 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
     document.documentStamp = stamp;
     document.documentNulOffset = nulOffset;
     document.setCurrentDocumentPath(path, DocumentState::Naming::Loaded);
+    document.setEncoding(loaded.encoding);
     if (nulOffset >= 0) {
         v.messages.notify(QCoreApplication::translate("DocumentFiles",
                                                       "The file holds a NUL character at byte %1; GLYPHIC "
@@ -298,63 +324,114 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     const QList<cp1252::EncodeFailure> found =
         cp1252::unencodable(text, [](char32_t c) { return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c))); });
     if (found.isEmpty())
-        return cannotSave();
+        return {};
     // Found in the order of the text, so the line numbers are counted once.
     documentformat::LineCounter lines(text);
     if (found.size() == 1) {
-        return cannotSave() + QLatin1Char('\r')
-               + tr("Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
-                    "Nothing was written.")
-                                 .arg(lines.lineAt(found[0].index))
-                                 .arg(documentformat::describeCharacter(found[0].codePoint));
+        return QCoreApplication::translate("DocumentFiles",
+                                           "Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) "
+                                           "cannot store.")
+            .arg(lines.lineAt(found[0].index))
+            .arg(documentformat::describeCharacter(found[0].codePoint));
     }
-    QString message = cannotSave() + QLatin1Char('\r')
-                      + tr("The text holds %1 different characters which a GLYPHIC file (Windows-1252) "
-                           "cannot store:")
-                            .arg(found.size());
+    QString message = QCoreApplication::translate("DocumentFiles",
+                                                  "The text holds %1 different characters which a GLYPHIC file "
+                                                  "(Windows-1252) cannot store:")
+                          .arg(found.size());
     const qsizetype listed = std::min<qsizetype>(found.size(), kCharactersListed);
     for (qsizetype i = 0; i < listed; ++i) {
-        message += QLatin1Char('\r') + tr("%1, first on line %2")
-                       .arg(documentformat::describeCharacter(found[i].codePoint))
+        // A right-to-left letter at the start of a line would turn the
+        // whole line around: a left-to-right mark keeps it in reading order.
+        const QChar::Direction direction = QChar::direction(found[i].codePoint);
+        const QString mark = direction == QChar::DirR || direction == QChar::DirAL ? QString(QChar(0x200E)) : QString();
+        message += QCoreApplication::translate("DocumentFiles", "\r%1, first on line %2")
+                       .arg(mark + documentformat::describeCharacter(found[i].codePoint))
                        .arg(lines.lineAt(found[i].index));
     }
     if (found.size() > listed)
-        message += QLatin1Char('\r') + tr("and %1 more.").arg(found.size() - listed);
-    return message + QLatin1Char('\r') + tr("Nothing was written.");
+        message += QCoreApplication::translate("DocumentFiles", "\rand %1 more.").arg(found.size() - listed);
+    return message;
 }
 
-Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QString &path, bool formatted)
+bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, const QString &text)
+{
+    QString reasons;
+    if (!textencoding::fitsWindows1252(header)) {
+        const QList<cp1252::EncodeFailure> inHeader = cp1252::unencodable(header);
+        reasons = QCoreApplication::translate("DocumentFiles",
+                                              "The font name or the size holds the character %1, which a GLYPHIC "
+                                              "file (Windows-1252) cannot store.")
+                      .arg(documentformat::describeCharacter(inHeader.value(0).codePoint));
+    }
+    if (!textencoding::fitsWindows1252(text)) {
+        reasons += (reasons.isEmpty() ? QString() : QStringLiteral("\r")) + cannotHoldText(text);
+        // The first of them selected, so the user sees where it stands.
+        const cp1252::EncodeFailure first = cp1252::unencodable(text, [](char32_t c) {
+                                                return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c)));
+                                            }).value(0);
+        QTextCursor cursor(v.texte.document());
+        cursor.setPosition(int(first.index));
+        cursor.setPosition(int(first.index) + (first.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
+        v.texte.setTextCursor(cursor);
+    }
+    const QString question =
+        reasons
+        + QCoreApplication::translate("DocumentFiles", "\rSave \"%1\" in UTF-8, which holds every character?").arg(path);
+    return v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QString &path, bool formatted,
+                                                                     std::optional<textencoding::Encoding> chosen)
 {
     using Written = Result<void, WriteFailure>;
     const QString header = formatted ? documentHeader() : QString();
+    // The text exactly as held: its paragraph separators become CR LF, and
+    // no-break spaces stay what they are.
+    const QString text = v.texte.document()->toRawText();
+
+    // Windows-1252 whenever it holds every character and the document did
+    // not come as UTF-8; UTF-8 for a text it cannot hold only when the user
+    // agrees.
+    const textencoding::SaveDecision decision = textencoding::decideSave(
+        textencoding::fitsWindows1252(header) && textencoding::fitsWindows1252(text), document.encoding(), formatted,
+        chosen);
+    if (decision.askFirst && !agreeToUtf8(path, header, text))
+        return Written::failure({WriteFailure::Kind::Declined, QString()});
+
     // Writing a formatted document, header and text, counts as an edit of
     // the text for the save commands.
     if (formatted)
         saveRules.MarkTextEdited();
 
     BusyProgress busy(&v.window, tr("Saving %1").arg(path));
-    // The text exactly as held: its paragraph separators become CR LF, and
-    // no-break spaces stay what they are.
-    const QString text = v.texte.document()->toRawText();
     busy.stage(10, 40);
-    QByteArray bytes;
+    const textencoding::Encoding encoding = decision.encoding.encoding;
+    QByteArray bytes = textencoding::fileStart(decision.encoding);
     bytes.reserve(header.size() + text.size() + text.size() / 16);
     cp1252::EncodeFailure failure;
-    if (!documentformat::appendEncoded(header, bytes, &failure)) {
-        return Written::failure(
-            {WriteFailure::Kind::Encoding,
-             cannotSave() + QLatin1Char('\r')
-                 + tr("%1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store. "
-                      "Nothing was written.")
-                       .arg(tr("The font name or the size"), documentformat::describeCharacter(failure.codePoint))});
+    // Past the decision only a lone surrogate, which is no character, stops
+    // the writing.
+    const QString encodingName = textencoding::displayName({encoding, false});
+    const auto cannotHold = [&failure, &encodingName](const QString &where) -> QString {
+        return cannotSave()
+               + QCoreApplication::translate("DocumentFiles",
+                                             "\r%1 holds the character %2, which a GLYPHIC file (%3) cannot store. "
+                                             "Nothing was written.")
+                     .arg(where, documentformat::describeCharacter(failure.codePoint), encodingName);
+    };
+    if (!textencoding::appendEncoded(header, encoding, bytes, &failure)) {
+        return Written::failure({WriteFailure::Kind::Encoding,
+                                 cannotHold(QCoreApplication::translate("DocumentFiles", "The font name or the size"))});
     }
-    if (!documentformat::appendEncoded(text, bytes, &failure)) {
-        // The first of them selected, so the user sees where it stands.
+    if (!textencoding::appendEncoded(text, encoding, bytes, &failure)) {
         QTextCursor cursor(v.texte.document());
         cursor.setPosition(int(failure.index));
         cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
         v.texte.setTextCursor(cursor);
-        return Written::failure({WriteFailure::Kind::Encoding, cannotHoldText(text)});
+        return Written::failure(
+            {WriteFailure::Kind::Encoding,
+             cannotHold(QCoreApplication::translate("DocumentFiles", "Line %1")
+                            .arg(documentformat::lineNumberAt(text, failure.index)))});
     }
     busy.stage(40, 100);
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
@@ -362,6 +439,7 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         return Written::failure(
             {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});
     }
+    document.setEncoding(decision.encoding);
     // The file now holds exactly the text, as this program wrote it.
     document.documentStamp = written.value();
     document.documentNulOffset = -1;
@@ -414,8 +492,10 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
         return SaveOutcome::Failed;
     const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
     if (!written) {
-        // "Save" stays enabled and the text stays as it was.
-        v.messages.notify(written.error().message);
+        // "Save" stays enabled and the text stays as it was; a declined
+        // UTF-8 has been answered already.
+        if (written.error().kind != WriteFailure::Kind::Declined)
+            v.messages.notify(written.error().message);
         return SaveOutcome::Failed;
     }
     saveRules.MarkSaved();
@@ -423,15 +503,32 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     return SaveOutcome::Written;
 }
 
+std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDialogState &dialog)
+{
+    if (dialog.selectedFilter == utf8TextType())
+        return textencoding::Encoding::Utf8;
+    if (dialog.selectedFilter == windows1252TextType())
+        return textencoding::Encoding::Windows1252;
+    return std::nullopt;
+}
+
 bool DocumentFiles::SauverSous1Click()
 {
     FileDialogState &save = document.SaveDialog1;
     save.filter = filter();
+    // After the document types, a text file in either encoding.
+    save.extraFilter = utf8TextType() + QStringLiteral("|*.txt|") + windows1252TextType() + QStringLiteral("|*.txt");
+    save.selectedFilter.clear();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
     if (!v.files.runSave(save) || save.fileName.isEmpty())
         return false;
     const QString chosen = save.fileName;
+    // A name without extension gets the extension of the type chosen: a
+    // text file type gives ".txt", any other ".gtx".
+    const std::optional<textencoding::Encoding> encoding = chosenEncoding(save);
+    if (encoding && filekind::extension(save.fileName).isEmpty())
+        save.fileName += QStringLiteral(".txt");
     save.fileName = documentformat::repairedFileName(save.fileName);
     const QString path = save.fileName;
     // The dialog asked about the name as typed; the name repaired is the one
@@ -446,8 +543,10 @@ bool DocumentFiles::SauverSous1Click()
         return false;
     if (sameFile(path, document.currentDocumentPath()) && !mayReplaceDocumentFile(path))
         return false;
-    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
+    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path), encoding);
     if (!written) {
+        if (written.error().kind == WriteFailure::Kind::Declined)
+            return false;
         // A failed write says only that the file could not be saved.
         v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : cannotSave());
         return false;

@@ -2,15 +2,19 @@
 
 #include "core/FileAccess.h"
 #include "core/Result.h"
+#include "core/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 class BusyProgress;
 class DocumentState;
 class FileDialogService;
+struct FileDialogState;
 class FontList;
 class MessageService;
 class QWidget;
@@ -61,6 +65,10 @@ public:
 
     // The filter both document dialogs offer, in the window's language.
     static QString filter();
+    // The two text file types "Save as..." offers besides, which choose the
+    // encoding of a text file.
+    static QString utf8TextType();
+    static QString windows1252TextType();
 
     // "Load...": the document named on the command line the first time,
     // else the one chosen in the open dialog. A file dropped on the window
@@ -99,9 +107,11 @@ private:
     // command line the first time, else the one chosen in the open dialog.
     // Empty when there is none.
     QString chooseDocument(const QString &dropped);
-    // A document's text as read, with what the file was when it was read.
+    // A document's text as read, with the encoding it came in and what the
+    // file was when it was read.
     struct LoadedText {
         QString text;
+        textencoding::FileEncoding encoding;
         fileaccess::FileStamp stamp;
         qint64 nulOffset = -1; // where a NUL byte ended the text, -1 if none
     };
@@ -110,22 +120,32 @@ private:
     // the user declined to open a very large file).
     Result<LoadedText> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
     // Puts a document's text in the text area, after applying its header
-    // when it has one, and makes it the current document.
+    // when it has one, and makes it the current document, in the encoding
+    // it came in.
     void showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy);
     void applyHeader(const documentformat::HeaderValues &values);
 
     struct WriteFailure {
-        // Encoding: the text holds a character the file cannot; System:
-        // the file could not be written.
-        enum class Kind { Encoding, System } kind;
+        // Declined: the text needs UTF-8 and the user did not agree to it
+        // (nothing more to say); Encoding: the text holds a character the
+        // file cannot; System: the file could not be written.
+        enum class Kind { Declined, Encoding, System } kind;
         QString message;
     };
     // Writes the text area's text, below a header for a formatted document,
-    // replacing the file at `path` as a whole; on failure the old file is
-    // untouched.
-    Result<void, WriteFailure> writeTextArea(const QString &path, bool formatted);
-    // The message for a text holding characters a file cannot store: each
-    // distinct one with its first line, the first dozen and a count of the rest.
+    // replacing the file at `path` as a whole, in the encoding the document
+    // has or the one `chosen`; a text Windows-1252 cannot hold is written in
+    // UTF-8 after the user agrees. On failure the old file is untouched.
+    Result<void, WriteFailure> writeTextArea(const QString &path, bool formatted,
+                                             std::optional<textencoding::Encoding> chosen = std::nullopt);
+    // Asks whether a text Windows-1252 cannot hold may be written in UTF-8,
+    // naming the characters; selects the first of them in the text area.
+    bool agreeToUtf8(const QString &path, const QString &header, const QString &text);
+    // The encoding the file type chosen in the save dialog stands for.
+    static std::optional<textencoding::Encoding> chosenEncoding(const FileDialogState &dialog);
+    // What the question about a text holding characters Windows-1252 cannot
+    // store says of them: each distinct one with its first line, the first
+    // dozen and a count of the rest.
     static QString cannotHoldText(QStringView text);
 
     DocumentView v;

@@ -28,6 +28,8 @@ void TextAreaCommands::InitialiserClick()
     v.texte.clear();
     v.texte.setModified(false);
     document.forgetCurrentDocument();
+    // A new text: Windows-1252 until it needs more.
+    document.setEncoding(textencoding::kWindows1252);
     saveRules.MarkNothingToSave();
 }
 
@@ -43,6 +45,7 @@ void TextAreaCommands::supprimerClick()
         else
             v.texte.replaceAllAsOneEdit(v.recup.text());
     } else {
+        cursor = v.texte.wholeCharacterSelection();
         cursor.removeSelectedText();
         v.texte.setTextCursor(cursor);
     }

@@ -2,6 +2,7 @@
 
 #include "core/CharacterInfo.h"
 #include "core/CharacterShelf.h"
+#include "core/KeyPageRules.h"
 #include "core/VirtualKeys.h"
 #include "document/SaveRules.h"
 #include "window/Controls.h"
@@ -35,7 +36,8 @@ void CharacterInput::takeUndoCopy()
 
 void CharacterInput::stepCaretBack()
 {
-    v.texte.setSelection(std::max(0, v.texte.selStart() - 1), 0);
+    // One character back: both halves of a character beyond 16 bits.
+    v.texte.setSelection(v.texte.characterBefore(v.texte.selStart()), 0);
 }
 
 void CharacterInput::tchAClick(QPushButton *key)
@@ -68,11 +70,11 @@ void CharacterInput::insertAsKey(const QString &character)
     takeUndoCopy();
     v.texte.replaceSelection(character);
     v.texte.setFocus();
-    if (rightToLeft()) {
-        // In front of the whole character, never between its two halves.
-        for (qsizetype i = 0; i < character.size(); ++i)
-            stepCaretBack();
-    }
+    // In front of the whole character, never between its two halves; a
+    // letter of a right-to-left script is drawn from right to left by the
+    // display itself, and stays after the caret.
+    if (rightToLeft() && !writtenInOrder())
+        stepCaretBack();
     saveRules.MarkTextEdited();
 }
 
@@ -84,8 +86,12 @@ void CharacterInput::btespaceClick()
 
 void CharacterInput::supClick()
 {
-    if (v.texte.selLength() > 0)
-        v.texte.replaceSelection(QString());
+    if (v.texte.selLength() > 0) {
+        // Never half of a character beyond the 16-bit range.
+        QTextCursor cursor = v.texte.wholeCharacterSelection();
+        cursor.removeSelectedText();
+        v.texte.setTextCursor(cursor);
+    }
     saveRules.MarkTextEdited();
     v.texte.setFocus();
 }
@@ -151,12 +157,13 @@ void CharacterInput::insertFromList(const QListWidget &list)
     if (!item || item->text().isEmpty())
         return;
     takeUndoCopy();
-    v.texte.replaceSelection(item->text().left(1));
+    const QString character = keypages::firstCharacter(item->text());
+    v.texte.replaceSelection(character);
     v.texte.setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
     saveRules.MarkTextEdited();
-    recent.note(item->text().front().unicode());
+    recent.note(QStringView(character).toUcs4().value(0));
 }
 
 void CharacterInput::ListBox1DblClick()
@@ -186,6 +193,22 @@ void CharacterInput::texteKeyUp(quint16 virtualKey)
     case Delete:
         return;
     default:
-        stepCaretBack();
+        if (!writtenInOrder())
+            stepCaretBack();
     }
+}
+
+bool CharacterInput::writtenInOrder() const
+{
+    const QTextCursor cursor = v.texte.textCursor();
+    const QString block = cursor.block().text();
+    const qsizetype at = cursor.positionInBlock();
+    if (at <= 0 || at > block.size())
+        return false;
+    // The character just written, whole, and the paragraph before it.
+    qsizetype start = at - 1;
+    if (block[start].isLowSurrogate() && start > 0 && block[start - 1].isHighSurrogate())
+        --start;
+    const char32_t written = QStringView(block).sliced(start, at - start).toUcs4().value(0);
+    return keypages::joinsRightToLeftRun(QStringView(block).first(start), written);
 }

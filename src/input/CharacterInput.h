@@ -46,6 +46,9 @@ private:
     bool rightToLeft() const;
     void takeUndoCopy();
     void stepCaretBack();
+    // Whether the character just before the caret joins a right-to-left
+    // run of its paragraph, and so keeps the caret after it.
+    bool writtenInOrder() const;
     // The insertion steps of a key click.
     void insertAsKey(const QString &character);
     void insertFromList(const QListWidget &list);

@@ -1,5 +1,6 @@
 #include "KeyboardLayouts.h"
 
+#include "core/TextEncoding.h"
 #include "core/Cp1252.h"
 #include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
@@ -41,19 +42,35 @@ QString notModified()
     return KeyboardLayouts::tr("This keyboard was not modified.\rDo you really want to save it?");
 }
 
-// The character a drag carries, when it is one the keyboards offer:
-// exactly one character of the code page, from code 32 on. Anything else is
-// no character of ours, whatever its type says; a line break on a key would
-// split its line of a layout file in two.
+// The character a drag carries, when a key can take it: exactly one
+// character (one code point, which may take two UTF-16 units), and no
+// control character. Anything else is no character of ours, whatever its
+// type says; a line break on a key would split its line of a layout file in
+// two.
 QString carriedCharacter(const QMimeData *data)
 {
     if (!data || !data->hasFormat(KeyboardLayouts::kMimeType))
         return {};
     const QString text = QString::fromUtf8(data->data(KeyboardLayouts::kMimeType));
-    const std::optional<unsigned char> code = text.size() == 1 ? cp1252::fromUnicode(text.front()) : std::nullopt;
-    if (!code || *code < 32)
+    const QList<uint> characters = text.toUcs4();
+    // A lone surrogate reads back as U+FFFD: it is no character.
+    if (characters.size() != 1 || QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), 1) != text)
         return {};
-    return text;
+    switch (QChar::category(characters.front())) {
+    case QChar::Other_Control: {
+        // Of the control characters, only those the side list offers (DEL
+        // and the undefined bytes of Windows-1252) go on keys.
+        const std::optional<unsigned char> code = cp1252::fromUnicode(text.front());
+        return code && *code >= 32 ? text : QString();
+    }
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return {};
+    default:
+        return text;
+    }
 }
 
 // What the drag shows: the character on a key-like tile.
@@ -162,8 +179,19 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
                           .arg(path));
     if (!read)
         return forget(cannotRead());
+    // Windows-1252, or UTF-8 after the byte order mark; a file that is
+    // neither is refused as a whole rather than shown changed.
+    textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
+    if (!lines.ok()) {
+        return forget(QCoreApplication::translate("KeyboardLayouts",
+                                                  "The keyboard file \"%1\" starts as a UTF-8 file, but line %2 "
+                                                  "holds bytes that are not UTF-8.\rNo font, size or key was changed.")
+                          .arg(path)
+                          .arg(lines.invalidLine));
+    }
+    keyboard.setEncoding(lines.encoding);
     // The file's lines, in order: the keyboard's temporary line buffer.
-    const QStringList Claviertemp = textlines::splitLines(read.value().bytes);
+    const QStringList Claviertemp = std::move(lines.lines);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
         return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
@@ -217,6 +245,8 @@ bool KeyboardLayouts::SauveClavierClick()
     FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
     save.filter = filter();
+    save.extraFilter.clear();
+    save.selectedFilter.clear();
     save.fileName = !keyboard.currentKeyboardPath().isEmpty()
                         ? keyboard.currentKeyboardPath()
                         : layoutfile::proposedFileName(v.polices.fontName(), v.Taillst.text());
@@ -241,16 +271,48 @@ bool KeyboardLayouts::SauveClavierClick()
     const auto cannotSave = [&path](const QString &reason) {
         return tr("Cannot save keyboard file \"%1\".\r%2").arg(path, reason);
     };
-    const auto bytes = layoutfile::write(v.polices.fontName(), v.Taillst.text(), keys);
+    const QString fontName = v.polices.fontName();
+    const QString sizeText = v.Taillst.text();
+    const auto where = [&keys](int line) {
+        return line == 1 ? tr("The font name") : line == 2 ? tr("The size") : tr("The key %1").arg(keys.at(line - 3).name);
+    };
+
+    // Windows-1252 whenever every caption fits and the layout did not come
+    // as UTF-8; UTF-8 with the byte order mark only when the user agrees.
+    QStringList fileLines{fontName, sizeText};
+    for (const layoutfile::KeyCaption &key : keys)
+        fileLines << key.name + u'=' + key.caption;
+    QStringList unheld;
+    for (qsizetype i = 0; i < fileLines.size(); ++i) {
+        for (const cp1252::EncodeFailure &found : cp1252::unencodable(fileLines[i])) {
+            if (unheld.size() < 12)
+                unheld << QCoreApplication::translate("KeyboardLayouts", "%1 holds %2")
+                              .arg(where(int(i) + 1), documentformat::describeCharacter(found.codePoint));
+            else if (unheld.size() == 12)
+                unheld << QCoreApplication::translate("KeyboardLayouts", "and more.");
+        }
+    }
+    const textencoding::SaveDecision decision = textencoding::decideSave(unheld.isEmpty(), keyboard.encoding(), true);
+    if (decision.askFirst) {
+        const QString question =
+            QCoreApplication::translate("KeyboardLayouts",
+                                        "A keyboard file in Windows-1252 cannot store these characters:\r%1\r"
+                                        "Save \"%2\" in UTF-8, which holds every character?")
+                .arg(unheld.join(u'\r'), path);
+        if (v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return false;
+    }
+    const auto bytes = layoutfile::write(fontName, sizeText, keys, decision.encoding);
     if (!bytes) {
+        // Past the decision only a lone surrogate, which is no character,
+        // stops the writing.
         const layoutfile::UnencodableLine &failure = bytes.error();
-        const QString where = failure.line == 1   ? tr("The font name")
-                              : failure.line == 2 ? tr("The size")
-                                                  : tr("The key %1").arg(keys.at(failure.line - 3).name);
         v.messages.notify(
-            cannotSave(tr("%1 holds the character %2, which a keyboard file (Windows-1252) cannot store. "
-                          "Nothing was written.")
-                           .arg(where, documentformat::describeCharacter(failure.codePoint))));
+            cannotSave(QCoreApplication::translate("KeyboardLayouts",
+                                                   "%1 holds the character %2, which a keyboard file (%3) cannot "
+                                                   "store. Nothing was written.")
+                           .arg(where(failure.line), documentformat::describeCharacter(failure.codePoint),
+                                textencoding::displayName(decision.encoding))));
         return false;
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
@@ -259,5 +321,6 @@ bool KeyboardLayouts::SauveClavierClick()
         return false;
     }
     keyboard.setCurrentKeyboardPath(path);
+    keyboard.setEncoding(decision.encoding);
     return true;
 }

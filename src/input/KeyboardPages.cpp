@@ -73,7 +73,7 @@ void KeyboardPages::MiniClick()
     for (QPushButton *button : v.characterKeys) {
         if (!button->objectName().startsWith(QLatin1String("tch")))
             continue;
-        button->setText(lower ? keypages::toLowerLatin(button->text()) : keypages::toUpperLatin(button->text()));
+        button->setText(lower ? keypages::toLowerCase(button->text()) : keypages::toUpperCase(button->text()));
     }
 }
 

@@ -20,6 +20,12 @@ struct FileDialogState {
     QString fileName;
     // Filter in the form "Description|*.ext|Description|*.ext".
     QString filter;
+    // File types the dialog offers after those of `filter`, in the same
+    // form (the encodings a text file can be saved in).
+    QString extraFilter;
+    // The description of the file type chosen in the dialog; set before
+    // showing it to choose one first.
+    QString selectedFilter;
     QString initialDir;
     Options options;
     // Folders offered in the dialog's side bar besides the usual places, so

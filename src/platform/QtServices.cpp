@@ -98,7 +98,15 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
     QFileDialog dialog(dialogParent());
     dialog.setAcceptMode(mode);
     dialog.setNameFilter(QString()); // reset
-    dialog.setNameFilters(qtFilterFrom(state.filter).split(QStringLiteral(";;")));
+    const QString pairs = state.extraFilter.isEmpty() ? state.filter : state.filter + QLatin1Char('|') + state.extraFilter;
+    const QStringList filters = qtFilterFrom(pairs).split(QStringLiteral(";;"));
+    dialog.setNameFilters(filters);
+    // Each Qt filter is its description followed by " (patterns)".
+    const QStringList descriptions = pairs.split(QLatin1Char('|'));
+    for (qsizetype i = 0; !state.selectedFilter.isEmpty() && i < filters.size(); ++i) {
+        if (descriptions.value(2 * i) == state.selectedFilter)
+            dialog.selectNameFilter(filters[i]);
+    }
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(state.options.testFlag(FileDialogState::FileMustExist)
                                ? QFileDialog::ExistingFile
@@ -133,6 +141,8 @@ bool runFileDialog(FileDialogState &state, QFileDialog::AcceptMode mode)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     state.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    state.selectedFilter = chosen >= 0 ? descriptions.value(2 * chosen) : QString();
     return true;
 }
 

@@ -115,9 +115,17 @@ void KeyButton::paintEvent(QPaintEvent *)
     // (a layout file may give one) shows its first ones, so that a key with
     // a megabyte-long caption is measured and drawn as quickly as any other.
     constexpr qsizetype kMostShown = 32;
-    const QString shown = shownText(text().left(kMostShown));
+    QString shown = shownText(text().left(kMostShown));
     if (shown.isEmpty())
         return;
+    // A combining mark (a Vietnamese tone, a Hebrew point) sits on the
+    // character before it; alone on a key it sits on a dotted circle, the
+    // usual stand-in, rather than on nothing, where it can hardly be seen.
+    // The caption stays the mark.
+    if (const QChar::Category category = QChar::category(shown.toUcs4().value(0));
+        category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
+        || category == QChar::Mark_SpacingCombining)
+        shown.prepend(QChar(0x25CC));
     const QRectF area = QRectF(rect()).adjusted(kGlyphInset, kGlyphInset, -kGlyphInset, -kGlyphInset);
     if (area.isEmpty())
         return;

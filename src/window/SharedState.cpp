@@ -7,6 +7,14 @@ void DocumentState::setCurrentDocumentPath(const QString &path, Naming naming)
     emit currentDocumentChanged();
 }
 
+void DocumentState::setEncoding(textencoding::FileEncoding encoding)
+{
+    if (encoding == encoding_)
+        return;
+    encoding_ = encoding;
+    emit encodingChanged(encoding);
+}
+
 QString DocumentState::captionSuffix() const
 {
     if (currentDocumentPath_.isEmpty())

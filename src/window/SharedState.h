@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileAccess.h"
+#include "core/TextEncoding.h"
 #include "platform/FileDialogs.h"
 
 #include <QObject>
@@ -48,15 +49,22 @@ public:
     FileDialogState SaveDialog1;
     bool commandLineConsumed = false;
 
+    // The encoding the document came in, or was last saved in; Windows-1252
+    // for a new text. The window's encoding indicator follows it.
+    textencoding::FileEncoding encoding() const { return encoding_; }
+    void setEncoding(textencoding::FileEncoding encoding);
+
 signals:
     // After every setCurrentDocumentPath, also when the path stays: the
     // caption may still change.
     void currentDocumentChanged();
     void headerApplied();
+    void encodingChanged(textencoding::FileEncoding encoding);
 
 private:
     QString currentDocumentPath_;
     Naming naming_ = Naming::Loaded;
+    textencoding::FileEncoding encoding_;
 };
 
 // Keyboard layouts: the layout file last loaded or saved, and whether the
@@ -74,6 +82,10 @@ public:
     // The character a drag from the side list carries, while it travels.
     QString draggedCharacter;
 
+    // The encoding the layout was last read or written in.
+    textencoding::FileEncoding encoding() const { return encoding_; }
+    void setEncoding(textencoding::FileEncoding encoding) { encoding_ = encoding; }
+
 signals:
     void currentKeyboardPathChanged(const QString &path);
     void keyboardModifiedChanged(bool modified);
@@ -81,6 +93,7 @@ signals:
 private:
     QString currentKeyboardPath_;
     bool keyboardModified_ = false;
+    textencoding::FileEncoding encoding_;
 };
 
 // Set at start-up (partly from the settings file) and read by the caption,

@@ -200,6 +200,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
 
     connect(&document, &DocumentState::currentDocumentChanged, this,
             [this] { setCaptionSuffix(document.captionSuffix()); });
+    connect(&document, &DocumentState::encodingChanged, this, &TForm1en::showDocumentEncoding);
 }
 
 TForm1en::~TForm1en() = default;
@@ -541,6 +542,13 @@ void TForm1en::buildMenu()
     Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
+    encodingIndicator = new QLabel(bar);
+    encodingIndicator->setObjectName(QStringLiteral("encodingIndicator"));
+    encodingIndicator->setContentsMargins(0, 0, 6, 0);
+    encodingIndicator->setToolTip(tr("The encoding the document is saved in"));
+    encodingIndicator->hide();
+    bar->setCornerWidget(encodingIndicator, Qt::TopRightCorner);
+
     // Shortcuts act wherever the focus is in the window.
     menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, findCharacter, typeIntoOtherWindows,
                     Donationdesoutien1, Aide1};
@@ -661,6 +669,15 @@ void TForm1en::fitCaptions()
 void TForm1en::setCaptionSuffix(const QString &suffix)
 {
     setWindowTitle(startup.baseTitle + suffix);
+}
+
+void TForm1en::showDocumentEncoding(textencoding::FileEncoding encoding)
+{
+    // Windows-1252 stays unmentioned: every document was in it before.
+    const QString name = encoding == textencoding::kWindows1252 ? QString() : textencoding::displayName(encoding);
+    encodingIndicator->setText(name);
+    encodingIndicator->setAccessibleName(tr("Encoding: %1").arg(name));
+    encodingIndicator->setVisible(!name.isEmpty());
 }
 
 void TForm1en::showEvent(QShowEvent *event)

@@ -55,6 +55,11 @@ public:
     // current document's suffix follows the document state by itself.
     void setCaptionSuffix(const QString &suffix);
 
+    // The open document's encoding, shown at the right of the menu bar
+    // only when it is not Windows-1252, the encoding of every document
+    // before; it follows the document state by itself.
+    QLabel *encodingIndicator = nullptr;
+
     const PlatformServices &services() const { return services_; }
     const AppEnvironment &environment() const { return environment_; }
 
@@ -149,6 +154,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void showDocumentEncoding(textencoding::FileEncoding encoding);
     void buildTextRegion(QWidget *central);
     void buildBottomRegion(QWidget *central);
     void buildKeyboardPage(QWidget *page);

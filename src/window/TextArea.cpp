@@ -415,6 +415,38 @@ void TextArea::setSelection(int start, int length)
     setTextCursor(cursor);
 }
 
+int TextArea::characterBefore(int position) const
+{
+    if (position <= 0)
+        return 0;
+    const QTextDocument *doc = document();
+    if (position >= 2 && doc->characterAt(position - 1).isLowSurrogate()
+        && doc->characterAt(position - 2).isHighSurrogate())
+        return position - 2;
+    return position - 1;
+}
+
+QTextCursor TextArea::wholeCharacterSelection() const
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return cursor;
+    const QTextDocument *doc = document();
+    // A position between the two halves of a pair moves out of it.
+    const auto splitsPair = [doc](int position) {
+        return doc->characterAt(position).isLowSurrogate() && doc->characterAt(position - 1).isHighSurrogate();
+    };
+    int start = cursor.selectionStart();
+    int end = cursor.selectionEnd();
+    if (start > 0 && splitsPair(start))
+        --start;
+    if (end > 0 && splitsPair(end))
+        ++end;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
 void TextArea::replaceSelection(const QString &text)
 {
     QTextCursor cursor = textCursor();

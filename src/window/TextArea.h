@@ -58,6 +58,12 @@ public:
     int selStart() const;
     int selLength() const;
     void setSelection(int start, int length);
+    // Positions count UTF-16 units; a character beyond the 16-bit range
+    // takes two. The position one whole character before `position`.
+    int characterBefore(int position) const;
+    // The selection widened, where needed, so that it holds no half of
+    // such a character: deleting it never leaves one behind.
+    QTextCursor wholeCharacterSelection() const;
     // Replaces the selection (or inserts at the caret) with `text`; the
     // caret ends after it.
     void replaceSelection(const QString &text);

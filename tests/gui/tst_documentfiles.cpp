@@ -20,6 +20,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -197,6 +198,14 @@ private slots:
     void fontNameResolves_data();
     void fontNameResolves();
     void largeDocumentRoundTrip();
+    void loadShowsTheEncoding_data();
+    void loadShowsTheEncoding();
+    void saveAsTextFileType_data();
+    void saveAsTextFileType();
+    void utf8Question_data();
+    void utf8Question();
+    void saveChecksTheFileAndTheEncoding_data();
+    void saveChecksTheFileAndTheEncoding();
 };
 
 void TestDocumentFiles::formattedRoundTrip_data()
@@ -1298,16 +1307,19 @@ void TestDocumentFiles::characterTheFileCannotHold()
     if (saveAs) {
         f.fakes.files.answers.enqueue(path);
         f.fakes.files.replaceAnswers.enqueue(true);
+        f.fakes.messages.answers.enqueue(MessageAnswer::No); // not in UTF-8
         w.SauverSous1->trigger();
     } else {
-        save(f, MessageAnswer::Yes);
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        save(f, MessageAnswer::No); // not in UTF-8
     }
-    // Nothing written, nothing replaced by a substitute, and the message
+    // Nothing written, nothing replaced by a substitute, and the question
     // names the character and where it is.
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(plainMessages(f),
-             QStringList{kCannotSave + u"\r"_s + reason
-                         + u", which a GLYPHIC file (Windows-1252) cannot store. Nothing was written."_s});
+    QVERIFY(plainMessages(f).isEmpty());
+    QCOMPARE(f.fakes.messages.shown.last().text,
+             reason + u", which a GLYPHIC file (Windows-1252) cannot store.\rSave \""_s + path
+                 + u"\" in UTF-8, which holds every character?"_s);
     QCOMPARE(textOf(f), text);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
@@ -1441,9 +1453,13 @@ void TestDocumentFiles::everyCharacterTheFileCannotHold()
     const QByteArray original = bytesOf(path);
     load(f, path);
     f.texte().setPlainText(text);
-    save(f, MessageAnswer::Yes);
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    save(f, MessageAnswer::No); // not in UTF-8
     QCOMPARE(bytesOf(path), original);
-    QCOMPARE(plainMessages(f), QStringList{kCannotSave + u"\r"_s + listed.join(u'\r')});
+    QVERIFY(plainMessages(f).isEmpty());
+    listed.removeLast(); // "Nothing was written."
+    QCOMPARE(f.fakes.messages.shown.last().text,
+             listed.join(u'\r') + u"\rSave \""_s + path + u"\" in UTF-8, which holds every character?"_s);
     // The first of them is selected, the text is as it was.
     QCOMPARE(f.texte().textCursor().selectedText(), selected);
     QCOMPARE(textOf(f), text);
@@ -1512,6 +1528,224 @@ void TestDocumentFiles::fontNameResolves()
 
     const QStringList installed{u"Arial"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Liberation Sans Narrow"_s};
     QCOMPARE(fontnames::resolveFamily(name, installed, [&](const QString &) { return substitute; }), family);
+}
+
+// What the menu bar shows of the open document's encoding: nothing for
+// Windows-1252.
+QString shownEncoding(WindowFixture &f)
+{
+    const QLabel *indicator = f.w().encodingIndicator;
+    return indicator->isVisible() ? indicator->text() : QString();
+}
+
+// A file's encoding is read from its bytes and shown; a load of a
+// Windows-1252 file after a UTF-8 one hides the indicator again.
+void TestDocumentFiles::loadShowsTheEncoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("UTF-8 text") << "polski.txt" << QByteArray("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\ng\xC4\x99\xC5\x9Bl\xC4\x85")
+                                << u"Zażółć\ngęślą"_s << "UTF-8";
+    QTest::newRow("UTF-8 text with the mark") << "mark.txt" << QByteArray("\xEF\xBB\xBF" "abc") << "abc"
+                                              << "UTF-8 with BOM";
+    QTest::newRow("Windows-1252 text") << "western.txt" << QByteArray("caf\xE9") << u"café"_s << "";
+    QTest::newRow("GLYPHIC file with the mark")
+        << "mark.gtx" << QByteArray("\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=1\r\n"
+                                   "[TXT]\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")
+        << u"שלום"_s << "UTF-8 with BOM";
+    QTest::newRow("GLYPHIC file without the mark keeps Windows-1252")
+        << "old.gtx" << QByteArray("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n\xC3\xA9")
+        << u"Ã©"_s << "";
+}
+
+void TestDocumentFiles::loadShowsTheEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString utf8 = f.path(u"before.txt"_s);
+    QVERIFY(put(utf8, "\xC5\x81"));
+    load(f, utf8);
+    QCOMPARE(shownEncoding(f), u"UTF-8"_s);
+
+    const QString path = f.path(name);
+    QVERIFY(put(path, bytes));
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    QCOMPARE(shownEncoding(f), shown);
+    QVERIFY(plainMessages(f).isEmpty());
+    // Saved again unchanged, the file keeps its bytes.
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), bytes);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// "Save as..." with a text file type writes that encoding; Windows-1252
+// chosen for a text it cannot hold offers UTF-8 first.
+void TestDocumentFiles::saveAsTextFileType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QByteArray>("bytes"); // empty: nothing written
+    QTest::addColumn<QString>("shown");
+
+    const QList<MessageAnswer> none;
+    QTest::newRow("UTF-8, a Windows-1252 text") << DocumentFiles::utf8TextType() << u"café\nx"_s << none
+                                                << QByteArray("caf\xC3\xA9\r\nx") << "UTF-8";
+    QTest::newRow("UTF-8, a Polish text") << DocumentFiles::utf8TextType() << u"ł"_s << none << QByteArray("\xC5\x82")
+                                          << "UTF-8";
+    QTest::newRow("Windows-1252") << DocumentFiles::windows1252TextType() << u"café\nx"_s << none
+                                  << QByteArray("caf\xE9\r\nx") << "";
+    QTest::newRow("Windows-1252 it cannot hold, UTF-8 agreed")
+        << DocumentFiles::windows1252TextType() << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::Yes}
+        << QByteArray("\xC5\x82\xE2\x82\xAC") << "UTF-8";
+    QTest::newRow("Windows-1252 it cannot hold, UTF-8 refused")
+        << DocumentFiles::windows1252TextType() << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::No} << QByteArray()
+        << "";
+}
+
+void TestDocumentFiles::saveAsTextFileType()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.texte().setPlainText(text);
+    for (const MessageAnswer answer : answers)
+        f.fakes.messages.answers.enqueue(answer);
+    f.fakes.files.filterAnswers.enqueue(type);
+    // No extension typed: the text file type gives ".txt".
+    saveAs(f, f.path(u"chosen"_s));
+    const QString path = f.path(u"chosen.txt"_s);
+    QCOMPARE(f.fakes.files.runs.last().state.extraFilter,
+             u"Text files, UTF-8|*.txt|Text files, Windows-1252|*.txt"_s);
+    QCOMPARE(QFile::exists(path), !bytes.isEmpty());
+    if (!bytes.isEmpty()) {
+        QCOMPARE(bytesOf(path), bytes);
+        QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" ["_s + path + u']');
+    }
+    QCOMPARE(shownEncoding(f), shown);
+    QCOMPARE(textOf(f), text);
+    QVERIFY(plainMessages(f).isEmpty());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// A new GLYPHIC file holding a character Windows-1252 cannot store: the
+// question names it; No writes nothing and keeps the old file, Yes writes
+// UTF-8 after the mark, which loads back as it was.
+void TestDocumentFiles::utf8Question_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestDocumentFiles::utf8Question()
+{
+    QFETCH(bool, yes);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    setControls(f, u"DejaVu Sans"_s, u"12"_s, 1);
+    const QString text = u"Γειά\nשלום \U0001F600"_s;
+    f.texte().setPlainText(text);
+    const QString path = f.path(u"words.gtx"_s);
+    QVERIFY(put(path, "old"));
+    f.fakes.files.replaceAnswers.enqueue(true);
+    f.fakes.messages.answers.enqueue(yes ? MessageAnswer::Yes : MessageAnswer::No);
+    saveAs(f, path);
+    const ShownMessage &question = f.fakes.messages.shown.last();
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QVERIFY2(question.text.startsWith(u"The text holds 9 different characters which a GLYPHIC file (Windows-1252) "
+                                      u"cannot store:\r\"\u0393\" (U+0393), first on line 1"_s),
+             qPrintable(question.text));
+    QVERIFY2(question.text.endsWith(u"\rSave \"%1\" in UTF-8, which holds every character?"_s.arg(path)),
+             qPrintable(question.text));
+    QVERIFY(plainMessages(f).isEmpty());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    if (!yes) {
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(f.w().windowTitle(), f.w().startup.baseTitle + u" -- No File"_s);
+        QCOMPARE(shownEncoding(f), QString());
+        return;
+    }
+    const QByteArray written = bytesOf(path);
+    QCOMPARE(written, "\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=1\r\n[TXT]\r\n"
+                          + text.toUtf8().replace("\n", "\r\n"));
+    QCOMPARE(shownEncoding(f), u"UTF-8 with BOM"_s);
+    // Loaded back, the same text; saved again, UTF-8 without a question.
+    f.texte().setPlainText(u"changed"_s);
+    f.texte().setModified(false);
+    load(f, path);
+    QCOMPARE(textOf(f), text);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), written);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// "Save" asks about a file changed on disk or cut at a NUL byte, and then
+// about UTF-8; each answer No leaves the file as it is.
+void TestDocumentFiles::saveChecksTheFileAndTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("changedOnDisk"); // empty: left alone
+    QTest::addColumn<QString>("added");            // at the end of the text
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QByteArray>("written"); // empty: the file as it was
+
+    using A = QList<MessageAnswer>;
+    QTest::newRow("UTF-8 cut at a NUL, replaced")
+        << QByteArray("\xC5\x82\0rest", 7) << QByteArray() << u"x"_s << A{MessageAnswer::Yes}
+        << QByteArray("\xC5\x82x");
+    QTest::newRow("UTF-8 cut at a NUL, kept")
+        << QByteArray("\xC5\x82\0rest", 7) << QByteArray() << u"x"_s << A{MessageAnswer::No} << QByteArray();
+    QTest::newRow("changed on disk, replaced, then UTF-8")
+        << QByteArray("abc") << QByteArray("changed") << u"ł"_s << A{MessageAnswer::Yes, MessageAnswer::Yes}
+        << QByteArray("abc\xC5\x82");
+    QTest::newRow("changed on disk, replaced, UTF-8 refused")
+        << QByteArray("abc") << QByteArray("changed") << u"ł"_s << A{MessageAnswer::Yes, MessageAnswer::No}
+        << QByteArray();
+    QTest::newRow("changed on disk, kept") << QByteArray("abc") << QByteArray("changed") << u"ł"_s
+                                           << A{MessageAnswer::No} << QByteArray();
+}
+
+void TestDocumentFiles::saveChecksTheFileAndTheEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, changedOnDisk);
+    QFETCH(QString, added);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QByteArray, written);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.path(u"notes.txt"_s);
+    QVERIFY(put(path, bytes));
+    load(f, path);
+    if (!changedOnDisk.isEmpty())
+        QVERIFY(put(path, changedOnDisk));
+    const QByteArray before = bytesOf(path);
+    QTextCursor cursor(f.texte().document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(added);
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // "Save ... ???"
+    for (const MessageAnswer answer : answers)
+        f.fakes.messages.answers.enqueue(answer);
+    f.app->documents().Sauver2Click();
+    QCOMPARE(bytesOf(path), written.isEmpty() ? before : written);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
 QTEST_MAIN(TestDocumentFiles)

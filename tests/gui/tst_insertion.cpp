@@ -14,9 +14,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Runs one step of a script: "key NAME", "space", "enter", "del",
-// "list1 C" / "list2 C" (double-click the item C), "type TEXT", "text TEXT"
-// (replace the whole text, caret at its end), "select START LENGTH",
-// "press home|end" (press and release).
+// "undo", "list1 C" / "list2 C" (double-click the item C), "type TEXT",
+// "text TEXT" (replace the whole text, caret at its end), "select START
+// LENGTH", "press home|end" (press and release), "caption NAME TEXT" (give
+// the key NAME that caption).
 void runStep(WindowFixture &f, const QString &step)
 {
     const QString verb = step.section(QLatin1Char(' '), 0, 0);
@@ -32,6 +33,12 @@ void runStep(WindowFixture &f, const QString &step)
         QTest::mouseClick(w.entree, Qt::LeftButton);
     } else if (verb == QLatin1String("del")) {
         QTest::mouseClick(w.sup, Qt::LeftButton);
+    } else if (verb == QLatin1String("undo")) {
+        QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    } else if (verb == QLatin1String("caption")) {
+        QPushButton *key = f.key(rest.section(QLatin1Char(' '), 0, 0));
+        QVERIFY2(key, qPrintable(rest));
+        key->setText(rest.section(QLatin1Char(' '), 1));
     } else if (verb == QLatin1String("list1") || verb == QLatin1String("list2")) {
         QListWidget *list = verb == QLatin1String("list1") ? w.ListBox1 : w.ListBox2;
         const QList<QListWidgetItem *> items = list->findItems(rest, Qt::MatchExactly);
@@ -109,6 +116,31 @@ void TestInsertion::edits_data()
     QTest::newRow("enter twice adds one line") << false << QStringList{u"text abc"_s, u"enter"_s, u"enter"_s} << "abc\n" << 4;
     QTest::newRow("enter ignores direction") << true << QStringList{u"text abc"_s, u"enter"_s} << "abc\n" << 4;
     QTest::newRow("enter after line break") << false << QStringList{u"text ab\n"_s, u"enter"_s} << "ab\n" << 3;
+
+    // A character beyond the 16-bit range stays whole: a key inserts both
+    // halves, the right-to-left step goes in front of both, and <DEL> and
+    // Undo with half of one selected take the whole character.
+    QTest::newRow("ltr key beyond 16 bits")
+        << false << QStringList{u"caption tchA \U0001D400\U0001D401"_s, u"key tchA"_s, u"key tchQ"_s}
+        << u"\U0001D400A"_s << 3;
+    QTest::newRow("rtl key beyond 16 bits")
+        << true << QStringList{u"caption tchA \U0001F600"_s, u"text ab"_s, u"key tchA"_s, u"key tchA"_s}
+        << u"ab\U0001F600\U0001F600"_s << 2;
+    // A letter of a right-to-left script is drawn from right to left by
+    // the display: it stays in the order written, and so do spaces and
+    // digits between such letters.
+    QTest::newRow("rtl Hebrew word")
+        << true << QStringList{u"caption tchA ש"_s, u"caption tchZ ל"_s, u"key tchA"_s, u"key tchZ"_s, u"space"_s,
+                               u"key tchA"_s}
+        << u"של ש"_s << 4;
+    QTest::newRow("rtl Latin after Hebrew steps back again")
+        << true << QStringList{u"caption tchA ש"_s, u"key tchA"_s, u"key tchQ"_s, u"key tchS"_s} << u"שSA"_s << 1;
+    QTest::newRow("del with the first half selected")
+        << false << QStringList{u"text x\U0001F600y"_s, u"select 1 1"_s, u"del"_s} << "xy" << 1;
+    QTest::newRow("del with the second half selected")
+        << false << QStringList{u"text x\U0001F600y"_s, u"select 2 2"_s, u"del"_s} << "x" << 1;
+    QTest::newRow("undo with the second half selected")
+        << false << QStringList{u"text x\U0001F600y"_s, u"select 2 1"_s, u"undo"_s} << "xy" << 1;
 }
 
 void TestInsertion::edits()

@@ -164,7 +164,9 @@ private slots:
                                 << "text/uri-list" << QByteArray("file:///nonexistent/layout.gtx\r\n");
         QTest::newRow("more than one character") << "tchA" << ours << QByteArray("ab");
         QTest::newRow("no character") << "tchA" << ours << QByteArray();
-        QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xce\xa9");
+        // Any character goes on a key (Greek Omega does), but a line
+        // separator would split the key's line of a layout file.
+        QTest::newRow("a character no key can hold") << "tchA" << ours << QByteArray("\xe2\x80\xa8");
         QTest::newRow("a line break") << "tchA" << ours << QByteArray("\n");
     }
     void dropsRefused()
@@ -662,28 +664,51 @@ private slots:
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
-    // A caption or font name the file's code page cannot hold stops the
-    // save before anything is written, naming the character.
+    // A caption Windows-1252 cannot hold brings a question that names it
+    // and offers UTF-8: No writes nothing; Yes writes the layout in UTF-8
+    // after the byte order mark, which loads back as it was.
+    void characterTheFileCannotHold_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("No: nothing written") << false;
+        QTest::newRow("Yes: UTF-8 with the mark") << true;
+    }
     void characterTheFileCannotHold()
     {
+        QFETCH(bool, utf8);
         WindowFixture f;
         QVERIFY(f.show());
         const QString path = f.path(u"mine.kbgtx"_s);
         QVERIFY(put(path, "old"));
-        // No drop gives a key such a caption; set directly, it stands for
-        // a font whose name is written in another script.
         f.key(u"Button3"_s)->setText(u"\u03A9"_s);
         f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // not modified: save anyway
         f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // replace
+        f.fakes.messages.answers.enqueue(utf8 ? MessageAnswer::Yes : MessageAnswer::No);
         saveLayout(f, path);
-        QCOMPARE(bytesOf(path), QByteArray("old"));
         QCOMPARE(f.fakes.messages.shown.last(),
-                 (ShownMessage{MessageKind::Plain,
-                               u"Cannot save keyboard file \"%1\".\rThe key Button3 holds the character \"\u03A9\" "
-                               u"(U+03A9), which a keyboard file (Windows-1252) cannot store. Nothing was written."_s
+                 (ShownMessage{MessageKind::Question,
+                               u"A keyboard file in Windows-1252 cannot store these characters:\rThe key Button3 "
+                               u"holds \"\u03A9\" (U+03A9)\rSave \"%1\" in UTF-8, which holds every character?"_s
                                    .arg(path),
-                               MessageButtons::Ok}));
-        QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
+                               MessageButtons::YesNo}));
+        QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+        if (!utf8) {
+            QCOMPARE(bytesOf(path), QByteArray("old"));
+            QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
+            return;
+        }
+        const QByteArray bytes = bytesOf(path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.contains("Button3=\xCE\xA9\r\n"));
+        QCOMPARE(keyboard(f).currentKeyboardPath(), path);
+        f.key(u"Button3"_s)->setText(u"x"_s);
+        loadLayout(f, path);
+        QCOMPARE(f.key(u"Button3"_s)->text(), u"\u03A9"_s);
+        // Saved again it stays UTF-8 without a question.
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // not modified: save anyway
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // replace
+        saveLayout(f, path);
+        QCOMPARE(bytesOf(path), bytes);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 

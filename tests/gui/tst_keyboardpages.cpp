@@ -135,6 +135,8 @@ private slots:
     void glyphsStayInsideTheirKeys_data();
     void glyphsStayInsideTheirKeys();
     void noteShowsSixWholeLines();
+    void combiningMarkShowsOnADottedCircle_data();
+    void combiningMarkShowsOnADottedCircle();
 };
 
 void TestKeyboardPages::allCharactersKeys_data()
@@ -389,6 +391,9 @@ void TestKeyboardPages::upperLower_data()
     QTest::newRow("accented small kept") << "é" << "é" << "é";
     QTest::newRow("digit kept") << "1" << "1" << "1";
     QTest::newRow("ampersand kept") << "&&" << "&&" << "&&";
+    QTest::newRow("Polish small l with stroke") << "ł" << "ł" << "Ł";
+    QTest::newRow("Cyrillic capital") << "Ж" << "ж" << "Ж";
+    QTest::newRow("sharp s kept") << "ß" << "ß" << "ß";
 }
 
 void TestKeyboardPages::upperLower()
@@ -517,6 +522,35 @@ void TestKeyboardPages::glyphsStayInsideTheirKeys()
                                            .arg(ink.width()).arg(ink.height()).arg(free.width()).arg(free.height())));
         }
     }
+}
+
+// A key holding a combining mark alone (a Vietnamese tone, a Hebrew point)
+// shows it on a dotted circle, inside the key, rather than on nothing.
+void TestKeyboardPages::combiningMarkShowsOnADottedCircle_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("grave accent") << "\u0300";
+    QTest::newRow("dot below") << "\u0323";
+    QTest::newRow("Hebrew qamats") << "\u05B8";
+}
+
+void TestKeyboardPages::combiningMarkShowsOnADottedCircle()
+{
+    QFETCH(QString, mark);
+    WindowFixture f;
+    QVERIFY(f.show());
+    QPushButton *key = f.key(u"Button42"_s);
+    QFont font = key->font();
+    font.setFamily(u"DejaVu Sans"_s);
+    key->setFont(font);
+    key->setText(QString());
+    const QImage blank = key->grab().toImage();
+    const QRect ink = inkRect(key, blank, mark);
+    QVERIFY(key->rect().adjusted(1, 1, -1, -1).contains(ink));
+    const QRect circle = freeInkRect(key->font(), u"\u25CC"_s);
+    QVERIFY2(ink.width() >= circle.width() - 1 && ink.height() >= circle.height() - 1,
+             qPrintable(u"%1x%2 of %3x%4"_s.arg(ink.width()).arg(ink.height()).arg(circle.width()).arg(circle.height())));
+    QCOMPARE(key->text(), mark);
 }
 
 void TestKeyboardPages::noteShowsSixWholeLines()

@@ -39,6 +39,8 @@ bool ScriptedFileDialogs::run(bool save, FileDialogState &state)
             }
         }
         state.fileName = *answer;
+        if (!filterAnswers.isEmpty())
+            state.selectedFilter = filterAnswers.dequeue();
         return true;
     }
 }

@@ -55,6 +55,9 @@ public:
     // takes the next path (or cancel) from `answers`.
     QQueue<bool> replaceAnswers;
     QStringList replaceAsked; // the paths it asked about
+    // File types to choose, one per dialog that takes a path, in order;
+    // with none left the type stays as the command set it.
+    QQueue<QString> filterAnswers;
     QList<Run> runs;
     QStringList unexpected;
 

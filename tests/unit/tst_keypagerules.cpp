@@ -121,14 +121,57 @@ private slots:
         QTest::newRow("signs around letters") << "[a]@" << "[a]@" << "[A]@";
         QTest::newRow("ampersand caption") << "&&" << "&&" << "&&";
         QTest::newRow("mixed") << "aB1é" << "ab1é" << "AB1é";
+        // Beyond Windows-1252, Unicode's simple case mapping.
+        QTest::newRow("Polish l with stroke") << "Łł" << "łł" << "ŁŁ";
+        QTest::newRow("Cyrillic") << "Жж" << "жж" << "ЖЖ";
+        QTest::newRow("Greek sigmas") << "Σσς" << "σσς" << "ΣΣΣ";
+        QTest::newRow("iota with dialytika and tonos kept: its capital is three") << "ΐ" << "ΐ" << "ΐ";
+        QTest::newRow("Turkish dotted capital I kept: its small letter is Windows-1252's i") << "İ" << "İ" << "İ";
+        QTest::newRow("Turkish dotless i kept: its capital is Windows-1252's I") << "ı" << "ı" << "ı";
+        QTest::newRow("capital sharp s kept: its small letter is Windows-1252's ß") << "ẞ" << "ẞ" << "ẞ";
+        QTest::newRow("Hebrew has no case") << "א" << "א" << "א";
+        QTest::newRow("Deseret, beyond 16 bits")
+            << QString::fromUcs4(U"\U00010400") << QString::fromUcs4(U"\U00010428")
+            << QString::fromUcs4(U"\U00010400");
+        QTest::newRow("lone surrogate kept") << QString(QChar(0xD801)) << QString(QChar(0xD801))
+                                             << QString(QChar(0xD801));
+        QTest::newRow("Windows-1252 and beyond side by side") << "éłQ" << "éłq" << "éŁQ";
     }
+    // Right-to-left mode keeps the caret after a character that the
+    // display already draws from right to left.
+    void rightToLeftRun_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("Latin letter") << "" << "a" << false;
+        QTest::newRow("Windows-1252 letter after Hebrew") << "ש" << "é" << false;
+        QTest::newRow("space at the start") << "" << " " << false;
+        QTest::newRow("space after Latin") << "ab" << " " << false;
+        QTest::newRow("Hebrew letter") << "" << "ש" << true;
+        QTest::newRow("Arabic letter") << "ab " << "ب" << true;
+        QTest::newRow("space after Hebrew") << "של" << " " << true;
+        QTest::newRow("digit after Hebrew and a space") << "שלום " << "1" << true;
+        QTest::newRow("Hebrew point after Hebrew") << "ש" << "\u05B8" << true;
+        QTest::newRow("sign after Latin after Hebrew") << "שa" << "!" << false;
+        QTest::newRow("after a letter beyond 16 bits")
+            << QString::fromUcs4(U"\U0001E900") << " " << true; // Adlam, written right to left
+    }
+    void rightToLeftRun()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, character);
+        QFETCH(bool, joins);
+        QCOMPARE(keypages::joinsRightToLeftRun(before, character.toUcs4().value(0)), joins);
+    }
+
     void letterCase()
     {
         QFETCH(QString, text);
         QFETCH(QString, lower);
         QFETCH(QString, upper);
-        QCOMPARE(keypages::toLowerLatin(text), lower);
-        QCOMPARE(keypages::toUpperLatin(text), upper);
+        QCOMPARE(keypages::toLowerCase(text), lower);
+        QCOMPARE(keypages::toUpperCase(text), upper);
     }
 };
 
