@@ -188,6 +188,31 @@ int bareWidget(const QString &path, qint64 launchNs)
     return 0;
 }
 
+// Wall-clock time, and the process's CPU time over the same span: on a
+// machine other work keeps busy the CPU time still says what the command
+// itself costs.
+class Stopwatch
+{
+public:
+    void start()
+    {
+        wall_.start();
+        cpu_ = cpuNs();
+    }
+    qint64 nsecsElapsed() const { return wall_.nsecsElapsed(); }
+    double cpuMs() const { return ms(cpuNs() - cpu_); }
+
+private:
+    static qint64 cpuNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    QElapsedTimer wall_;
+    qint64 cpu_ = 0;
+};
+
 struct Stats {
     double median = 0;
     double max = 0;
@@ -208,7 +233,7 @@ int work(const QString &path)
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
     TextArea &texte = *w.texte;
-    QElapsedTimer timer;
+    Stopwatch timer;
 
     // A key click right after the load, before the undo copy's mirror has
     // read the new text in the background.
@@ -249,6 +274,7 @@ int work(const QString &path)
     // "Undo" after a key click in the middle: the undo copy differs from
     // the text by that one character.
     QList<double> undos;
+    QList<double> undosCpu;
     for (int i = 0; i < 5; ++i) {
         texte.setSelection(texte.document()->characterCount() / 2, 0);
         QTest::mouseClick(key, Qt::LeftButton);
@@ -257,14 +283,17 @@ int work(const QString &path)
         QTest::mouseClick(w.supprimer, Qt::LeftButton);
         QCoreApplication::processEvents();
         undos << ms(timer.nsecsElapsed());
+        undosCpu << timer.cpuMs();
     }
     // "COPY" (Copy all), the message answered.
     QList<double> copies;
+    QList<double> copiesCpu;
     for (int i = 0; i < 5; ++i) {
         timer.start();
         QTest::mouseClick(w.copie, Qt::LeftButton);
         QCoreApplication::processEvents();
         copies << ms(timer.nsecsElapsed());
+        copiesCpu << timer.cpuMs();
     }
     const bool copied = QApplication::clipboard()->text().size() == texte.document()->characterCount() - 1;
     // The same two done the whole-text way, for comparison: the whole text
@@ -285,20 +314,27 @@ int work(const QString &path)
 
     // "Save", answered Yes, several times.
     QList<double> saves;
+    QList<double> savesCpu;
     for (int i = 0; i < 5; ++i) {
         app.fakes.messages.answers.enqueue(MessageAnswer::Yes);
         timer.start();
         app.app->documents().Sauver2Click();
         saves << ms(timer.nsecsElapsed());
+        savesCpu << timer.cpuMs();
     }
-    // Its parts: reading the text out of the edit widget, encoding, writing.
+    // Its parts: taking the text from the text area's own copy, encoding,
+    // writing; and, for comparison, reading the text out of the edit widget.
     timer.start();
-    const QString raw = texte.document()->toRawText();
+    const TextSnapshot snapshot = texte.snapshot();
     const double readOut = ms(timer.nsecsElapsed());
     QByteArray bytes;
     timer.start();
-    documentformat::appendEncoded(raw, bytes);
+    documentformat::appendEncoded(snapshot.parts(), bytes);
     const double encode = ms(timer.nsecsElapsed());
+    const double encodeCpu = timer.cpuMs();
+    timer.start();
+    const QString raw = texte.document()->toRawText();
+    const double readOutOfEditor = ms(timer.nsecsElapsed());
     timer.start();
     fileaccess::replaceAtomically(path + QStringLiteral(".floor"), bytes);
     const double write = ms(timer.nsecsElapsed());
@@ -317,17 +353,28 @@ int work(const QString &path)
     std::printf("key click: median %.1f ms, slowest %.1f ms (first click right after the load %.1f ms); "
                 "bare widget insert + paint: median %.1f ms, slowest %.1f ms; a whole-text copy would add %.1f ms\n",
                 click.median, click.max, firstClick, bare.median, bare.max, wholeCopy);
-    std::printf("save: median %.0f ms, slowest %.0f ms; of which reading the text out %.0f ms, encoding %.0f ms, "
-                "writing %.0f ms\n",
-                saved.median, saved.max, readOut, encode, write);
+    const Stats savedCpu = statsOf(savesCpu);
+    std::printf("save: median %.0f ms, slowest %.0f ms (CPU: median %.0f ms, slowest %.0f ms); of which taking the "
+                "text %.1f ms, encoding %.0f ms (CPU %.0f ms), writing %.0f ms (reading the text out of the editor "
+                "instead: %.0f ms)\n",
+                saved.median, saved.max, savedCpu.median, savedCpu.max, readOut, encode, encodeCpu, write,
+                readOutOfEditor);
     const Stats undo = statsOf(undos);
     const Stats copyAll = statsOf(copies);
-    std::printf("undo after a click in the middle: median %.0f ms, slowest %.0f ms (the whole text replaced: %.0f ms); "
-                "copy all: median %.0f ms, slowest %.0f ms (the selection copied out of the document: %.0f ms)\n",
-                undo.median, undo.max, wholeUndo, copyAll.median, copyAll.max, wholeCopyOut);
+    const Stats undoCpu = statsOf(undosCpu);
+    const Stats copyAllCpu = statsOf(copiesCpu);
+    std::printf("undo after a click in the middle: median %.0f ms, slowest %.0f ms (CPU: median %.0f ms, slowest "
+                "%.0f ms; the whole text replaced: %.0f ms); copy all: median %.0f ms, slowest %.0f ms (CPU: median "
+                "%.0f ms, slowest %.0f ms; the selection copied out of the document: %.0f ms)\n",
+                undo.median, undo.max, undoCpu.median, undoCpu.max, wholeUndo, copyAll.median, copyAll.max,
+                copyAllCpu.median, copyAllCpu.max, wholeCopyOut);
+    QStringList each;
+    for (qsizetype i = 0; i < undos.size(); ++i)
+        each << QStringLiteral("%1 (CPU %2)").arg(undos[i], 0, 'f', 0).arg(undosCpu[i], 0, 'f', 0);
+    std::printf("undo, one by one: %s ms\n", qPrintable(each.join(QStringLiteral(", "))));
     std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
     const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 10 && !copy.isEmpty() && copied
-                    && fragment.size() == undoCopy.size();
+                    && fragment.size() == undoCopy.size() && raw.size() == undoCopy.size();
     if (!ok)
         std::printf("unexpected: %s\n", qPrintable(app.fakes.unanswered()));
     return ok ? 0 : 1;

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Start-up benchmark: Glyphic against a bare Qt window holding the same
-# number of push buttons (bench/bare_window.cpp), in the same run.
+# Start-up benchmark: Glyphic against two yardsticks in the same run: a bare
+# Qt window holding the same number of push buttons (bench/bare_window.cpp),
+# and the floor, a Qt window with the same kinds of controls (menu bar, edit
+# widget, tool row, a list of 224, 322 buttons on three tabs) kept outside
+# this repository.
 #
-#   bench/startup.sh [PAIRS] [layout]  (default 15 pairs, after 2 warm-up pairs)
+#   bench/startup.sh [ROUNDS] [layout]  (default 15 rounds, after 2 warm-up rounds)
+#
+# The floor's sources are found in $GLYPHIC_FLOOR_DIR, else in shared/floor
+# beside the checkout or one folder further up; it is built with CMake from
+# there into a folder of its own outside the repository
+# ($GLYPHIC_FLOOR_BUILD_DIR, by default ~/.cache/glyphic-bench/floor). Without
+# it the script compares with the bare window alone.
 #
 # With "layout", Glyphic starts as a returning user's does: its settings
 # file names a keyboard layout file (all 81 keys, another font and size),
 # which the start-up reloads, and a stored window position and size.
 #
-# Starts a private Xvfb, then runs the two programs in turn, PAIRS times,
-# alternating which goes first. Each run goes through bench/startprobe,
+# Starts a private Xvfb, then runs the programs in turn, ROUNDS times,
+# rotating which goes first. Each run goes through bench/startprobe,
 # which starts the program and learns from the X server itself when its
 # window is mapped and when its first frame is drawn, reads its peak
 # resident memory, then kills it (see the comment at the top of
@@ -17,25 +26,49 @@
 # a throwaway HOME / XDG directories, so no user file is read or written.
 #
 # Prints, per program, the median, minimum and maximum of each figure, then
-# Glyphic's ratios to the bare window: the ratio of the medians and the
-# median of the pair-by-pair ratios. Goal: launch-to-mapped at most 1.2x,
-# peak memory at most 1.3x. The figures are informative only; the script
-# exits 0 whatever they are.
+# Glyphic's ratios to each yardstick: the ratio of the medians and the
+# median of the round-by-round ratios. Goals: against the bare window,
+# launch-to-mapped at most 1.2x and peak memory at most 1.3x; against the
+# floor, launch-to-mapped and CPU time at most 1.05x. The figures are
+# informative only; the script exits 0 whatever they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GLYPHIC_BUILD_DIR:-$root/build}
-pairs=${1:-15}
+rounds=${1:-15}
 with_layout=${2:-}
 warmup=2
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" >/dev/null
+# Only what the benchmark runs is built (configured first when it never was).
+[ -f "$build/build.ninja" ] || "$root/scripts/build.sh" >/dev/null
+cmake --build "$build" --target glyphic bare_window startprobe >/dev/null
 glyphic=$build/bin/glyphic
 bare=$build/bin/bare_window
 probe=$build/bin/startprobe
 for f in "$glyphic" "$bare" "$probe"; do
     [ -x "$f" ] || { echo "missing $f" >&2; exit 1; }
 done
+
+floor_src=${GLYPHIC_FLOOR_DIR:-}
+if [ -z "$floor_src" ]; then
+    for candidate in "$root/../shared/floor" "$root/../../shared/floor"; do
+        [ -f "$candidate/CMakeLists.txt" ] && { floor_src=$(cd "$candidate" && pwd); break; }
+    done
+fi
+floor=
+if [ -n "$floor_src" ] && [ -f "$floor_src/CMakeLists.txt" ]; then
+    floor_build=${GLYPHIC_FLOOR_BUILD_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/glyphic-bench/floor}
+    cmake -S "$floor_src" -B "$floor_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$floor_build" >/dev/null
+    floor=$(find "$floor_build" -maxdepth 1 -type f -perm -u+x | head -n1)
+fi
+[ -n "$floor" ] || echo "(no floor found: set GLYPHIC_FLOOR_DIR to compare with it)"
+programs=(glyphic bare)
+declare -A program_path=([glyphic]=$glyphic [bare]=$bare)
+if [ -n "$floor" ]; then
+    programs+=(floor)
+    program_path[floor]=$floor
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -109,14 +142,14 @@ measure() {
     exit 1
 }
 
-echo "Xvfb on $display; $warmup warm-up pairs, then $pairs pairs (Glyphic / bare window, alternating order)"
-for i in $(seq $((warmup + pairs))); do
+count=${#programs[@]}
+echo "Xvfb on $display; $warmup warm-up rounds, then $rounds rounds of ${programs[*]} (order rotated each round)"
+for i in $(seq $((warmup + rounds))); do
     [ "$i" -eq $((warmup + 1)) ] && : >"$work/results"
-    if [ $((i % 2)) -eq 1 ]; then
-        measure glyphic "$glyphic"; measure bare "$bare"
-    else
-        measure bare "$bare"; measure glyphic "$glyphic"
-    fi
+    for k in $(seq 0 $((count - 1))); do
+        name=${programs[$(((i + k) % count))]}
+        measure "$name" "${program_path[$name]}"
+    done
 done
 
 # column FIELD NAME: that figure of every counted run of NAME, in run order.
@@ -134,19 +167,26 @@ fields=(2 3 4 5)
 labels=("launch->mapped (ms)" "launch->first frame (ms)" "peak RSS (KiB)" "CPU user+sys (ms)")
 printf '\n%-26s %-8s %10s %10s %10s\n' "figure" "program" "median" "min" "max"
 for k in 0 1 2 3; do
-    for name in glyphic bare; do
+    for name in "${programs[@]}"; do
         printf '%-26s %-8s %s\n' "${labels[$k]}" "$name" "$(column "${fields[$k]}" "$name" | summary)"
     done
 done
 
-printf '\n%-26s %16s %22s %8s\n' "Glyphic / bare window" "ratio of medians" "median pairwise ratio" "goal"
-goals=("1.20" "-" "1.30" "-")
-for k in 0 1 2 3; do
-    f=${fields[$k]}
-    g=$(column "$f" glyphic | median)
-    b=$(column "$f" bare | median)
-    pairwise=$(paste <(column "$f" glyphic) <(column "$f" bare) | awk '$1 + 0 > 0 && $2 + 0 > 0 { print $1 / $2 }' | median)
-    printf '%-26s %16.3f %22.3f %8s\n' "${labels[$k]}" "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')" \
-        "$pairwise" "${goals[$k]}"
-done
+# ratios YARDSTICK TITLE GOAL...: Glyphic's figures over the yardstick's.
+ratios() {
+    local yardstick=$1 title=$2
+    shift 2
+    local goals=("$@")
+    printf '\n%-26s %16s %22s %8s\n' "$title" "ratio of medians" "median roundwise ratio" "goal"
+    for k in 0 1 2 3; do
+        f=${fields[$k]}
+        g=$(column "$f" glyphic | median)
+        b=$(column "$f" "$yardstick" | median)
+        roundwise=$(paste <(column "$f" glyphic) <(column "$f" "$yardstick") | awk '$1 + 0 > 0 && $2 + 0 > 0 { print $1 / $2 }' | median)
+        printf '%-26s %16.3f %22.3f %8s\n' "${labels[$k]}" "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')" \
+            "$roundwise" "${goals[$k]}"
+    done
+}
+ratios bare "Glyphic / bare window" 1.20 - 1.30 -
+[ -z "$floor" ] || ratios floor "Glyphic / floor" 1.05 - - 1.05
 [ "$retries" -eq 0 ] || echo "($retries runs started again after Xvfb refused the connection)"

@@ -101,10 +101,6 @@ int main(int argc, char *argv[])
     // already applied it.
     if (commandLine.style().isEmpty())
         QApplication::setStyle(QStringLiteral("Fusion"));
-    // The window's icon is the 64-pixel picture: window lists show it no
-    // larger, and decoding the 256-pixel one cost as much as a third of the
-    // window's making.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
     // The window speaks the user's language where it has a translation for
     // it, with the toolkit's own dialogs and buttons; English otherwise.
@@ -135,9 +131,18 @@ int main(int argc, char *argv[])
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
+    // A Wayland compositor places every window itself.
+    environment.programPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making. Decoding even this one waits until the window has
+    // drawn its first frame; the desktop shows the icon a moment later.
+    QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
     glyphic.window().show();
     return app.exec();
 }

@@ -22,6 +22,7 @@
 #include "window/TForm1en.h"
 #include "window/TextArea.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +57,9 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
 {
     TForm1en &w = *window_;
     const PlatformServices &s = w.services();
-    donation_ = std::make_unique<TDonationEN>(s.messages, s.shell);
+    // The main window is the donation window's parent, so a desktop that
+    // places windows itself (a Wayland compositor) centres it on the window.
+    donation_ = std::make_unique<TDonationEN>(s.messages, s.shell, TDonationEN::Addresses::configured(), &w);
     // The order in which the behaviour classes build on each other.
     saveRules_ = std::make_unique<SaveRules>(SaveCommandsView{*w.SauverSous1, *w.Sauver2}, w.document);
     appearance_ = std::make_unique<TextAppearance>(
@@ -107,12 +110,14 @@ void GlyphicApp::connectControls()
     QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
-    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w, [this] { Donationdesoutien1Click(); });
+    QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w,
+                     [this] { afterAssistiveCall([this] { Donationdesoutien1Click(); }); });
 
     // Settings and the ways of closing the window.
     SettingsAndQuit *settings = settings_.get();
     QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
-    QObject::connect(w.quit, &QAction::triggered, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.quit, &QAction::triggered, &w,
+                     [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
     // When the desktop session ends, the same questions come, if the
     // session lets the program ask; Cancel stops the session's end.
@@ -160,7 +165,8 @@ void GlyphicApp::connectControls()
     QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
     QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
-    QObject::connect(w.CopierTout1, &QAction::triggered, &w, [text] { text->copieClick(); });
+    QObject::connect(w.CopierTout1, &QAction::triggered, &w,
+                     [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
     PaletteCommand *palette = palette_.get();
     QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
@@ -168,9 +174,12 @@ void GlyphicApp::connectControls()
 
     // Document files.
     DocumentFiles *documents = documents_.get();
-    QObject::connect(w.Charger1, &QAction::triggered, &w, [documents] { documents->Charger1Click(); });
-    QObject::connect(w.Sauver2, &QAction::triggered, &w, [documents] { documents->Sauver2Click(); });
-    QObject::connect(w.SauverSous1, &QAction::triggered, &w, [documents] { documents->SauverSous1Click(); });
+    QObject::connect(w.Charger1, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->Charger1Click(); }); });
+    QObject::connect(w.Sauver2, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->Sauver2Click(); }); });
+    QObject::connect(w.SauverSous1, &QAction::triggered, &w,
+                     [this, documents] { afterAssistiveCall([documents] { documents->SauverSous1Click(); }); });
     QObject::connect(&w, &TForm1en::fileDropped, &w, [documents](const QString &path) {
         documents->Charger1Click(path);
     });
@@ -204,6 +213,18 @@ void GlyphicApp::connectControls()
     }
     QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
     QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
+}
+
+void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
+{
+    // A screen reader presses a menu command through a call that waits for
+    // the command to return; one that opens a modal dialog would keep the
+    // reader waiting, deaf to the dialog, until the dialog closed. While
+    // such a tool is active the command runs once the call has returned.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
+    else
+        command();
 }
 
 void GlyphicApp::fillCharacterLists()

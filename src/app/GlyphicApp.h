@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 
 class CharacterInput;
@@ -66,6 +67,9 @@ public:
 private:
     void connectControls();
     void fillCharacterLists();
+    // Runs `command` at once, or, while an assistive tool is active, once
+    // the call that started it has returned.
+    void afterAssistiveCall(const std::function<void()> &command);
 
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<FavouriteCharacters> favourites_;

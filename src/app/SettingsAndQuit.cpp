@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include <functional>
+
 using namespace settingsrules;
 
 namespace {
@@ -34,20 +36,24 @@ int toColourNumber(const QColor &colour)
     return colourNumber(Rgb{colour.red(), colour.green(), colour.blue()});
 }
 
-// Gives a top-level window its stored outer bounds, frame included, once
-// the frame is known. Before the window is first mapped the desktop has not
+// Gives a top-level window its outer bounds, frame included, once the
+// frame is known. Before the window is first mapped the desktop has not
 // framed it yet, so the toolkit takes the position and size set then for
-// the inner ones; this sets the frame's position and the inner size that
-// gives the outer one when the window is first exposed, before the user can
-// have moved or resized anything, and then goes away. Where windows have no
-// frame it changes nothing.
+// the inner ones; this sets the inner size that gives the wanted outer one,
+// and the frame's position, when the window is first exposed, before the
+// user can have moved or resized anything, and then goes away. `wanted`
+// gives the outer bounds for the window's outer size at that moment (a
+// stored size and position, or the screen's centre). Where windows have no
+// frame it changes nothing; where the platform places windows itself, only
+// the size.
 class OuterBoundsOnMap : public QObject
 {
 public:
-    OuterBoundsOnMap(QWidget *window, QRect outer)
+    OuterBoundsOnMap(QWidget *window, std::function<QRect(QSize)> wanted, bool placesWindows)
         : QObject(window)
         , window_(window)
-        , outer_(outer)
+        , wanted_(std::move(wanted))
+        , placesWindows_(placesWindows)
     {
         // Exposure reaches the platform window, not the widget.
         window->windowHandle()->installEventFilter(this);
@@ -59,11 +65,15 @@ protected:
         QWindow *handle = window_->windowHandle();
         if (watched == handle && event->type() == QEvent::Expose) {
             const QMargins frame = handle->frameMargins();
-            if (!frame.isNull() && handle->frameGeometry() != outer_) {
-                // The size first: resizing a widget sets its whole geometry,
-                // which would take back a frame position set before it.
-                window_->resize(outer_.size().shrunkBy(frame));
-                handle->setFramePosition(outer_.topLeft());
+            if (!frame.isNull()) {
+                const QRect outer = wanted_(window_->size().grownBy(frame));
+                // The size first: resizing a widget sets its whole
+                // geometry, which would take back a frame position set
+                // before it.
+                if (handle->frameGeometry().size() != outer.size())
+                    window_->resize(outer.size().shrunkBy(frame));
+                if (placesWindows_ && handle->frameGeometry().topLeft() != outer.topLeft())
+                    handle->setFramePosition(outer.topLeft());
             }
             handle->removeEventFilter(this);
             deleteLater();
@@ -73,7 +83,8 @@ protected:
 
 private:
     QWidget *window_;
-    QRect outer_;
+    std::function<QRect(QSize)> wanted_;
+    bool placesWindows_;
 };
 
 } // namespace
@@ -124,8 +135,16 @@ void SettingsAndQuit::applyStoredGeometry()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize();
+    const bool placesWindows = v.environment.programPlacesWindows;
+    const bool frameUnknown = v.window.frameGeometry().size() == v.window.size() && v.window.windowHandle();
     if (!geometryApplies(stored_, screenSize)) {
+        // Centred as a whole, frame included: before the desktop frames the
+        // window its frame is not known yet, and the window is centred again
+        // once it is.
         v.window.move(centredPosition(screenSize, v.window.frameGeometry().size()));
+        if (frameUnknown && placesWindows)
+            new OuterBoundsOnMap(
+                &v.window, [screenSize](QSize outer) { return QRect(centredPosition(screenSize, outer), outer); }, true);
         return;
     }
     // A window's position is its frame's; its size is stored with the frame
@@ -133,8 +152,8 @@ void SettingsAndQuit::applyStoredGeometry()
     const QRect outer(stored_.left, stored_.top, stored_.width, stored_.height);
     v.window.move(outer.topLeft());
     v.window.resize(outer.size() - (v.window.frameGeometry().size() - v.window.size()));
-    if (v.window.frameGeometry().size() == v.window.size() && v.window.windowHandle())
-        new OuterBoundsOnMap(&v.window, outer);
+    if (frameUnknown)
+        new OuterBoundsOnMap(&v.window, [outer](QSize) { return outer; }, placesWindows);
 }
 
 StoredSettings SettingsAndQuit::currentSettings() const
@@ -142,11 +161,7 @@ StoredSettings SettingsAndQuit::currentSettings() const
     StoredSettings s;
     s.fontName = v.polices.fontName();
     s.keyboardPath = keyboard.currentKeyboardPath();
-    const QRect outer = v.window.frameGeometry();
-    s.top = outer.top();
-    s.left = outer.left();
-    s.width = outer.width();
-    s.height = outer.height();
+    storeWindowBounds(s, v.window.frameGeometry(), v.environment.programPlacesWindows, stored_);
     s.background = toColourNumber(v.Couleurfond.fillColor());
     s.textColour = toColourNumber(v.Couleurtexte.fillColor());
     s.scrollbars = v.Ascenceurs.currentIndex();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Cp1252.h"
+#include "core/TextEncoding.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -104,9 +106,22 @@ int directionEntry(QStringView directionText);
 // ".gtx", a bare "." gets "gtx".
 QString repairedFileName(const QString &name);
 
-// Appends `text` to `out` in Windows-1252, every line break as CR LF.
-// On a character the code page cannot hold, returns false, fills `failure`
-// (the character and its offset in `text`) and leaves `out` as it was.
+// A text held in parts, one after the other with a line break between two
+// parts (the text area's copy of its text is kept that way); the views stay
+// valid while their owner lives.
+using TextParts = QList<QStringView>;
+
+// Appends the text of `parts` to `out` in `encoding`, every line break
+// (those inside the parts and those between them) as CR LF. On a character
+// the encoding cannot hold (in UTF-8 only a lone surrogate), returns false,
+// fills `failure` (its offset counted in the whole text, each break between
+// parts one character) and leaves `out` as it was. One pass over the text,
+// whatever its size.
+bool appendEncoded(const TextParts &parts, textencoding::Encoding encoding, QByteArray &out,
+                   cp1252::EncodeFailure *failure = nullptr);
+// The same in Windows-1252.
+bool appendEncoded(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *failure = nullptr);
+// The same for a text in one part.
 bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure = nullptr);
 
 // The 1-based numbers of the lines that hold offsets of a text, asked in

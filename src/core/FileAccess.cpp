@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -354,34 +355,61 @@ FileStamp stampOf(const QString &path)
 
 namespace {
 
+// Writes the pieces `nextPiece` gives one after the other into `fd` from
+// its start, and cuts the file where they end. False on a failure (errno
+// tells) or when the maker of the pieces gives up (`abandoned` set).
+bool writePieces(int fd, const PieceSource &nextPiece, qint64 total, const Progress &progress, bool &abandoned)
+{
+    qint64 done = 0;
+    QByteArray piece;
+    for (Piece state = Piece::More; state == Piece::More;) {
+        state = nextPiece(piece);
+        if (state == Piece::Abandon) {
+            abandoned = true;
+            return false;
+        }
+        if (!writeAllAt(fd, piece.constData(), piece.size(), done, progress, std::max(total, done + piece.size())))
+            return false;
+        done += piece.size();
+    }
+    return ::ftruncate(fd, off_t(done)) == 0;
+}
+
 // The old bytes go to `safe` first; then the new ones are written into the
 // file itself, which keeps its every name and attribute. Any failure after
-// the first new byte puts the old bytes back.
-WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const QByteArray &bytes,
+// the first new byte, or pieces given up, puts the old bytes back.
+WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const PieceSource &nextPiece, qint64 total,
                          const Progress &progress)
 {
     const Descriptor old(::open(target.constData(), O_RDONLY | O_CLOEXEC));
-    if (old.fd() < 0 || !copyContent(old.fd(), safe.fd()))
+    struct stat before {};
+    if (old.fd() < 0 || ::fstat(old.fd(), &before) != 0 || !copyContent(old.fd(), safe.fd()))
         return WriteResult::failure(systemError(errno));
     const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
     if (file.fd() < 0)
         return WriteResult::failure(systemError(errno));
     struct stat written {};
-    if (writeAllAt(file.fd(), bytes.constData(), bytes.size(), 0, progress, bytes.size())
-        && ::ftruncate(file.fd(), off_t(bytes.size())) == 0 && ::fsync(file.fd()) == 0
+    bool abandoned = false;
+    if (writePieces(file.fd(), nextPiece, total, progress, abandoned) && ::fsync(file.fd()) == 0
         && ::fstat(file.fd(), &written) == 0)
         return stampFrom(written);
-    QString error = systemError(errno);
-    if (copyContent(safe.fd(), file.fd()))
+    QString error = abandoned ? QString() : systemError(errno);
+    if (copyContent(safe.fd(), file.fd())) {
+        // The old bytes are back, and so is their time: the file reads as
+        // unchanged to whoever compares its stamp.
+        const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+        ::futimens(file.fd(), times);
         return WriteResult::failure(error);
+    }
     // The old bytes could not be put back: they stay in a file of their
     // own, under a name that no later save takes for a left-over.
     const QByteArray kept = target + ".glyphic-old-" + randomPart();
     const bool linked = ::link(safe.path().constData(), kept.constData()) == 0;
     if (!linked)
         safe.keep();
-    error += QLatin1Char('\r')
-             + QCoreApplication::translate("fileaccess", "The file's previous content is kept in %1.")
+    if (!error.isEmpty())
+        error += u'\r';
+    error += QCoreApplication::translate("fileaccess", "The file's previous content is kept in %1.")
                  .arg(QFile::decodeName(linked ? kept : safe.path()));
     return WriteResult::failure(error);
 }
@@ -389,6 +417,22 @@ WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const QB
 } // namespace
 
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress)
+{
+    qint64 done = 0;
+    return replaceAtomically(
+        path,
+        [&](QByteArray &piece) {
+            const qint64 size = std::min(kPiece, bytes.size() - done);
+            // A view of the caller's bytes, not a copy.
+            piece = QByteArray::fromRawData(bytes.constData() + done, size);
+            done += size;
+            return done < bytes.size() ? Piece::More : Piece::Last;
+        },
+        bytes.size(), progress);
+}
+
+WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece, qint64 total,
+                              const Progress &progress)
 {
     // Through a symbolic link, the file it names is the one replaced.
     const QFileInfo info(path);
@@ -412,14 +456,16 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, cons
     // A new file would part the file's names from one another, or lose what
     // it cannot take over: write into the file itself instead.
     if (exists && (old.st_nlink > 1 || !takeAttributes(temporary.fd(), old, target)))
-        return writeInPlace(target, temporary, bytes, progress);
+        return writeInPlace(target, temporary, nextPiece, total, progress);
 
     // The bytes reach the disk before the new file takes the old one's
     // name, so that after a power cut the name holds the old document or
     // the new one, never an empty or partial file.
     struct stat written {};
-    if (!writeAllAt(temporary.fd(), bytes.constData(), bytes.size(), 0, progress, bytes.size())
-        || ::fsync(temporary.fd()) != 0 || ::fstat(temporary.fd(), &written) != 0
+    bool abandoned = false;
+    if (!writePieces(temporary.fd(), nextPiece, total, progress, abandoned))
+        return WriteResult::failure(abandoned ? QString() : systemError(errno));
+    if (::fsync(temporary.fd()) != 0 || ::fstat(temporary.fd(), &written) != 0
         || ::rename(temporary.path().constData(), target.constData()) != 0)
         return WriteResult::failure(systemError(errno));
     temporary.keep();

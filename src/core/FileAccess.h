@@ -90,6 +90,18 @@ using WriteResult = Result<FileStamp>;
 // stays.
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
 
+// The same for content made piece by piece while it is written, so that a
+// large file never stands whole in memory: `nextPiece` fills `bytes` with
+// the next piece and returns Piece::More, or Piece::Last with the final
+// one, or Piece::Abandon to give up (the old file then stays as it was, and
+// the result is a failure with an empty message: the caller knows why it
+// gave up). `total`, when known, is the content's size, for the progress.
+// Temporary files, attributes, hard links and links as above.
+enum class Piece { More, Last, Abandon };
+using PieceSource = std::function<Piece(QByteArray &bytes)>;
+WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece, qint64 total = 0,
+                              const Progress &progress = {});
+
 // The start of the names of the temporary files that saves of a file called
 // `fileName` use (".notes.gtx.glyphic-" for "notes.gtx"), as bytes of the
 // file system's encoding; cut short where the whole name would be too long.

@@ -66,4 +66,32 @@ int neighbour(const QList<QRect> &keys, int from, Direction direction)
     return best;
 }
 
+Direction opposite(Direction direction)
+{
+    switch (direction) {
+    case Direction::Left:
+        return Direction::Right;
+    case Direction::Right:
+        return Direction::Left;
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        break;
+    }
+    return Direction::Up;
+}
+
+int Walk::step(const QList<QRect> &keys, int from, Direction direction)
+{
+    const bool goesBack = from == lastTo_ && direction == opposite(lastDirection_) && lastFrom_ >= 0
+                          && lastFrom_ < keys.size();
+    const int to = goesBack ? lastFrom_ : neighbour(keys, from, direction);
+    if (to >= 0) {
+        lastFrom_ = from;
+        lastTo_ = to;
+        lastDirection_ = direction;
+    }
+    return to;
+}
+
 } // namespace keygrid

@@ -18,4 +18,26 @@ enum class Direction { Left, Right, Up, Down };
 // stops at the edge of the page.
 int neighbour(const QList<QRect> &keys, int from, Direction direction);
 
+// The arrow opposite to `direction`.
+Direction opposite(Direction direction);
+
+// Arrow moves over one page, remembering the last: an arrow that goes
+// straight back (Up right after Down, from the key Down reached) returns to
+// the key the move came from. On staggered rows the nearest key below a
+// key need not have that key as its nearest above (the lower row is
+// shorter and shifted), so without this Down then Up could land one key
+// to the side.
+class Walk
+{
+public:
+    // The key the arrow moves to from `from`, as neighbour() finds it
+    // unless the arrow undoes the last move; -1 when none.
+    int step(const QList<QRect> &keys, int from, Direction direction);
+
+private:
+    int lastFrom_ = -1;
+    int lastTo_ = -1;
+    Direction lastDirection_ = Direction::Left;
+};
+
 } // namespace keygrid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -79,6 +80,23 @@ constexpr QPoint centredPosition(QSize screen, QSize frame)
     const int left = (screen.width() - frame.width()) / 2;
     const int top = (screen.height() - frame.height()) / 2;
     return {left < 0 ? 0 : left, top < 0 ? 0 : top};
+}
+
+// The window's bounds to store at close, given its outer bounds as the
+// platform reports them. Where the program places its windows, they are
+// stored as they are. Where it cannot (under Wayland the compositor places
+// every window and tells the program nothing), the reported position is
+// only the one the program asked for, never applied, and storing it would
+// drift by the frame at every run: the position read at start (`read`) is
+// stored again unchanged. The size, frame included, is the window's own in
+// both cases.
+constexpr void storeWindowBounds(StoredSettings &s, QRect outer, bool programPlacesWindows,
+                                 const StoredSettings &read)
+{
+    s.top = programPlacesWindows ? outer.top() : read.top;
+    s.left = programPlacesWindows ? outer.left() : read.left;
+    s.width = outer.width();
+    s.height = outer.height();
 }
 
 // The scroll-bar entry a stored index selects; -1 (no entry) outside 0 .. 3.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace textencoding {
@@ -189,7 +190,10 @@ bool appendEncoded(QStringView text, Encoding encoding, QByteArray &out, EncodeF
     const auto appendLine = encoding == Encoding::Utf8 ? appendUtf8Line : appendWindows1252Line;
     const qsizetype oldSize = out.size();
     const qsizetype n = text.size();
-    out.reserve(oldSize + n + n / 8);
+    // Room made ahead, but never exactly to size: called line after line on
+    // one array, an exact reserve would copy it again at every call.
+    if (out.capacity() < oldSize + n)
+        out.reserve(std::max(oldSize + n + n / 8, 2 * out.capacity()));
     const char16_t *data = text.utf16();
     qsizetype lineStart = 0;
     for (qsizetype i = 0;; ++i) {

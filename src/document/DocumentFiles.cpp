@@ -385,17 +385,23 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
 {
     using Written = Result<void, WriteFailure>;
     const QString header = formatted ? documentHeader() : QString();
-    // The text exactly as held: its paragraph separators become CR LF, and
-    // no-break spaces stay what they are.
-    const QString text = v.texte.document()->toRawText();
+    // The text exactly as held, taken from the text area's own copy of it
+    // (reading a large text out of the editor would cost more than the rest
+    // of the save): its line breaks become CR LF, and no-break spaces stay
+    // what they are.
+    const TextSnapshot text = v.texte.snapshot();
+    const QList<QStringView> parts = text.parts();
 
     // Windows-1252 whenever it holds every character and the document did
     // not come as UTF-8; UTF-8 for a text it cannot hold only when the user
     // agrees.
-    const textencoding::SaveDecision decision = textencoding::decideSave(
-        textencoding::fitsWindows1252(header) && textencoding::fitsWindows1252(text), document.encoding(), formatted,
-        chosen);
-    if (decision.askFirst && !agreeToUtf8(path, header, text))
+    const bool fits = textencoding::fitsWindows1252(header)
+                      && std::all_of(parts.cbegin(), parts.cend(), [](QStringView part) {
+                             return textencoding::fitsWindows1252(part);
+                         });
+    const textencoding::SaveDecision decision =
+        textencoding::decideSave(fits, document.encoding(), formatted, chosen);
+    if (decision.askFirst && !agreeToUtf8(path, header, text.toString()))
         return Written::failure({WriteFailure::Kind::Declined, QString()});
 
     // Writing a formatted document, header and text, counts as an edit of
@@ -404,10 +410,7 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         saveRules.MarkTextEdited();
 
     BusyProgress busy(&v.window, tr("Saving %1").arg(path));
-    busy.stage(10, 40);
     const textencoding::Encoding encoding = decision.encoding.encoding;
-    QByteArray bytes = textencoding::fileStart(decision.encoding);
-    bytes.reserve(header.size() + text.size() + text.size() / 16);
     cp1252::EncodeFailure failure;
     // Past the decision only a lone surrogate, which is no character, stops
     // the writing.
@@ -419,11 +422,55 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
                                              "Nothing was written.")
                      .arg(where, documentformat::describeCharacter(failure.codePoint), encodingName);
     };
-    if (!textencoding::appendEncoded(header, encoding, bytes, &failure)) {
+    QByteArray headerBytes = textencoding::fileStart(decision.encoding);
+    if (!textencoding::appendEncoded(header, encoding, headerBytes, &failure)) {
         return Written::failure({WriteFailure::Kind::Encoding,
                                  cannotHold(QCoreApplication::translate("DocumentFiles", "The font name or the size"))});
     }
-    if (!textencoding::appendEncoded(text, encoding, bytes, &failure)) {
+
+    // The text is encoded piece by piece as it is written, about a megabyte
+    // at a time, so the file's bytes never stand whole in memory: a large
+    // text saves in the time its bytes take to reach the disk. A character
+    // the file cannot hold abandons the write, and the old file stays.
+    qsizetype nextPart = 0;
+    qsizetype offset = 0; // of parts[nextPart] in the whole text
+    bool headerDone = false;
+    bool unencodable = false;
+    const fileaccess::WriteResult written = fileaccess::replaceAtomically(
+        path,
+        [&](QByteArray &piece) {
+            // Emptied but keeping its room: each piece is encoded into the
+            // memory the one before used, not into fresh pages.
+            piece.resize(0);
+            if (!headerDone) {
+                headerDone = true;
+                piece = headerBytes;
+                return parts.isEmpty() ? fileaccess::Piece::Last : fileaccess::Piece::More;
+            }
+            constexpr qsizetype kPieceChars = qsizetype(1) << 20;
+            // A piece after the first starts with the line break that
+            // separates it from the one before: an empty part first.
+            documentformat::TextParts group;
+            if (nextPart > 0)
+                group.append(QStringView());
+            const qsizetype groupOffset = offset - (nextPart > 0 ? 1 : 0);
+            qsizetype chars = 0;
+            while (nextPart < parts.size() && chars < kPieceChars) {
+                group.append(parts[nextPart]);
+                chars += parts[nextPart].size() + 1;
+                offset += parts[nextPart].size() + 1;
+                ++nextPart;
+            }
+            if (!documentformat::appendEncoded(group, encoding, piece, &failure)) {
+                failure.index += groupOffset;
+                unencodable = true;
+                return fileaccess::Piece::Abandon;
+            }
+            return nextPart < parts.size() ? fileaccess::Piece::More : fileaccess::Piece::Last;
+        },
+        headerBytes.size() + text.length(), progressOf(busy));
+    if (unencodable) {
+        // The first of them selected, so the user sees where it stands.
         QTextCursor cursor(v.texte.document());
         cursor.setPosition(int(failure.index));
         cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
@@ -431,10 +478,8 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         return Written::failure(
             {WriteFailure::Kind::Encoding,
              cannotHold(QCoreApplication::translate("DocumentFiles", "Line %1")
-                            .arg(documentformat::lineNumberAt(text, failure.index)))});
+                            .arg(documentformat::lineNumberAt(text.toString(), failure.index)))});
     }
-    busy.stage(40, 100);
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes, progressOf(busy));
     if (!written) {
         return Written::failure(
             {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});

@@ -216,7 +216,7 @@ bool CharacterKeys::viewportEvent(QEvent *event)
             return true;
         }
         const CharacterKeysModel::Item &item = model_->items()[index.row()];
-        QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), font());
+        QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), font(), viewport()->devicePixelRatioF());
         QStringList more;
         if (!item.foundAs.isEmpty())
             more << tr("Found as: %1").arg(item.foundAs.toHtmlEscaped());

@@ -40,20 +40,20 @@ void CharacterInput::stepCaretBack()
     v.texte.setSelection(v.texte.characterBefore(v.texte.selStart()), 0);
 }
 
-void CharacterInput::tchAClick(QPushButton *key)
+void CharacterInput::tchAClick(QPushButton *key, FocusAfter focus)
 {
-    InsertCharacter(key);
+    InsertCharacter(key, focus);
     if (const auto character = characterinfo::insertedBy(key->text()))
         recent.note(*character);
 }
 
-void CharacterInput::InsertCharacter(QPushButton *key)
+void CharacterInput::InsertCharacter(QPushButton *key, FocusAfter focus)
 {
     // A key without a caption has no character: nothing to insert, and no
     // reason to replace the undo copy. Otherwise its first character, whole
     // even when it lies beyond the 16-bit range.
     if (const auto character = characterinfo::insertedBy(key->text()))
-        insertAsKey(QString::fromUcs4(&*character, 1));
+        insertAsKey(QString::fromUcs4(&*character, 1), focus);
 }
 
 void CharacterInput::insertCharacter(const QString &character)
@@ -65,11 +65,12 @@ void CharacterInput::insertCharacter(const QString &character)
     recent.note(*first);
 }
 
-void CharacterInput::insertAsKey(const QString &character)
+void CharacterInput::insertAsKey(const QString &character, FocusAfter focus)
 {
     takeUndoCopy();
     v.texte.replaceSelection(character);
-    v.texte.setFocus();
+    if (focus == FocusAfter::Text)
+        v.texte.setFocus();
     // In front of the whole character, never between its two halves; a
     // letter of a right-to-left script is drawn from right to left by the
     // display itself, and stays after the caret.

@@ -30,8 +30,13 @@ public:
     CharacterInput(const InsertionView &view, SaveRules &saveRules, RecentCharacters &recent);
 
     // Every character key of the three pages.
-    void tchAClick(QPushButton *key);
-    void InsertCharacter(QPushButton *key);
+    // Where the keyboard focus goes after a key inserts its character: to
+    // the text (a click), or it stays on the key (Enter or Space pressed on
+    // a key picked with the arrows, so the next one is picked from there
+    // and a screen reader announces nothing but the new character).
+    enum class FocusAfter { Text, Key };
+    void tchAClick(QPushButton *key, FocusAfter focus = FocusAfter::Text);
+    void InsertCharacter(QPushButton *key, FocusAfter focus = FocusAfter::Text);
     // A key click's insertion of `character` (one character) from beyond
     // the keyboards: the Find window's keys. Recent characters note it.
     void insertCharacter(const QString &character);
@@ -50,7 +55,7 @@ private:
     // run of its paragraph, and so keeps the caret after it.
     bool writtenInOrder() const;
     // The insertion steps of a key click.
-    void insertAsKey(const QString &character);
+    void insertAsKey(const QString &character, FocusAfter focus = FocusAfter::Text);
     void insertFromList(const QListWidget &list);
 
     InsertionView v;

@@ -22,6 +22,7 @@ KeyboardNavigation::KeyboardNavigation(const NavigationView &view, CharacterInpu
     const int pageCount = v.tables.count();
     keysByPage_.resize(pageCount);
     lastFocused_.resize(pageCount);
+    walks_.resize(pageCount);
     for (QPushButton *key : v.characterKeys) {
         for (int page = 0; page < pageCount; ++page) {
             if (v.tables.widget(page)->isAncestorOf(key)) {
@@ -79,7 +80,7 @@ void KeyboardNavigation::moveFrom(QPushButton *key, int direction)
     places.reserve(keys.size());
     for (const QPushButton *k : keys)
         places.append(k->geometry());
-    const int next = keygrid::neighbour(places, int(keys.indexOf(key)), static_cast<keygrid::Direction>(direction));
+    const int next = walks_[pageOf(key)].step(places, int(keys.indexOf(key)), static_cast<keygrid::Direction>(direction));
     if (next >= 0)
         focusKey(keys[next]);
 }
@@ -123,10 +124,9 @@ bool KeyboardNavigation::keyPressOnKey(QPushButton *key, QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // Exactly a click: the insertion gives the text area the focus, and
-        // the key takes it back so the next character can be picked.
-        key->click();
-        focusKey(key);
+        // A click's insertion, the focus staying on the key: the next
+        // character is picked from here.
+        input.tchAClick(key, CharacterInput::FocusAfter::Key);
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KeyGrid.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -68,4 +70,7 @@ private:
     QList<QList<QPushButton *>> keysByPage_;
     QHash<const QPushButton *, int> pageByKey_;
     QList<QPointer<QPushButton>> lastFocused_;
+    // Each page remembers its last arrow move, so the opposite arrow goes
+    // straight back.
+    QList<keygrid::Walk> walks_;
 };

@@ -15,7 +15,15 @@ public:
 
     QString shownFile() const { return file_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Headings drawn in a colour of their own (the help file's) get a
+    // shade of it that reads on the background the desktop's palette gives.
+    void makeHeadingsReadable();
+
     QTextBrowser *browser_;
     QString file_;
+    QString html_;
 };

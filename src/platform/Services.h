@@ -27,4 +27,7 @@ struct AppEnvironment {
     QString installedHelpFile; // the help file of an installed program, if any
     QString sampleLayoutsDir;  // the keyboard layouts shipped with the program, if found
     QStringList arguments; // command-line arguments after the program name
+    // False where the platform places every window itself and the program
+    // cannot (Wayland): a position the program sets is never applied.
+    bool programPlacesWindows = true;
 };

@@ -46,7 +46,8 @@ bool CharacterItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view
 {
     if (event->type() != QEvent::ToolTip || !view || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), view->font());
+    const QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), view->font(),
+                                         view->viewport()->devicePixelRatioF());
     if (tip.isEmpty())
         QToolTip::hideText();
     else

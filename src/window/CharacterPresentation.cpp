@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -64,11 +65,15 @@ namespace {
 // The character a caption inserts, pictured large as a key shows it: in the
 // key's font family, a dotted box for a character without a glyph, an empty
 // key for a space.
-QImage glyphPicture(char32_t character, const QFont &keyFont)
+QImage glyphPicture(char32_t character, const QFont &keyFont, qreal pixelRatio)
 {
     constexpr int kSide = 64;
     constexpr int kPixelSize = 40;
-    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    // Drawn in device pixels, measured in the tip's own: the tip shows it
+    // 64 of its pixels wide, which is 64 times the ratio on the screen.
+    const int deviceSide = qCeil(kSide * std::max<qreal>(pixelRatio, 1));
+    QImage picture(deviceSide, deviceSide, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(qreal(deviceSide) / kSide);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -104,7 +109,7 @@ QString pngDataUrl(const QImage &image)
 
 } // namespace
 
-QString characterToolTip(const QString &caption, const QFont &font)
+QString characterToolTip(const QString &caption, const QFont &font, qreal pixelRatio)
 {
     const std::optional<char32_t> character = characterinfo::insertedBy(caption);
     if (!character)
@@ -126,7 +131,7 @@ QString characterToolTip(const QString &caption, const QFont &font)
     return u"<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
            "<td><img src=\"%1\" width=\"64\" height=\"64\"></td>"
            "<td style=\"padding-left: 8px; vertical-align: middle; white-space: pre\">%2</td>"
-           "</tr></table>"_s.arg(pngDataUrl(glyphPicture(*character, font)), lines.join(u"<br>"_s));
+           "</tr></table>"_s.arg(pngDataUrl(glyphPicture(*character, font, pixelRatio)), lines.join(u"<br>"_s));
 }
 
 QString characterAccessibleName(const QString &caption)

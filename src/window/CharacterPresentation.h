@@ -25,7 +25,10 @@ void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bo
 // What a key or list item with `caption` inserts, for its tooltip: the
 // character drawn large in `font`'s family, its Unicode name, code point,
 // Windows-1252 byte and Alt code. Empty for an empty caption.
-QString characterToolTip(const QString &caption, const QFont &font);
+// `pixelRatio` is the device pixel ratio of the screen the tip shows on:
+// the large character is drawn at that many device pixels per pixel, so it
+// stays sharp on a scaled screen.
+QString characterToolTip(const QString &caption, const QFont &font, qreal pixelRatio = 1);
 
 // The name a screen reader gives a key or item with `caption`: the name of
 // the character it inserts; and the facts that describe it.

@@ -87,12 +87,30 @@ void KeyButton::dropEvent(QDropEvent *event)
     emit dropped(event->mimeData());
 }
 
+namespace {
+
+// The style keeps the button faces it has drawn, keyed by size, state and
+// the identity of the palette (not its colours). Every key holds its own
+// copy of the page's palette, so without this each of the hundreds of keys
+// would draw its face anew; keys whose colours are the same share one
+// palette object here, and the style draws each kind of face once.
+const QPalette &sharedPalette(const QPalette &own)
+{
+    static QPalette shared;
+    if (shared.cacheKey() != own.cacheKey() && !(shared == own))
+        shared = own;
+    return shared;
+}
+
+} // namespace
+
 void KeyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    option.palette = sharedPalette(option.palette);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     if (dropTarget_) {
         QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
@@ -137,7 +155,12 @@ void KeyButton::paintEvent(QPaintEvent *)
 
     QFont glyphFont = font();
     QFontMetricsF metrics(glyphFont, this);
-    QRectF ink = metrics.tightBoundingRect(shown);
+    // A caption of one character (nearly every key's) is measured from its
+    // glyph alone, without laying out a string: the first frame measures
+    // every key of the page shown.
+    const bool single = shown.size() == 1;
+    const auto inkOf = [&] { return single ? metrics.boundingRect(shown.front()) : metrics.tightBoundingRect(shown); };
+    QRectF ink = inkOf();
     if (ink.isEmpty())
         return; // a space shows nothing
     if (ink.width() > area.width() || ink.height() > area.height()) {
@@ -147,12 +170,13 @@ void KeyButton::paintEvent(QPaintEvent *)
         else
             glyphFont.setPixelSize(std::max(1, int(glyphFont.pixelSize() * scale)));
         metrics = QFontMetricsF(glyphFont, this);
-        ink = metrics.tightBoundingRect(shown);
+        ink = inkOf();
     }
 
     // Centred as a label centres its line, then moved inside the key where
     // the glyph would reach the frame.
-    QPointF origin(area.center().x() - metrics.horizontalAdvance(shown) / 2,
+    const qreal advance = single ? metrics.horizontalAdvance(shown.front()) : metrics.horizontalAdvance(shown);
+    QPointF origin(area.center().x() - advance / 2,
                    area.top() + (area.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
     const QRectF placed = ink.translated(origin);
     origin += QPointF(nudge(placed.left(), placed.right(), area.left(), area.right()),
@@ -227,7 +251,7 @@ void KeyButton::installAccessibility()
 bool KeyButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = characterToolTip(text(), font());
+        const QString tip = characterToolTip(text(), font(), devicePixelRatioF());
         if (tip.isEmpty())
             QToolTip::hideText();
         else

@@ -35,6 +35,40 @@
 
 namespace {
 
+// Gives a control its font the first time it is shown.
+class FontOnFirstShow : public QObject
+{
+public:
+    FontOnFirstShow(QWidget *control, const QFont &font)
+        : QObject(control)
+        , font_(font)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QWidget *>(watched)->setFont(font_);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QFont font_;
+};
+
+void applyFontWhenFirstShown(QWidget *control, const QFont &font)
+{
+    if (control->isVisible())
+        control->setFont(font);
+    else
+        new FontOnFirstShow(control, font);
+}
+
 constexpr QSize kClientSize(577, 368);
 constexpr int kBottomRegionHeight = 194;
 const QColor kWindowColour(240, 202, 166);
@@ -231,10 +265,13 @@ void TForm1en::buildTextRegion(QWidget *central)
 
     // The text area lays out its (empty) text as it is made: give it its
     // font through its parent first, so that happens once, in that font.
-    Panel3->setFont(systemFont(12));
+    // Its face is replaced at start-up (the chosen font's family, the stored
+    // size), so it starts in the keys' font, which the first frame loads
+    // anyway, rather than in one more that nothing ever shows.
+    Panel3->setFont(arial(12));
     texte = new TextArea(Panel3);
     texte->setObjectName(QStringLiteral("texte"));
-    texte->setFont(systemFont(12));
+    texte->setFont(arial(12));
     inner->addWidget(texte, 1);
 
     LBCoulFond = addLabel(Panel2, "LBCoulFond", tr("Backgrd colour"), {2, 1}, arial(8));
@@ -465,12 +502,13 @@ void TForm1en::buildBigSizePage(QWidget *page)
     ListBox2->setUniformItemSizes(true);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    // Made without a parent, the note first lays itself out in the
-    // application's font, already loaded, and then once more in its own.
-    Memo2 = new QPlainTextEdit;
-    Memo2->setFont(arial(11, true));
-    Memo2->setParent(page);
+    // The note lays out its lines as soon as it holds them, in the font it
+    // has then: the page's, which the keys use too. Its own (a face and
+    // size nothing else on the first page uses, costly to load) comes when
+    // its page is first shown.
+    Memo2 = new QPlainTextEdit(page);
     Memo2->setObjectName(QStringLiteral("Memo2"));
+    applyFontWhenFirstShown(Memo2, arial(11, true));
     Memo2->setGeometry(-2, 1, 100, 118);
     Memo2->setFrameShape(QFrame::NoFrame);
     Memo2->setReadOnly(true);
@@ -687,6 +725,17 @@ void TForm1en::showEvent(QShowEvent *event)
         emit firstShown();
     }
     QMainWindow::showEvent(event);
+}
+
+void TForm1en::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!drawn_) {
+        drawn_ = true;
+        // Queued: the frame this paint belongs to is flushed to the screen
+        // first.
+        QMetaObject::invokeMethod(this, &TForm1en::firstFrameDrawn, Qt::QueuedConnection);
+    }
 }
 
 void TForm1en::resizeEvent(QResizeEvent *event)

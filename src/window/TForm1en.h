@@ -136,6 +136,9 @@ public:
 signals:
     // Emitted once, when the window is first shown and before it is mapped.
     void firstShown();
+    // Emitted once, right after the window's first frame is drawn: work the
+    // first frame does not need waits for it, so the window appears sooner.
+    void firstFrameDrawn();
     void resized();
     // Every request to close the window; a handler may ignore the event to
     // keep the window open.
@@ -147,6 +150,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -177,4 +181,5 @@ private:
     QList<QAction *> menuActions_;
     QHash<QString, QPushButton *> buttonsByName_;
     bool shown_ = false;
+    bool drawn_ = false;
 };

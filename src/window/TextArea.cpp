@@ -339,15 +339,64 @@ void TextArea::dropEvent(QDropEvent *event)
     QPlainTextEdit::dropEvent(event);
 }
 
+namespace {
+
+// Plain text taken from a snapshot of the text area, made into a string
+// only when someone reads it (a paste, here or in another program): copying
+// the whole of a large text then costs nothing at the moment of the copy.
+class SnapshotMimeData : public QMimeData
+{
+public:
+    SnapshotMimeData(const TextSnapshot &snapshot, qsizetype from, qsizetype size)
+        : snapshot_(snapshot)
+        , from_(from)
+        , size_(size)
+    {
+    }
+
+    bool hasFormat(const QString &mimeType) const override
+    {
+        return mimeType == kPlainText || QMimeData::hasFormat(mimeType);
+    }
+    QStringList formats() const override
+    {
+        QStringList all = QMimeData::formats();
+        if (!all.contains(kPlainText))
+            all.prepend(kPlainText);
+        return all;
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType != kPlainText || made_)
+            return QMimeData::retrieveData(mimeType, type);
+        // Made once, then kept as the data's own text.
+        auto *self = const_cast<SnapshotMimeData *>(this);
+        const QString text = snapshot_.sliced(from_, size_);
+        self->snapshot_ = TextSnapshot();
+        self->made_ = true;
+        self->setText(text);
+        return text;
+    }
+
+private:
+    inline static const QString kPlainText = QStringLiteral("text/plain");
+    TextSnapshot snapshot_;
+    qsizetype from_;
+    qsizetype size_;
+    bool made_ = false;
+};
+
+} // namespace
+
 QMimeData *TextArea::createMimeDataFromSelection() const
 {
     // Plain text only, with no-break spaces kept. Read from the mirror,
     // which holds the text already: copying the whole of a large text out
     // of the document would take a second.
     const QTextCursor cursor = textCursor();
-    auto *mime = new QMimeData;
-    mime->setText(snapshot().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
-    return mime;
+    return new SnapshotMimeData(snapshot(), cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
 }
 
 namespace {

@@ -47,6 +47,15 @@ QString TextSnapshot::toString() const
     return text;
 }
 
+QList<QStringView> TextSnapshot::parts() const
+{
+    QList<QStringView> views;
+    views.reserve(pieces_.size());
+    for (const Piece &piece : pieces_)
+        views.append(piece.view());
+    return views;
+}
+
 QString TextSnapshot::sliced(qsizetype from, qsizetype size) const
 {
     QString text;

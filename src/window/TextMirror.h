@@ -19,6 +19,10 @@ public:
     qsizetype length() const { return length_; }
     // The text itself (built on each call).
     QString toString() const;
+    // The text as it is held: parts to be joined by line breaks ('\n'),
+    // each a view into this snapshot, valid while it lives. Reading them
+    // costs nothing; joining them is toString().
+    QList<QStringView> parts() const;
     // `size` characters of the text from offset `from`.
     QString sliced(qsizetype from, qsizetype size) const;
     // How many characters at the start, and at the end, the text has in

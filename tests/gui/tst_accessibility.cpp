@@ -2,6 +2,8 @@
 // for screen readers, and the keyboards work without a mouse.
 #include "WindowFixture.h"
 #include "ToolTips.h"
+#include "support/TDonationEN.h"
+#include "window/Controls.h"
 #include "window/TextArea.h"
 
 #include <QAccessible>
@@ -9,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -174,6 +179,99 @@ private slots:
         } else {
             QCOMPARE(accessibleText(widget, QAccessible::Name), name);
         }
+    }
+
+    // The large character of a tooltip has as many pixels as the screen
+    // shows it with: 64 of the tip's pixels, times the pixel ratio.
+    void toolTipPictureAtThePixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("side");
+        QTest::newRow("1") << qreal(1) << 64;
+        QTest::newRow("1.5") << qreal(1.5) << 96;
+        QTest::newRow("2") << qreal(2) << 128;
+    }
+    void toolTipPictureAtThePixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, side);
+        const QString tip = characterToolTip(u"\u00E9"_s, QFont(u"DejaVu Sans"_s), ratio);
+        const QString marker = u"data:image/png;base64,"_s;
+        const qsizetype from = tip.indexOf(marker) + marker.size();
+        QVERIFY(from > marker.size());
+        const QByteArray png = QByteArray::fromBase64(tip.mid(from, tip.indexOf(u'"', from) - from).toLatin1());
+        const QImage picture = QImage::fromData(png, "PNG");
+        QCOMPARE(picture.size(), QSize(side, side));
+        // Shown 64 pixels wide whatever the ratio.
+        QVERIFY(tip.contains(u"width=\"64\" height=\"64\""_s));
+        // Drawn at that size, not scaled up: the glyph's edges are as
+        // sharp as at ratio 1, so most of its ink is fully dark.
+        int dark = 0;
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 4 * side / 64; x < picture.width() - 4 * side / 64; ++x) {
+                const int grey = qGray(picture.pixel(x, y));
+                inked += grey < 200;
+                dark += grey < 60;
+            }
+        }
+        QVERIFY2(dark * 2 > inked, qPrintable(u"%1 of %2"_s.arg(dark).arg(inked)));
+    }
+
+    // A screen reader presses a menu command through a call that waits for
+    // it; a command that opens a modal dialog or asks a question does so
+    // only after that call has returned.
+    void commandsPressedByAScreenReaderReturnFirst_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("[ Donation ]") << u"[ Donation ]"_s;
+        QTest::newRow("[ Quit ]") << u"[ Quit ]"_s;
+    }
+    void commandsPressedByAScreenReaderReturnFirst()
+    {
+        QFETCH(QString, command);
+        WindowFixture f;
+        QVERIFY(f.show());
+        f.texte().setFocus();
+        QTest::keyClicks(&f.texte(), u"unsaved"_s);
+        QAccessible::setActive(true); // as when a screen reader listens
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        // Only a platform with an accessibility bridge (xcb with AT-SPI)
+        // can be made active; elsewhere commands run at once, as they do
+        // with no screen reader.
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge on this platform: run under xcb with a session bus");
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.w().menuBar());
+        QVERIFY(bar);
+        QAccessibleInterface *item = nullptr;
+        for (int i = 0; i < bar->childCount() && !item; ++i) {
+            if (bar->child(i)->text(QAccessible::Name) == command)
+                item = bar->child(i);
+        }
+        QVERIFY2(item && item->actionInterface(), qPrintable(command));
+
+        TDonationEN &donation = f.app->donation();
+        bool sawTheDialog = false;
+        if (command == u"[ Quit ]"_s)
+            f.fakes.messages.answers.enqueue(MessageAnswer::Cancel);
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press has returned before anything was shown or asked.
+        QVERIFY(!donation.isVisible());
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        if (command == u"[ Donation ]"_s) {
+            QTimer::singleShot(0, &donation, [&] {
+                sawTheDialog = QApplication::activeModalWidget() == &donation;
+                QMetaObject::invokeMethod(donation.Timer1, "timeout"); // the Close button shows
+                QTest::mouseClick(donation.BitBtn1, Qt::LeftButton);
+            });
+            QTRY_VERIFY(sawTheDialog);
+            QTRY_VERIFY(!donation.isVisible());
+        } else {
+            QTRY_COMPARE(f.fakes.messages.shown.size(), 1);
+            QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
+            QVERIFY(f.w().isVisible()); // Cancel: the program goes on
+        }
+        QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 };
 

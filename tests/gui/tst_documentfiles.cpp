@@ -1279,14 +1279,25 @@ void TestDocumentFiles::characterTheFileCannotHold_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("selected"); // left selected in the text
 
     QTest::newRow("Save as: arrow on line 2")
         << true << QStringLiteral("fine\nan arrow \u2192 here") << "12"
-        << "Line 2 holds the character \"\u2192\" (U+2192)";
+        << "Line 2 holds the character \"\u2192\" (U+2192)" << QStringLiteral("\u2192");
     QTest::newRow("Save: emoji on line 3") << false << QStringLiteral("a\nb\n\U0001F600") << "12"
-                                           << "Line 3 holds the character \"\U0001F600\" (U+1F600)";
+                                           << "Line 3 holds the character \"\U0001F600\" (U+1F600)"
+                                           << QStringLiteral("\U0001F600");
     QTest::newRow("Save as: the size text") << true << QStringLiteral("fine") << QStringLiteral("1\u2192")
-                                            << "The font name or the size holds the character \"\u2192\" (U+2192)";
+                                            << "The font name or the size holds the character \"\u2192\" (U+2192)"
+                                            << QString();
+    // A large text is written a megabyte at a time: the character stops the
+    // write in a later piece, and the file is still left as it was.
+    QString large;
+    for (int line = 0; line < 40000; ++line)
+        large += u"line %1 of a text longer than a megabyte, \u00E9\u20AC\n"_s.arg(line);
+    QTest::newRow("Save: arrow after the first megabyte")
+        << false << large + u"the end \u2192"_s << "12" << "Line 40001 holds the character \"\u2192\" (U+2192)"
+        << QStringLiteral("\u2192");
 }
 
 void TestDocumentFiles::characterTheFileCannotHold()
@@ -1295,6 +1306,7 @@ void TestDocumentFiles::characterTheFileCannotHold()
     QFETCH(QString, text);
     QFETCH(QString, size);
     QFETCH(QString, reason);
+    QFETCH(QString, selected);
 
     WindowFixture f;
     QVERIFY(f.show());
@@ -1321,6 +1333,8 @@ void TestDocumentFiles::characterTheFileCannotHold()
              reason + u", which a GLYPHIC file (Windows-1252) cannot store.\rSave \""_s + path
                  + u"\" in UTF-8, which holds every character?"_s);
     QCOMPARE(textOf(f), text);
+    if (!selected.isEmpty())
+        QCOMPARE(f.texte().textCursor().selectedText(), selected);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 

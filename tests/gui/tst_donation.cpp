@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <QToolButton>
 
@@ -353,8 +354,11 @@ private slots:
 
         bool sawIt = false;
         QTimer::singleShot(0, this, [&] {
+            // Shown over the main window, which a desktop that places
+            // windows itself centres it on.
             sawIt = QApplication::activeModalWidget() == &donation && donation.isVisible()
-                    && donation.BitBtn1->isHidden() && donation.ScrollingCredits1->animate();
+                    && donation.BitBtn1->isHidden() && donation.ScrollingCredits1->animate()
+                    && donation.windowHandle()->transientParent() == fixture.w().windowHandle();
             tick(donation.Timer1);
             QTest::mouseClick(donation.BitBtn1, Qt::LeftButton);
         });

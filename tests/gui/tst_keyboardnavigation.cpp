@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +52,15 @@ private slots:
         QTest::newRow("keyboard: right along the top row") << kKeyboardPage << QList<int>{R} << u"tchZ"_s;
         QTest::newRow("keyboard: down into the shifted row") << kKeyboardPage << QList<int>{D} << u"tchQ"_s;
         QTest::newRow("keyboard: down twice to the bottom row") << kKeyboardPage << QList<int>{D, D} << u"tchW"_s;
-        QTest::newRow("keyboard: up from the bottom row") << kKeyboardPage << QList<int>{D, D, U} << u"tchS"_s;
+        QTest::newRow("keyboard: up from the bottom row, after a move along it")
+            << kKeyboardPage << QList<int>{D, D, R, U} << u"tchD"_s;
         QTest::newRow("keyboard: left edge stops") << kKeyboardPage << QList<int>{L} << u"tchA"_s;
+        // On the staggered rows the nearest key above is not always the
+        // one the move down came from; the way back is.
+        QTest::newRow("keyboard: Q down, then up, is Q again") << kKeyboardPage << QList<int>{D, U} << u"tchA"_s;
+        QTest::newRow("keyboard: L down, then up, is L again")
+            << kKeyboardPage << QList<int>{D, R, R, R, R, R, R, R, R, D, U} << u"tchL"_s;
+        QTest::newRow("keyboard: A down, then up, is A again") << kKeyboardPage << QList<int>{D, D, U} << u"tchQ"_s;
         QTest::newRow("keyboard: from P on to the digits") << kKeyboardPage << QList<int>(10, R) << u"Button31"_s;
         QTest::newRow("all characters: right") << kAllCharactersPage << QList<int>{R} << u"t033"_s;
         QTest::newRow("all characters: down a row") << kAllCharactersPage << QList<int>{D} << u"t052"_s;
@@ -102,6 +110,9 @@ private slots:
         if (direction == 1)
             f.texte().setSelection(0, 0);
         press(Qt::Key_F6);
+        // The focus moves with the arrows only: an insertion leaves it on
+        // the key, so a screen reader announces nothing but the character.
+        QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
         press(Qt::Key_Return);
         QCOMPARE(focusedName(), u"tchA"_s);
         press(Qt::Key_Right);
@@ -111,6 +122,7 @@ private slots:
         QCOMPARE(f.texte().toPlainText(), text);
         QCOMPARE(f.texte().selStart(), caret);
         QCOMPARE(focusedName(), u"tchE"_s);
+        QCOMPARE(focusMoves.count(), 2);
         // The key inserted as a click does: the undo copy and "Save as..."
         QVERIFY(f.w().SauverSous1->isEnabled());
 

@@ -1,5 +1,6 @@
 // The real desktop seams: a real message box, the help window, filters.
 #include "platform/FileDialogs.h"
+#include "core/Contrast.h"
 #include "platform/HelpWindow.h"
 #include "platform/QtServices.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -185,6 +188,60 @@ private slots:
         QVERIFY(help.isVisible());
         QCOMPARE(help.shownFile(), path);
         QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Keys")));
+    }
+
+    // The shipped help file's headings have a colour of their own; under
+    // any palette, set before or after the help opens, they read on the
+    // background at 4.5:1 or better, and on a white one keep their colour.
+    void helpHeadingsReadUnderAnyPalette_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("changedWhileOpen");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << false;
+        QTest::newRow("dark grey") << QColor(0x3D, 0x3D, 0x3D) << QColor(0xEE, 0xEE, 0xEE) << false;
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << false;
+        QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << QColor(Qt::black) << false;
+        QTest::newRow("dark, chosen while help is open") << QColor(0x3D, 0x3D, 0x3D) << QColor(Qt::white) << true;
+    }
+    void helpHeadingsReadUnderAnyPalette()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(bool, changedWhileOpen);
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        HelpWindow help;
+        if (!changedWhileOpen)
+            help.setPalette(palette);
+        help.showTopic(QStringLiteral(GLYPHIC_HELP_FILE), 1);
+        if (changedWhileOpen)
+            help.setPalette(palette);
+        auto *browser = help.findChild<QTextBrowser *>();
+        QCOMPARE(browser->palette().color(QPalette::Base), base);
+        const quint32 background = base.rgb() & 0xFFFFFF;
+        int headings = 0;
+        int coloured = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
+                continue;
+            ++headings;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QColor shown = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                                      : text;
+                QVERIFY2(contrast::ratio(shown.rgb() & 0xFFFFFF, background) >= contrast::kReadable,
+                         qPrintable(block.text() + u' ' + shown.name()));
+                if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                    continue;
+                ++coloured;
+                if (base == Qt::white)
+                    QCOMPARE(shown.name(), QStringLiteral("#7a3b12"));
+            }
+        }
+        QVERIFY(headings > 5);
+        QVERIFY(coloured > 5);
     }
 
     void helpWindowReportsAMissingFile()

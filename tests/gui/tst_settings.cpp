@@ -67,6 +67,8 @@ private slots:
     void firstRunThenAllElevenKeysInOrder();
     void storedValues_data();
     void storedValues();
+    void positionThePlatformDidNotApply_data();
+    void positionThePlatformDidNotApply();
     void storedLayout_data();
     void storedLayout();
     void windowComesBackWhereItWas();
@@ -217,6 +219,36 @@ void TestSettings::storedValues()
         QCOMPARE(stored(f, u"Clavier"), expected.toString());
     if (check == QLatin1String("size"))
         QCOMPARE(stored(f, u"Taille"), QString::number(expected.toInt()));
+}
+
+void TestSettings::positionThePlatformDidNotApply_data()
+{
+    QTest::addColumn<bool>("placesWindows");
+    QTest::newRow("the platform places windows: where the window is") << true;
+    QTest::newRow("it cannot (Wayland): the position read, unchanged") << false;
+}
+
+void TestSettings::positionThePlatformDidNotApply()
+{
+    // Under Wayland the compositor puts the window where it likes and the
+    // program only hears back the position it asked for: writing that
+    // would move the stored position by the frame at every run. The size
+    // is the window's own either way.
+    QFETCH(bool, placesWindows);
+    WindowFixture f([&](AppEnvironment &environment) { environment.programPlacesWindows = placesWindows; });
+    QVERIFY(putSettings(f, "[params]\nformTop=275\nformLeft=80\nformwidth=640\nformheight=450\n"));
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    // Where the window ends up is not the program's choice.
+    w.move(300, 10);
+    w.resize(w.size() + QSize(20, 30));
+    const QRect outer = w.frameGeometry();
+    QVERIFY(w.close());
+    QCOMPARE(stored(f, u"formTop"), QString::number(placesWindows ? outer.top() : 275));
+    QCOMPARE(stored(f, u"formLeft"), QString::number(placesWindows ? outer.left() : 80));
+    QCOMPARE(stored(f, u"formwidth"), QString::number(outer.width()));
+    QCOMPARE(stored(f, u"formheight"), QString::number(outer.height()));
+    QCOMPARE(outer.size(), QSize(660, 480));
 }
 
 void TestSettings::storedLayout_data()

@@ -21,6 +21,16 @@ QString withParagraphs(QString text)
     return text;
 }
 
+// The text cut at each line feed into parts, as the text area's copy of its
+// text holds it (the views look into `text`).
+TextParts partsAtLineFeeds(const QString &text)
+{
+    TextParts parts;
+    for (const QStringView part : QStringView(text).tokenize(u'\n'))
+        parts.append(part);
+    return parts;
+}
+
 } // namespace
 
 class TestDocumentFormat : public QObject
@@ -197,6 +207,40 @@ private slots:
         QByteArray out("head:");
         QVERIFY(appendEncoded(text, out));
         QCOMPARE(out, "head:" + bytes);
+        // The same text held in parts, cut at its line feeds.
+        QByteArray fromParts("head:");
+        QVERIFY(appendEncoded(partsAtLineFeeds(text), fromParts));
+        QCOMPARE(fromParts, "head:" + bytes);
+    }
+
+    void partsEncodeAsUtf8_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("failsAt"); // -1: written whole
+        QTest::newRow("letters beyond Windows-1252 over lines")
+            << QStringLiteral("Za\u017C\u00F3\u0142\u0107\n\u05E9\u05DC\u05D5\u05DD\n")
+            << QByteArray("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\r\n") << qsizetype(-1);
+        QTest::newRow("line separator inside a part") << QStringLiteral("a\u2028b\nc") << QByteArray("a\r\nb\r\nc")
+                                                       << qsizetype(-1);
+        QTest::newRow("emoji") << QStringLiteral("\n\U0001F600") << QByteArray("\r\n\xF0\x9F\x98\x80") << qsizetype(-1);
+        QTest::newRow("lone surrogate on line 3") << QString(u"ab\nc\n"_s + QChar(0xD800)) << QByteArray() << qsizetype(5);
+    }
+    void partsEncodeAsUtf8()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, failsAt);
+        QByteArray out("head:");
+        cp1252::EncodeFailure failure;
+        const bool written = appendEncoded(partsAtLineFeeds(text), textencoding::Encoding::Utf8, out, &failure);
+        QCOMPARE(written, failsAt < 0);
+        if (failsAt < 0) {
+            QCOMPARE(out, "head:" + bytes);
+        } else {
+            QCOMPARE(out, QByteArray("head:"));
+            QCOMPARE(failure.index, failsAt);
+        }
     }
 
     void encodingStopsAtACharacterTheCodePageCannotHold_data()
@@ -222,6 +266,12 @@ private slots:
         QCOMPARE(failure.index, index);
         QCOMPARE(uint(failure.codePoint), codePoint);
         QCOMPARE(lineNumberAt(text, failure.index), line);
+        // Held in parts, the offset still counts in the whole text.
+        cp1252::EncodeFailure inParts;
+        QVERIFY(!appendEncoded(partsAtLineFeeds(text), out, &inParts));
+        QCOMPARE(out, QByteArray("kept"));
+        QCOMPARE(inParts.index, index);
+        QCOMPARE(uint(inParts.codePoint), codePoint);
     }
 
     void describesCharacters()

@@ -439,6 +439,61 @@ private slots:
         QCOMPARE(filesIn(dir.path()), (QStringList{u"doc.gtx"_s, u"other name.gtx"_s}));
     }
 
+    void contentMadePieceByPieceIsWrittenOrGivenUp_data()
+    {
+        QTest::addColumn<bool>("hardLinked"); // written into the file itself
+        QTest::addColumn<int>("pieces");       // made before the maker gives up; -1: never
+        QTest::newRow("beside, written") << false << -1;
+        QTest::newRow("beside, given up after two pieces") << false << 2;
+        QTest::newRow("in place, written") << true << -1;
+        QTest::newRow("in place, given up after two pieces") << true << 2;
+        QTest::newRow("in place, given up at once") << true << 0;
+    }
+    void contentMadePieceByPieceIsWrittenOrGivenUp()
+    {
+        QFETCH(bool, hardLinked);
+        QFETCH(int, pieces);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"doc.gtx"_s);
+        const QByteArray old("the old document, longer than any piece\r\n");
+        QVERIFY(put(path, old));
+        QStringList names{u"doc.gtx"_s};
+        if (hardLinked) {
+            const QString other = dir.filePath(u"other.gtx"_s);
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+            names << u"other.gtx"_s;
+        }
+        // An older time, so a stamp taken now differs if the file is touched.
+        const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        const fileaccess::FileStamp before = fileaccess::stampOf(path);
+
+        const QList<QByteArray> content{"one ", "two ", "three"};
+        int made = 0;
+        const fileaccess::WriteResult written = fileaccess::replaceAtomically(
+            path,
+            [&](QByteArray &piece) {
+                if (made == pieces)
+                    return fileaccess::Piece::Abandon;
+                piece = content[made++];
+                return made < content.size() ? fileaccess::Piece::More : fileaccess::Piece::Last;
+            },
+            13);
+        QCOMPARE(filesIn(dir.path()), names);
+        if (pieces < 0) {
+            QVERIFY(written.ok());
+            QCOMPARE(bytesOf(path), QByteArray("one two three"));
+            QCOMPARE(written.value(), fileaccess::stampOf(path));
+        } else {
+            // Given up: a failure without a message, the old file as it was,
+            // its stamp too.
+            QVERIFY(!written.ok());
+            QCOMPARE(written.error(), QString());
+            QCOMPARE(bytesOf(path), old);
+            QVERIFY(fileaccess::stampOf(path) == before);
+        }
+    }
+
     void aSymbolicLinkStaysALink()
     {
         QTemporaryDir dir;

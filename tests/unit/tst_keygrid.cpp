@@ -1,4 +1,5 @@
 #include "core/KeyGrid.h"
+#include "window/KeyTables.h"
 
 #include <QTest>
 
@@ -58,6 +59,49 @@ private slots:
         QCOMPARE(keygrid::neighbour(kKeys, -1, Direction::Right), -1);
         QCOMPARE(keygrid::neighbour(kKeys, int(kKeys.size()), Direction::Right), -1);
         QCOMPARE(keygrid::neighbour({}, 0, Direction::Down), -1);
+    }
+
+    // On the Keyboard page, from every key: an arrow and then the opposite
+    // one come back to the key they started from, the staggered letter rows
+    // included (Down from "Q" reaches "A", whose nearest key above is "W").
+    void arrowAndBackReturnsToTheKey_data()
+    {
+        QTest::addColumn<Direction>("there");
+        QTest::newRow("down, then up") << Direction::Down;
+        QTest::newRow("up, then down") << Direction::Up;
+        QTest::newRow("right, then left") << Direction::Right;
+        QTest::newRow("left, then right") << Direction::Left;
+    }
+    void arrowAndBackReturnsToTheKey()
+    {
+        QFETCH(Direction, there);
+        QList<QRect> keys;
+        for (const keytables::KeySpec &key : keytables::kLayoutKeys)
+            keys.append(QRect(key.left, key.top, key.width, key.height));
+        int moved = 0;
+        for (int from = 0; from < keys.size(); ++from) {
+            keygrid::Walk walk;
+            const int to = walk.step(keys, from, there);
+            if (to < 0)
+                continue; // at the page's edge
+            ++moved;
+            QCOMPARE(walk.step(keys, to, keygrid::opposite(there)), from);
+        }
+        QVERIFY(moved > 40);
+    }
+
+    void walkFollowsTheGridOtherwise()
+    {
+        // Only the straight way back is remembered: a second step down, or
+        // a turn, goes by the grid, and the way back is the last move's.
+        keygrid::Walk walk;
+        QCOMPARE(walk.step(kKeys, 0, Direction::Down), 3);
+        QCOMPARE(walk.step(kKeys, 3, Direction::Right), 4);
+        QCOMPARE(walk.step(kKeys, 4, Direction::Left), 3);
+        QCOMPARE(walk.step(kKeys, 3, Direction::Up), keygrid::neighbour(kKeys, 3, Direction::Up));
+        // Coming back to a key by another way than the last move does not
+        // count as going back.
+        QCOMPARE(walk.step(kKeys, 5, Direction::Up), keygrid::neighbour(kKeys, 5, Direction::Up));
     }
 };
 
