@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Glyphic into build-package/:
 #   scripts/package.sh      -> build-package/glyphic_<version>_<arch>.deb
 # A release build installed under /usr, without the tests; the package's

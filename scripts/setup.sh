@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
 # looked at, the checkers the install test runs on the desktop files, and the
 # desktop the typing tests type into (editors, terminal, window manager,

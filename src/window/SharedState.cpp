@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedState.h"
 
 void DocumentState::setCurrentDocumentPath(const QString &path, Naming naming)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key and list item says what it inserts, every control has a name
 // for screen readers, and the keyboards work without a mouse.
 #include "WindowFixture.h"

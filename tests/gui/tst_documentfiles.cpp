@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document files on the real window: "Load...", "Save" and "Save as...",
 // formatted documents with their header and plain text files, the document
 // named on the command line, and every failure the commands can meet.

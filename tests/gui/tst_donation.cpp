@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The donation window: the delayed Close button, the scrolling credits and
 // the web pages, with the timers driven through their own signals.
 #include "FakeServices.h"

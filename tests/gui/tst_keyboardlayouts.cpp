@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard layouts on the real window: characters dragged from the side
 // list onto the layout keys, and the layout files of "Load..." and
 // "Save..." on the Keyboard page.

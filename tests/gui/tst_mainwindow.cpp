@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built: controls, menu, start-up, minimum size, help.
 #include "WindowFixture.h"
 #include "window/TextArea.h"

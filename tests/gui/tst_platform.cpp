@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real desktop seams: a real message box, the help window, filters.
 #include "platform/FileDialogs.h"
 #include "core/Contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text area as a whole: font, size, direction, scroll bars, colours,
 // the whole-text commands and the enabled state of the save commands.
 #include "WindowFixture.h"
