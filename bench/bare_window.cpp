@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Glyphic's start-up: the plainest Qt Widgets program that
 // shows a window like Glyphic's main window. It holds as many push buttons
 // as that window (322: 2 tool-row buttons, 81 layout keys, the 2 layout

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Large-document benchmark: generates a Windows-1252 formatted document
 # (20 MB unless GLYPHIC_BENCH_MB says otherwise), opens it from the command
 # line, saves it, loads it again and clicks keys into it, on the real window

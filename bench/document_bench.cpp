@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large-document benchmark: how long a big formatted document takes to
 // open from the command line, to save, to load again, and how long a key
 // click into it takes, on the real window (offscreen), next to the cost of

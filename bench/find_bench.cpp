@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character search benchmark, not part of the tests: see bench/README.md.
 //
 //   find_bench [LANGUAGE] [ROUNDS]

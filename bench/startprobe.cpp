@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startprobe: starts a program and reports, from outside it, how long its
 // top-level window took to appear and how much memory it had needed.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: Glyphic against two yardsticks in the same run: a bare
 # Qt window holding the same number of push buttons (bench/bare_window.cpp),
 # and the floor, a Qt window with the same kinds of controls (menu bar, edit

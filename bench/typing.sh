@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Click to character: the time from a click on a palette key until the
 # character is in a Qt editor, through the accessibility bus and through
 # simulated keys, on a private desktop (tests/desktop/desktop-session.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to character: how long from a click on a palette key until the
 // character is in the target application, for the accessibility way and
 // the simulated-keys way. Runs inside tests/desktop/desktop-session.sh

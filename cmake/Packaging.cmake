@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: `cpack -G DEB` in a build
 # configured with -DCMAKE_INSTALL_PREFIX=/usr (scripts/package.sh does both).
 # The dependencies on shared libraries come from the program itself
@@ -23,6 +24,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHIC_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its connection to the display as a plugin, which no
 # shared-library dependency names; without it the window cannot open.
@@ -30,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # character of every layout (Hebrew, Arabic, Vietnamese and the phonetic
 # alphabet included; tools/fontcoverage.sh measures it), so no key shows an
 # empty box. fonts-dejavu-core takes 2,960 KB installed and is the first
-# font of most Debian systems already.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# font of most Debian systems already. The toolkit's own dialogs and buttons
+# (Yes, No, Cancel, the file dialog) speak the user's language from its
+# translations package, as the window does.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
 # Metric twins of the fonts the program asks for by name (Arial and others),
 # and the accessibility bus, the palette's first way of typing into other
 # programs (without it the palette falls back to simulated keys or the

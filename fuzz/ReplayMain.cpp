@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over every file of the folders (or the
 // files) named on the command line, in name order. Built with the normal
 // compiler, it keeps every input the fuzzer ever found a fault with, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1252 codec, both ways.
 //
 // Bytes: every byte decodes to one character and encodes back to itself.

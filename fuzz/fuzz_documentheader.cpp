@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatted document header as loading reads it: counting the header
 // lines, reading the values, taking the header off, the size and direction
 // rules; and the file-kind and extension rules applied to names.

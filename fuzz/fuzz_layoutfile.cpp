@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard layout file, read and written.
 //
 // Reading: the file's bytes are split into lines as every text file is;

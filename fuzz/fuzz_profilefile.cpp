@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile file (the settings file), read and written.
 //
 // Reading keeps the file byte for byte (a file in UTF-16 with its byte order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving give each other back.
 //
 // File to text to file: any bytes, decoded as a load does and encoded as a

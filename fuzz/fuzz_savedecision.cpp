@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoding a save writes, and the round trip of what it writes.
 //
 // - a text that fits Windows-1252 and came in Windows-1252 (or is new) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file's encoding: which bytes are UTF-8, which encoding a file
 // is read in, and that a UTF-8 file read and written again keeps its bytes.
 //

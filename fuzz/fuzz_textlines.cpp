@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a file's bytes into lines, as every text file is read.
 //
 // Checked against a plain byte-by-byte reading of the rules: a NUL byte

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Glyphic into build/ (or $GLYPHIC_BUILD_DIR).
 # Extra arguments go to CMake, e.g. -DGLYPHIC_SANITIZE=ON.
 # Uses ccache when it is installed, so a second build of the same sources

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sums up what a fuzz program's corpus reaches of the program's own code,
 # from libFuzzer's -print_coverage=1 report on standard input. The reader's
 # units are the files of src/ in which it reaches at least one function;

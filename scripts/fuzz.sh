@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz programs of fuzz/ with clang and runs each, one after the
 # other on one core, for SECONDS seconds (default 60):
 #   scripts/fuzz.sh [SECONDS] [READER...]     e.g. scripts/fuzz.sh 600 textlines

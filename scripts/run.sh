@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Glyphic and starts it.
 # Arguments go to the program (a document to open).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
 # looked at, the checkers the install test runs on the desktop files, and the
 # desktop the typing tests type into (editors, terminal, window manager,
@@ -14,7 +15,25 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
           desktop-file-utils appstream shared-mime-info
           libx11-dev libxtst-dev at-spi2-core libatk-adaptor dbus dbus-x11 openbox x11-xkb-utils
           featherpad mousepad xterm weston qt6-wayland qtwayland5
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           "$@")
+
+# The locales the translated window is looked at under (tools/shot.sh);
+# Qt reads the language from the environment, but the C library warns
+# about a locale it does not have.
+generate_locales() {
+    local wanted=(fr_FR de_DE) missing_locales=()
+    for l in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
+    done
+    [ ${#missing_locales[@]} -eq 0 ] && return 0
+    command -v localedef >/dev/null || return 0
+    local run=()
+    [ "$(id -u)" -ne 0 ] && run=(sudo)
+    for l in "${missing_locales[@]}"; do
+        "${run[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8" || true
+    done
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,6 +41,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+    generate_locales
     exit 0
 fi
 
@@ -33,3 +53,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_locales

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Glyphic with its tests and runs them all
 # offscreen (no display needed): first a normal build with warnings as
 # errors, then a build under AddressSanitizer and UndefinedBehaviorSanitizer.

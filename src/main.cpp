@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 #include "app/GlyphicApp.h"
 #include "core/HelpFile.h"
 #include "platform/QtServices.h"
+#include "core/Translations.h"
 #include "window/TForm1en.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <fontconfig/fontconfig.h>
@@ -41,18 +44,22 @@ QString helpFile()
 QString filesText()
 {
     const QString help = helpFile();
-    return QStringLiteral("\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
+    return QCoreApplication::translate("main", "\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
         .arg(QDir::toNativeSeparators(settingsPath()),
-             help.isEmpty() ? QStringLiteral("not found") : QDir::toNativeSeparators(help));
+             help.isEmpty() ? QCoreApplication::translate("main", "not found") : QDir::toNativeSeparators(help));
 }
 
 // --help, --version and a command line the program cannot follow are
 // answered here, with no window and no display.
-int answerInTerminal(int argc, char *argv[], CommandLine &commandLine, CommandLine::Action action)
+int answerInTerminal(int argc, char *argv[], const QStringList &arguments)
 {
     // The usage names the program as it was called, which only the
-    // application object knows.
+    // application object knows; it is read again once the user's language
+    // is loaded, so that it speaks it.
     QCoreApplication terminal(argc, argv);
+    translations::install(terminal, QLocale::system());
+    CommandLine commandLine;
+    const CommandLine::Action action = commandLine.parse(arguments);
     switch (action) {
     case CommandLine::Action::ShowHelp:
         print(stdout, commandLine.helpText() + filesText());
@@ -82,7 +89,7 @@ int main(int argc, char *argv[])
             arguments.append(QString::fromLocal8Bit(argv[i]));
         const CommandLine::Action action = commandLine.parse(arguments);
         if (action != CommandLine::Action::Run)
-            return answerInTerminal(argc, argv, commandLine, action);
+            return answerInTerminal(argc, argv, arguments);
     }
 
     // Loading the desktop's font configuration is the largest single cost of
@@ -90,15 +97,22 @@ int main(int argc, char *argv[])
     // core while the application object is made.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The window looks the same on every desktop in its own style; a style
+    // asked for with -style is the user's choice, and the toolkit has
+    // already applied it.
+    if (commandLine.style().isEmpty())
+        QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("glyphic"));
+    // The window speaks the user's language where it has a translation for
+    // it, with the toolkit's own dialogs and buttons; English otherwise.
+    const translations::Installed language = translations::install(app, QLocale::system());
 
     // The window's caption carries the title itself; the plain boxes carry
     // it as theirs.
     QtMessageService messages(QString::fromLatin1(GlyphicApp::kTitle));
     QtFileDialogService files;
     QtColorDialogService colours;
-    QtHelpViewer help;
+    QtHelpViewer help(language.language);
     QtShell shell;
     const PlatformServices services{messages, files, colours, help, shell};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures which installed font families draw every character of the given
 // keyboard layouts, to choose the fonts a layout names and the font
 // packages Glyphic depends on:

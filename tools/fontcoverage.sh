@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which installed font families draw every character of every shipped
 # keyboard layout, and the Debian package (with its installed size) that
 # each family comes from.

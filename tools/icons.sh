@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's icon and the two file-type icons at every size the
 # desktop asks for, into resources/icons/<size>/. Each size is drawn on its
 # own pixel grid rather than scaled from a large picture, so that edges fall

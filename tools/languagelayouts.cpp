@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the ready keyboard layouts for languages beyond Western Europe into
 // resources/languagelayouts, through the program's own layout writer, from the
 // Unicode Common Locale Data Repository as Debian ships it:

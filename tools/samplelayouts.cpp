@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the sample keyboard layouts shipped in resources/layouts, through
 // the program's own layout writer, so that each is a file the program could
 // have saved itself.

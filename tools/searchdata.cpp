@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the character search data that the Find window reads, from the
 // Debian packages that carry it, so that neither the build nor the program
 // needs them:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the real window under a private Xvfb display:
 #   tools/shot.sh OUT.png [glyphic-showcase options...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real window in a given state, for screenshots of the program
 // as users see it (README, visual checks under Xvfb):
 //   glyphic-showcase [--dark] [--rtl] [--font FAMILY] [--size N] [--background #rrggbb]

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Services.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <memory>
@@ -27,6 +30,8 @@ class TextAreaCommands;
 // when the window is first shown. The one place that knows the whole window.
 class GlyphicApp
 {
+    Q_DECLARE_TR_FUNCTIONS(GlyphicApp)
+
 public:
     static constexpr const char *kTitle = "Glyphic v1.0";
 

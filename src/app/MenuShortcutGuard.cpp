@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuShortcutGuard.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ QAction *MenuShortcutGuard::actionFor(const QKeyCombination &key) const
 {
     const QKeySequence pressed(key);
     for (QAction *action : actions_) {
-        if (action->shortcut() == pressed)
+        if (action->shortcuts().contains(pressed))
             return action;
     }
     return nullptr;

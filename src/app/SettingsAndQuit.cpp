@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsAndQuit.h"
 
 #include "document/DocumentFiles.h"
@@ -183,7 +184,7 @@ bool SettingsAndQuit::WriteSettings()
         profile.writeString(kSection, kFontKey, v.polices.fontName());
         profile.save(path);
         v.messages.notify(
-            QStringLiteral("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
+            tr("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
         return false;
     }
     StoredSettings s = currentSettings();
@@ -193,13 +194,13 @@ bool SettingsAndQuit::WriteSettings()
     if (!saved)
         reportUnwritable(saved.error());
     else if (!pathStored)
-        reportUnwritable(QStringLiteral("The keyboard layout's path holds a line break, which the file cannot keep."));
+        reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
 }
 
 void SettingsAndQuit::reportUnwritable(const QString &reason)
 {
-    v.messages.notify(QStringLiteral("The settings could not be saved to %1.\r%2")
+    v.messages.notify(tr("The settings could not be saved to %1.\r%2")
                                      .arg(QDir::toNativeSeparators(v.environment.settingsPath), reason));
 }
 
@@ -210,7 +211,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // cancelled, the write failed) keeps the window, as a text's does:
     // closing would drop the only copy of the arrangement. No drops it.
     if (keyboard.keyboardModified()
-        && messages.ask(MessageKind::Question, QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?"),
+        && messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
                         MessageButtons::YesNo)
                == MessageAnswer::Yes
         && !layouts.SauveClavierClick())
@@ -223,7 +224,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // the only copy of the text.
     if (!document.currentDocumentPath().isEmpty())
         return documents.Sauver2Click() != DocumentFiles::SaveOutcome::Failed;
-    switch (messages.ask(MessageKind::Question, QStringLiteral("Do you want to save these data ?"),
+    switch (messages.ask(MessageKind::Question, tr("Do you want to save these data ?"),
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/SettingsRules.h"
+
+#include <QCoreApplication>
 
 class ColourSwatch;
 class DocumentFiles;
@@ -41,6 +44,8 @@ struct SettingsView {
 // goes.
 class SettingsAndQuit
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsAndQuit)
+
 public:
     // Reads the keyboard state for the Quit questions and sets the stored
     // layout path into it at start-up.

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterInfo.h"
 
 #include "Cp1252.h"
+
+#include <QCoreApplication>
 
 #include <unicode/uchar.h>
 
@@ -78,18 +81,29 @@ QString altCode(unsigned char byte)
     return QStringLiteral("Alt+%1").arg(byte, 4, 10, QLatin1Char('0'));
 }
 
+QStringList typingLines(const Description &description)
+{
+    // GTK applications and the IBus input method take the code point in
+    // hexadecimal after Ctrl+Shift+U, ended by Space.
+    QStringList lines{QCoreApplication::translate("characterinfo", "GTK and IBus: Ctrl+Shift+U, %1, Space")
+                          .arg(QString::number(uint(description.codePoint), 16).toUpper())};
+    if (description.byte)
+        lines << QCoreApplication::translate("characterinfo", "Windows: %1").arg(altCode(*description.byte));
+    return lines;
+}
+
 QStringList detailLines(const Description &description)
 {
     QStringList lines{codePointText(description.codePoint)};
     if (!description.byte) {
-        lines << QStringLiteral("Not in Windows-1252");
-        return lines;
+        lines << QCoreApplication::translate("characterinfo", "Not in Windows-1252");
+    } else if (description.unassignedByte) {
+        lines << QCoreApplication::translate("characterinfo", "Windows-1252 byte %1, assigned to no character")
+                     .arg(byteText(*description.byte));
+    } else {
+        lines << QCoreApplication::translate("characterinfo", "Windows-1252 byte %1").arg(byteText(*description.byte));
     }
-    QString byteLine = QStringLiteral("Windows-1252 byte ") + byteText(*description.byte);
-    if (description.unassignedByte)
-        byteLine += QStringLiteral(", assigned to no character");
-    lines << byteLine << altCode(*description.byte);
-    return lines;
+    return lines + typingLines(description);
 }
 
 QString spokenDetails(const Description &description)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,8 +8,8 @@
 #include <optional>
 
 // What a character is, for the people who pick it: its Unicode name and
-// code point, its Windows-1252 byte and the Alt code that types it in
-// other programs. Names come from ICU's character database, so every
+// code point, its Windows-1252 byte and the ways of typing it in other
+// programs. Names come from ICU's character database, so every
 // character of the keyboards has one, including those that draw nothing
 // (the space, the no-break space, the soft hyphen) and the five bytes
 // Windows-1252 leaves unassigned.
@@ -42,11 +43,18 @@ std::optional<char32_t> insertedBy(QStringView caption);
 // "233 (0xE9)".
 QString byteText(unsigned char byte);
 
-// "Alt+0233": how the byte is typed in other programs.
+// "Alt+0233": how the byte is typed in Windows programs.
 QString altCode(unsigned char byte);
 
-// The facts below the name, one per line: the code point, the byte, the
-// Alt code; for a character outside the code page, a line saying so.
+// The ways of typing the character in other programs, one line each,
+// labelled by where they work: Ctrl+Shift+U and the hexadecimal code point
+// in GTK applications and under IBus, and for a character of the code page
+// the Alt code on Windows.
+QStringList typingLines(const Description &description);
+
+// The facts below the name, one per line: the code point, the byte (or, for
+// a character outside the code page, a line saying so), then the ways of
+// typing it (typingLines).
 QStringList detailLines(const Description &description);
 
 // The same facts as one sentence, for a screen reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
 #ifndef GLYPHIC_VERSION
@@ -22,12 +23,11 @@ constexpr ToolkitOption kToolkitOptions[] = {
 } // namespace
 
 CommandLine::CommandLine()
-    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."))
-    , version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and exits."))
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits."))
+    , version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
 {
     parser_.setApplicationDescription(
-        QStringLiteral("On-screen character keyboard: write text in Windows-1252 with the characters your "
-                       "keyboard lacks."));
+        tr("On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks."));
     // The toolkit's options are single words after one dash (-style), so
     // single-dash words are read as whole options, not as letters.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -42,8 +42,8 @@ CommandLine::CommandLine()
     }
     parser_.addPositionalArgument(
         QStringLiteral("document"),
-        QStringLiteral("The document to open: a formatted document (.gtx) or a text file, in Windows-1252. "
-                       "Give a name that starts with \"-\" after \"--\"."),
+        tr("The document to open: a formatted document (.gtx) or a text file, in Windows-1252. "
+           "Give a name that starts with \"-\" after \"--\"."),
         QStringLiteral("[document]"));
 }
 
@@ -56,6 +56,11 @@ CommandLine::Action CommandLine::parse(const QStringList &arguments)
     if (parser_.isSet(version_))
         return Action::ShowVersion;
     return Action::Run;
+}
+
+QString CommandLine::style() const
+{
+    return parser_.value(QStringLiteral("style"));
 }
 
 QString CommandLine::version()

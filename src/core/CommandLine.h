@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,8 @@
 // --help and --version answer in a terminal without a display.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action {
         Run,         // open the window (and the document, if one is named)
@@ -32,6 +36,9 @@ public:
     // when none is named), and the reason a refused line was refused.
     QStringList documents() const { return parser_.positionalArguments(); }
     QString errorText() const { return parser_.errorText(); }
+    // After `parse`: the style the user asked the toolkit for with -style,
+    // empty when none. The window's own style gives way to it.
+    QString style() const;
 
     // The usage text. It names the program as it was called, so it needs the
     // application object.

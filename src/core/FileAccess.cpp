@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -36,7 +38,7 @@ QString systemError(int code)
 
 QString tooLargeError(qint64 limit)
 {
-    return QStringLiteral("The file is too large to open (more than %1 bytes).").arg(limit);
+    return QCoreApplication::translate("fileaccess", "The file is too large to open (more than %1 bytes).").arg(limit);
 }
 
 class Descriptor
@@ -86,7 +88,7 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
     if (::fstat(file.fd(), &status) != 0)
         return failed(systemError(errno));
     if (!S_ISREG(status.st_mode))
-        return failed(QStringLiteral("Not a regular file."));
+        return failed(QCoreApplication::translate("fileaccess", "Not a regular file."));
     FileContents contents;
     contents.stamp = stampFrom(status);
     const qint64 size = status.st_size;
@@ -126,7 +128,7 @@ ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progre
     // A disk that fails part-way may end the reading early instead of
     // reporting an error: a part of a document is never taken for the whole.
     if (got < size)
-        return failed(QStringLiteral("Only %1 of the file's %2 bytes could be read.").arg(got).arg(size));
+        return failed(QCoreApplication::translate("fileaccess", "Only %1 of the file's %2 bytes could be read.").arg(got).arg(size));
     return contents;
 }
 
@@ -408,7 +410,7 @@ WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const Pi
         safe.keep();
     if (!error.isEmpty())
         error += u'\r';
-    error += QStringLiteral("The file's previous content is kept in %1.")
+    error += QCoreApplication::translate("fileaccess", "The file's previous content is kept in %1.")
                  .arg(QFile::decodeName(linked ? kept : safe.path()));
     return WriteResult::failure(error);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpFile.h"
 
 #include <QDir>
@@ -21,6 +22,16 @@ QString locate(const QString &programDir, const QStringList &dataDirs)
             return QDir::cleanPath(candidate);
     }
     return {};
+}
+
+QString translated(const QString &helpFile, const QString &language)
+{
+    if (language.isEmpty() || helpFile.isEmpty())
+        return helpFile;
+    const QFileInfo file(helpFile);
+    const QString candidate =
+        file.dir().filePath(file.completeBaseName() + QLatin1Char('_') + language + QLatin1Char('.') + file.suffix());
+    return QFileInfo(candidate).isFile() ? candidate : helpFile;
 }
 
 QString chosen(const QString &programDir, const QString &found)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -14,6 +15,10 @@ QString fileName();
 // prefix keeps it; else in glyphic/ under the first of `dataDirs` that holds
 // one. Empty when there is none.
 QString locate(const QString &programDir, const QStringList &dataDirs);
+
+// The help file in `language` ("fr") beside `helpFile`: glyphic_fr.hlp for
+// glyphic.hlp, when it exists; else `helpFile` itself.
+QString translated(const QString &helpFile, const QString &language);
 
 // The help file the program opens: the one beside the program when it is
 // there, else `found` (where locate() found one), else the name beside the

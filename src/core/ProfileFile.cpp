@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -128,7 +130,7 @@ fileaccess::WriteResult ProfileFile::save(const QString &path) const
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fileaccess::WriteResult::failure(
-            QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
+            QCoreApplication::translate("ProfileFile", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
     return fileaccess::replaceAtomically(path, bytes());
 }
 

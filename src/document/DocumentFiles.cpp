@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFiles.h"
 
 #include "core/Cp1252.h"
@@ -17,36 +18,62 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
-const QString DocumentFiles::kFilter =
-    QStringLiteral("GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*");
-const QString DocumentFiles::kUtf8TextType = QCoreApplication::translate("DocumentFiles", "Text files, UTF-8");
-const QString DocumentFiles::kWindows1252TextType =
-    QCoreApplication::translate("DocumentFiles", "Text files, Windows-1252");
+QString DocumentFiles::filter()
+{
+    return tr("GLYPHIC files") + QStringLiteral("|*.gtx|") + tr("Text files") + QStringLiteral("|*.txt|")
+           + tr("INI Files") + QStringLiteral("|*.ini|") + tr("All Files") + QStringLiteral("|*.*");
+}
+
+QString DocumentFiles::utf8TextType()
+{
+    return tr("Text files, UTF-8");
+}
+
+QString DocumentFiles::windows1252TextType()
+{
+    return tr("Text files, Windows-1252");
+}
 
 namespace {
 
-const QString kCannotLoad = QStringLiteral("Error: GLYPHIC cannot load this file");
-const QString kCannotSave = QStringLiteral("Error: GLYPHIC cannot save this file");
+QString cannotLoad()
+{
+    return DocumentFiles::tr("Error: GLYPHIC cannot load this file");
+}
+
+QString cannotSave()
+{
+    return DocumentFiles::tr("Error: GLYPHIC cannot save this file");
+}
+
 // How many of the characters a file cannot hold one message names.
 constexpr qsizetype kCharactersListed = 12;
-const QString kFontMissing = QStringLiteral("The font used in this file\risn't available on this system...");
-const QString kSaveChanges = QStringLiteral("Do you want to save these data ?");
+QString fontMissing()
+{
+    return DocumentFiles::tr("The font used in this file\risn't available on this system...");
+}
+
+QString saveChanges()
+{
+    return DocumentFiles::tr("Do you want to save these data ?");
+}
 
 // Sizes in words: 256 MB, 33.5 MB, 100,000.
 QString megabytes(qint64 bytes)
 {
-    return QStringLiteral("%1 MB").arg(bytes >> 20);
+    return DocumentFiles::tr("%1 MB").arg(bytes >> 20);
 }
 
 QString megabytesOf(qint64 bytes)
 {
-    return QStringLiteral("%1 MB").arg(double(bytes) / (1 << 20), 0, 'f', 1);
+    return DocumentFiles::tr("%1 MB").arg(QLocale().toString(double(bytes) / (1 << 20), 'f', 1));
 }
 
 QString thousands(qint64 number)
@@ -121,7 +148,7 @@ bool DocumentFiles::offerToSaveText()
 {
     if (!v.texte.isModified() || v.texte.document()->isEmpty())
         return true;
-    switch (v.messages.ask(MessageKind::Question, kSaveChanges, MessageButtons::YesNoCancel)) {
+    switch (v.messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         return document.currentDocumentPath().isEmpty() ? SauverSous1Click() : Sauver2Click() == SaveOutcome::Written;
     case MessageAnswer::No:
@@ -141,7 +168,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     document.SaveDialog1.fileName = path;
 
     const bool formatted = filekind::isFormattedDocument(path);
-    BusyProgress busy(&v.window, QStringLiteral("Loading %1").arg(path));
+    BusyProgress busy(&v.window, tr("Loading %1").arg(path));
     Result<LoadedText> text = readDocumentText(path, formatted, busy);
     if (!text) {
         busy.finish();
@@ -173,7 +200,7 @@ QString DocumentFiles::chooseDocument(const QString &dropped)
         open.fileName.clear();
     }
     open.initialDir = folderPart(document.currentDocumentPath());
-    open.filter = kFilter;
+    open.filter = filter();
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
         v.files.runOpen(open);
@@ -188,12 +215,11 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
     if (!read) {
         if (read.error().tooLarge)
             return Result<LoadedText>::failure(
-                kCannotLoad
-                + QCoreApplication::translate("DocumentFiles",
-                                              "\r\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
+                cannotLoad() + QLatin1Char('\r')
+                + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
                       .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
         return Result<LoadedText>::failure(
-            formatted ? QStringLiteral("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : kCannotLoad);
+            formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : cannotLoad());
     }
     const fileaccess::FileContents &contents = read.value();
     // Beyond the comfortable sizes the text still loads, slowly, when the
@@ -205,14 +231,14 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
     if (large || longLine) {
         busy.finish();
         const QString size =
-            QCoreApplication::translate("DocumentFiles", "%1 of text").arg(megabytesOf(contents.bytes.size()));
-        const QString line = QCoreApplication::translate("DocumentFiles", "a line of %1 characters (line %2)")
+            tr("%1 of text").arg(megabytesOf(contents.bytes.size()));
+        const QString line = tr("a line of %1 characters (line %2)")
                                  .arg(thousands(longest.length), thousands(longest.number));
-        const QString what = large && longLine ? QCoreApplication::translate("DocumentFiles", "%1 and %2").arg(size, line)
+        const QString what = large && longLine ? tr("%1 and %2").arg(size, line)
                              : large           ? size
                                                : line;
         if (v.messages.ask(MessageKind::Question,
-                           QCoreApplication::translate("DocumentFiles",
+                           tr(
                                                        "\"%1\" holds %2.\rOpening it will be slow, and GLYPHIC "
                                                        "may not respond for a while.\rOpen it anyway ?")
                                .arg(path, what),
@@ -228,7 +254,7 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
         contents.bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
     if (!decoded.ok()) {
         // Read any other way, the text could not be saved back as it was.
-        return Result<LoadedText>::failure(kCannotLoad
+        return Result<LoadedText>::failure(cannotLoad()
                                            + QCoreApplication::translate("DocumentFiles",
                                                                          "\r\"%1\" starts as a UTF-8 file, but line "
                                                                          "%2 holds bytes that are not UTF-8. Nothing "
@@ -278,7 +304,7 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
     // A font that is not installed: the user is told, and the first font
     // of the list takes its place.
     if (!appearance.selectFontByName(values.font, TextAppearance::MissingFont::FirstListed))
-        v.messages.notify(kFontMissing);
+        v.messages.notify(fontMissing());
 
     // The size field shows the header's size; a larger usable size than the
     // field offers still applies to the text.
@@ -384,14 +410,14 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     if (formatted)
         saveRules.MarkTextEdited();
 
-    BusyProgress busy(&v.window, QStringLiteral("Saving %1").arg(path));
+    BusyProgress busy(&v.window, tr("Saving %1").arg(path));
     const textencoding::Encoding encoding = decision.encoding.encoding;
     cp1252::EncodeFailure failure;
     // Past the decision only a lone surrogate, which is no character, stops
     // the writing.
     const QString encodingName = textencoding::displayName({encoding, false});
-    const auto cannotHold = [&failure, &encodingName](const QString &where) {
-        return kCannotSave
+    const auto cannotHold = [&failure, &encodingName](const QString &where) -> QString {
+        return cannotSave()
                + QCoreApplication::translate("DocumentFiles",
                                              "\r%1 holds the character %2, which a GLYPHIC file (%3) cannot store. "
                                              "Nothing was written.")
@@ -457,7 +483,7 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     }
     if (!written) {
         return Written::failure(
-            {WriteFailure::Kind::System, QStringLiteral("Cannot save file \"%1\".\r%2").arg(path, written.error())});
+            {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});
     }
     document.setEncoding(decision.encoding);
     // The file now holds exactly the text, as this program wrote it.
@@ -503,7 +529,7 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     if (document.currentDocumentPath().isEmpty())
         return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath();
-    const MessageAnswer answer = v.messages.ask(MessageKind::Question, QStringLiteral("Save ") + path + QStringLiteral(" ???"),
+    const MessageAnswer answer = v.messages.ask(MessageKind::Question, tr("Save %1 ???").arg(path),
                                                 MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return SaveOutcome::Declined;
@@ -525,9 +551,9 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 
 std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDialogState &dialog)
 {
-    if (dialog.selectedFilter == kUtf8TextType)
+    if (dialog.selectedFilter == utf8TextType())
         return textencoding::Encoding::Utf8;
-    if (dialog.selectedFilter == kWindows1252TextType)
+    if (dialog.selectedFilter == windows1252TextType())
         return textencoding::Encoding::Windows1252;
     return std::nullopt;
 }
@@ -535,9 +561,9 @@ std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDi
 bool DocumentFiles::SauverSous1Click()
 {
     FileDialogState &save = document.SaveDialog1;
-    save.filter = kFilter;
+    save.filter = filter();
     // After the document types, a text file in either encoding.
-    save.extraFilter = kUtf8TextType + QStringLiteral("|*.txt|") + kWindows1252TextType + QStringLiteral("|*.txt");
+    save.extraFilter = utf8TextType() + QStringLiteral("|*.txt|") + windows1252TextType() + QStringLiteral("|*.txt");
     save.selectedFilter.clear();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
@@ -568,7 +594,7 @@ bool DocumentFiles::SauverSous1Click()
         if (written.error().kind == WriteFailure::Kind::Declined)
             return false;
         // A failed write says only that the file could not be saved.
-        v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : kCannotSave);
+        v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : cannotSave());
         return false;
     }
     document.setCurrentDocumentPath(path, DocumentState::Naming::SavedAs);

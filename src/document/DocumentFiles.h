@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/FileAccess.h"
 #include "core/Result.h"
 #include "core/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,18 +56,20 @@ struct DocumentView {
 // event, the modified flag), are the same.
 class DocumentFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentFiles)
+
 public:
     // Owns the current document; applies a document's header through the
     // text's appearance, and reports saves to the save rules.
     DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance,
                   SaveRules &saveRules);
 
-    // The filter both document dialogs offer.
-    static const QString kFilter;
+    // The filter both document dialogs offer, in the window's language.
+    static QString filter();
     // The two text file types "Save as..." offers besides, which choose the
     // encoding of a text file.
-    static const QString kUtf8TextType;
-    static const QString kWindows1252TextType;
+    static QString utf8TextType();
+    static QString windows1252TextType();
 
     // "Load...": the document named on the command line the first time,
     // else the one chosen in the open dialog. A file dropped on the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextAreaCommands.h"
 
 #include "document/SaveRules.h"
@@ -19,9 +20,9 @@ void TextAreaCommands::InitialiserClick()
     if (!v.texte.document()->isEmpty())
         v.recup.setSnapshot(v.texte.snapshot());
     if (v.texte.isModified() && !document.currentDocumentPath().isEmpty()) {
-        const QString question = QStringLiteral("Data from file ") + document.currentDocumentPath()
-                                 + QStringLiteral(" were modified.\rIf you initialize, you'll loose your changes.\r"
-                                                  "Initialize anyway ?");
+        const QString question = tr("Data from file %1 were modified.\rIf you initialize, you'll loose your "
+                                    "changes.\rInitialize anyway ?")
+                                     .arg(document.currentDocumentPath());
         if (v.messages.ask(MessageKind::Warning, question, MessageButtons::YesNo) != MessageAnswer::Yes)
             return;
     }
@@ -60,7 +61,7 @@ void TextAreaCommands::copieClick()
     v.texte.setFocus();
     v.texte.selectAll();
     v.texte.copy();
-    v.messages.ask(MessageKind::Information, QStringLiteral("Text copied to clipboard. "), MessageButtons::Ok);
+    v.messages.ask(MessageKind::Information, tr("Text copied to clipboard. "), MessageButtons::Ok);
 }
 
 void TextAreaCommands::Coller1Click()

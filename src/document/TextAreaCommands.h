@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QCoreApplication>
 
 class DocumentState;
 class MessageService;
@@ -17,6 +20,8 @@ struct WholeTextView {
 // and "Paste".
 class TextAreaCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TextAreaCommands)
+
 public:
     // "Initialize" forgets the current document.
     TextAreaCommands(const WholeTextView &view, DocumentState &document, SaveRules &saveRules);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardLayouts.h"
 
 #include "core/TextEncoding.h"
@@ -5,6 +6,7 @@
 #include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
 #include "core/LayoutFile.h"
+#include "core/ProgramFolder.h"
 #include "core/TextLines.h"
 #include "document/TextAppearance.h"
 #include "platform/Messages.h"
@@ -24,12 +26,22 @@
 using namespace Qt::StringLiterals;
 
 const QString KeyboardLayouts::kMimeType = u"application/x-glyphic-character"_s;
-const QString KeyboardLayouts::kFilter = u"GLYPHIC keyboards|*.kbgtx"_s;
+QString KeyboardLayouts::filter()
+{
+    return tr("GLYPHIC keyboards") + u"|*.kbgtx"_s;
+}
 
 namespace {
 
-const QString kCannotRead = u"Can't find keyboard file."_s;
-const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
+QString cannotRead()
+{
+    return KeyboardLayouts::tr("Can't find keyboard file.");
+}
+
+QString notModified()
+{
+    return KeyboardLayouts::tr("This keyboard was not modified.\rDo you really want to save it?");
+}
 
 // The character a drag carries, when a key can take it: exactly one
 // character (one code point, which may take two UTF-16 units), and no
@@ -143,11 +155,10 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
 
 QString KeyboardLayouts::layoutFolder() const
 {
-    const QFileInfo program(v.environment.programDir);
-    if (program.isDir() && program.isWritable())
+    if (programfolder::takesLayouts(v.environment.programDir))
         return v.environment.programDir;
-    // An installed program's folder takes no files: the user's own data
-    // folder stands in for it.
+    // An installed program's folder takes no user's files, even where it
+    // can be written (by root): the user's own data folder stands in for it.
     const QString data = v.environment.dataDir;
     QDir().mkpath(data);
     return data;
@@ -168,7 +179,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
                                                   "font, size or key was changed.")
                           .arg(path));
     if (!read)
-        return forget(kCannotRead);
+        return forget(cannotRead());
     // Windows-1252, or UTF-8 after the byte order mark; a file that is
     // neither is refused as a whole rather than shown changed.
     textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
@@ -184,7 +195,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
     const QStringList Claviertemp = std::move(lines.lines);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
-        return forget(u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s.arg(path));
+        return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
     const layoutfile::Layout layout = layoutfile::read(Claviertemp);
 
     // A font that is not installed gives way to Arial, without a message.
@@ -212,7 +223,7 @@ void KeyboardLayouts::ChargeClavierClick()
 {
     FileDialogState &open = document.OpenDialog1;
     open.initialDir = layoutFolder();
-    open.filter = kFilter;
+    open.filter = filter();
     open.fileName.clear();
     open.options = FileDialogState::FileMustExist;
     // The layouts shipped with the program are a click away.
@@ -229,12 +240,12 @@ void KeyboardLayouts::ChargeClavierClick()
 bool KeyboardLayouts::SauveClavierClick()
 {
     if (!keyboard.keyboardModified()
-        && v.messages.ask(MessageKind::Question, kNotModified, MessageButtons::YesNo) != MessageAnswer::Yes)
+        && v.messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
     FileDialogState &save = document.SaveDialog1;
     save.initialDir = layoutFolder();
-    save.filter = kFilter;
+    save.filter = filter();
     save.extraFilter.clear();
     save.selectedFilter.clear();
     save.fileName = !keyboard.currentKeyboardPath().isEmpty()
@@ -249,7 +260,7 @@ bool KeyboardLayouts::SauveClavierClick()
 
     if (QFileInfo::exists(path)
         && v.messages.ask(MessageKind::Warning,
-                                     u"This file already exists:\r"_s + path + u"\rDo you want to replace it ?"_s,
+                      tr("This file already exists:\r%1\rDo you want to replace it ?").arg(path),
                                      MessageButtons::YesNo)
                != MessageAnswer::Yes)
         return false;
@@ -258,11 +269,13 @@ bool KeyboardLayouts::SauveClavierClick()
     keys.reserve(v.layoutKeys.size());
     for (const QPushButton *key : v.layoutKeys)
         keys.append({key->objectName(), key->text()});
-    const QString cannotSave = u"Cannot save keyboard file \"%1\".\r"_s.arg(path);
+    const auto cannotSave = [&path](const QString &reason) {
+        return tr("Cannot save keyboard file \"%1\".\r%2").arg(path, reason);
+    };
     const QString fontName = v.polices.fontName();
     const QString sizeText = v.Taillst.text();
     const auto where = [&keys](int line) {
-        return line == 1 ? u"The font name"_s : line == 2 ? u"The size"_s : QString(u"The key "_s + keys.at(line - 3).name);
+        return line == 1 ? tr("The font name") : line == 2 ? tr("The size") : tr("The key %1").arg(keys.at(line - 3).name);
     };
 
     // Windows-1252 whenever every caption fits and the layout did not come
@@ -295,17 +308,17 @@ bool KeyboardLayouts::SauveClavierClick()
         // Past the decision only a lone surrogate, which is no character,
         // stops the writing.
         const layoutfile::UnencodableLine &failure = bytes.error();
-        v.messages.notify(cannotSave
-                          + QCoreApplication::translate("KeyboardLayouts",
-                                                        "%1 holds the character %2, which a keyboard file (%3) cannot "
-                                                        "store. Nothing was written.")
-                                .arg(where(failure.line), documentformat::describeCharacter(failure.codePoint),
-                                     textencoding::displayName(decision.encoding)));
+        v.messages.notify(
+            cannotSave(QCoreApplication::translate("KeyboardLayouts",
+                                                   "%1 holds the character %2, which a keyboard file (%3) cannot "
+                                                   "store. Nothing was written.")
+                           .arg(where(failure.line), documentformat::describeCharacter(failure.codePoint),
+                                textencoding::displayName(decision.encoding))));
         return false;
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
     if (!written) {
-        v.messages.notify(cannotSave + written.error());
+        v.messages.notify(cannotSave(written.error()));
         return false;
     }
     keyboard.setCurrentKeyboardPath(path);

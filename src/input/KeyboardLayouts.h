@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/Result.h"
 
 #include <QHash>
 #include <QList>
+#include <QCoreApplication>
 #include <QString>
 
 class CharacterList;
@@ -39,6 +41,8 @@ struct LayoutsView {
 // Keyboard page read and write.
 class KeyboardLayouts
 {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardLayouts)
+
 public:
     // The open and save dialogs are the document state's: the two kinds of
     // file share them. The keyboard state is this class's alone to write.
@@ -48,8 +52,8 @@ public:
     // The type a dragged character travels under. Nothing but the layout
     // keys takes it: neither another program nor the text area.
     static const QString kMimeType;
-    // What both layout dialogs offer.
-    static const QString kFilter;
+    // What both layout dialogs offer, in the window's language.
+    static QString filter();
 
     // A drag leaves the side list: it carries the item pressed.
     void ListBox1StartDrag();

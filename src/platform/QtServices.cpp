@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtServices.h"
 
+#include "core/HelpFile.h"
 #include "HelpWindow.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -163,6 +167,11 @@ std::optional<QColor> QtColorDialogService::choose(const QColor &initial)
     return chosen;
 }
 
+QtHelpViewer::QtHelpViewer(QString language)
+    : language_(std::move(language))
+{
+}
+
 QtHelpViewer::~QtHelpViewer()
 {
     delete window_;
@@ -172,7 +181,7 @@ void QtHelpViewer::showTopic(const QString &helpFile, int context)
 {
     if (!window_)
         window_ = new HelpWindow;
-    window_->showTopic(helpFile, context);
+    window_->showTopic(helpfile::translated(helpFile, language_), context);
 }
 
 bool QtShell::startProgram(const QString &program, const QString &argument)

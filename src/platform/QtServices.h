@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "FileDialogs.h"
@@ -41,10 +42,14 @@ public:
 class QtHelpViewer : public HelpViewer
 {
 public:
+    // `language`: the language the window speaks ("fr"), empty for
+    // English; the help file in that language is shown where there is one.
+    explicit QtHelpViewer(QString language = QString());
     ~QtHelpViewer() override;
     void showTopic(const QString &helpFile, int context) override;
 
 private:
+    QString language_;
     QPointer<HelpWindow> window_;
 };
 

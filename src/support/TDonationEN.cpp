@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TDonationEN.h"
 
 #include "platform/Messages.h"
@@ -76,26 +77,26 @@ QStringList TDonationEN::creditLines(const Addresses &addresses)
 {
     const QUrl site(addresses.productPage);
     return {
-        QStringLiteral("This software is freeware"),
-        QStringLiteral("made in Europe (France) "),
-        QStringLiteral("by Camille Martin"),
-        QStringLiteral("made with C++ and Qt 6"),
+        tr("This software is freeware"),
+        tr("made in Europe (France) "),
+        tr("by the Glyphic developers"),
+        tr("made with C++ and Qt 6"),
         QString(),
         addresses.authorEmail,
         site.scheme() + QStringLiteral("://") + site.host(),
         QString(),
-        QStringLiteral("If you use Glyphic intensively,"),
-        QStringLiteral("You can help his author (that's me !)"),
-        QStringLiteral("by making a donation."),
+        tr("If you use Glyphic intensively,"),
+        tr("You can help his author (that's me !)"),
+        tr("by making a donation."),
         QString(),
-        QStringLiteral("It can be done by credit card"),
-        QStringLiteral("on the PAYDROP! secure server "),
+        tr("It can be done by credit card"),
+        tr("on the PAYDROP! secure server "),
         QString(),
-        QStringLiteral("Minimum amount is 10 \u20ac !"),
+        tr("Minimum amount is 10 € !"),
         QString(),
-        QStringLiteral("Merci d'avance  (thanks in advance) !"),
+        tr("Merci d'avance  (thanks in advance) !"),
         QString(),
-        QStringLiteral("Camille."),
+        tr("The Glyphic developers."),
     };
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterPresentation.h"
 
 #include "core/CharacterInfo.h"
@@ -119,7 +120,8 @@ QString characterToolTip(const QString &caption, const QFont &font, qreal pixelR
     // A layout file can give a key several characters; it inserts the first.
     const QString shown = shownCaption(caption);
     if (shown.size() > 1 && !(shown.size() == 2 && QChar::isSurrogate(shown[1].unicode())))
-        lines << u"Shows \u201C%1\u201D, inserts its first character"_s.arg(shown.toHtmlEscaped());
+        lines << QCoreApplication::translate("KeyButton", "Shows “%1”, inserts its first character")
+                     .arg(shown.toHtmlEscaped());
     for (const QString &line : characterinfo::detailLines(description))
         lines << line.toHtmlEscaped();
     // How to type it without Glyphic, where the desktop's Compose table
@@ -136,7 +138,7 @@ QString characterToolTip(const QString &caption, const QFont &font, qreal pixelR
 QString characterAccessibleName(const QString &caption)
 {
     const std::optional<char32_t> character = characterinfo::insertedBy(caption);
-    return character ? characterinfo::unicodeName(*character) : u"Empty key"_s;
+    return character ? characterinfo::unicodeName(*character) : QCoreApplication::translate("KeyButton", "Empty key");
 }
 
 QString characterAccessibleDescription(const QString &caption)

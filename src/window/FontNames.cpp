@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/FontNames.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QSet>
 
 namespace fontnames {
 
@@ -62,6 +64,28 @@ QString listed(const QString &name, const QStringList &installed)
 
 } // namespace
 
+QStringList familiesOnce(const QStringList &families)
+{
+    QStringList once;
+    QSet<QString> seen;
+    for (const QString &family : families) {
+        QString name = family;
+        // The font database names a family "C059 [urw]" when several
+        // foundries make one; the family name alone selects it.
+        if (name.endsWith(QLatin1Char(']'))) {
+            const qsizetype open = name.lastIndexOf(QLatin1String(" ["));
+            if (open > 0)
+                name.truncate(open);
+        }
+        if (!seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            once << name;
+        }
+    }
+    once.sort(Qt::CaseInsensitive);
+    return once;
+}
+
 QStringList installedFamilies()
 {
     QStringList families;
@@ -69,8 +93,7 @@ QStringList installedFamilies()
         if (!QFontDatabase::isPrivateFamily(family))
             families << family;
     }
-    families.sort(Qt::CaseInsensitive);
-    return families;
+    return familiesOnce(families);
 }
 
 bool isMetricTwin(const QString &name, const QString &family)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Choosing a font by name. Every place that selects a font from a name
@@ -11,9 +12,14 @@
 
 namespace fontnames {
 
-// The families the font list offers: installed, public, sorted without
-// regard to case.
+// The families the font list offers: installed, public, each once, sorted
+// without regard to case.
 QStringList installedFamilies();
+
+// `families` as the font list shows them: a family made by several
+// foundries ("C059 [UKWN]", "C059 [urw]") once, under its own name; sorted
+// without regard to case.
+QStringList familiesOnce(const QStringList &families);
 
 // The installed family a name selects, spelled as the font list spells it:
 // the family equal to the name without regard to case; else, for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedState.h"
 
 void DocumentState::setCurrentDocumentPath(const QString &path, Naming naming)
@@ -18,7 +19,7 @@ void DocumentState::setEncoding(textencoding::FileEncoding encoding)
 QString DocumentState::captionSuffix() const
 {
     if (currentDocumentPath_.isEmpty())
-        return QStringLiteral(" -- No File");
+        return tr(" -- No File");
     if (naming_ == Naming::SavedAs)
         return QStringLiteral(" [") + currentDocumentPath_ + QLatin1Char(']');
     return QStringLiteral(" -- ") + currentDocumentPath_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm1en.h"
 
 #include "platform/DroppedFile.h"
@@ -22,6 +23,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -134,6 +137,23 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoi
     return label;
 }
 
+// Fits `text`, shown by `control` in its font, into `room` pixels. The
+// design leaves room for the English captions, which fit as they are; a
+// translation can be wider, and is then condensed (down to 70 % of its
+// width), then made smaller, until it fits.
+void fitCaption(QWidget *control, const QString &text, int room)
+{
+    QFont font = control->font();
+    const auto width = [&font, &text] { return QFontMetrics(font).horizontalAdvance(text); };
+    if (room <= 0 || width() <= room)
+        return;
+    for (int stretch = 95; stretch >= 70 && width() > room; stretch -= 5)
+        font.setStretch(stretch);
+    while (width() > room && font.pointSizeF() > 6.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control->setFont(font);
+}
+
 // The pictures of the tool row's speed buttons, drawn rather than shipped.
 QIcon quitIcon()
 {
@@ -204,6 +224,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
 
     buildMenu();
     describeControls();
+    fitCaptions();
     // Menus open as windows of their own and take no colours from this one.
     for (QMenu *menu : {Fichier1, Edition1})
         menu->setPalette(palette());
@@ -391,7 +412,7 @@ void TForm1en::buildKeyboardPage(QWidget *page)
     Bevel1->setFrameShape(QFrame::Panel);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(11, 91, 228, 25);
-    LBClavier = addLabel(page, "LBClavier", tr("Keyboard"), {17, 96}, arial(9, true));
+    LBClavier = addLabel(page, "LBClavier", tr("Keyboard", "frame of the layout buttons"), {17, 96}, arial(9, true));
 
     auto addKey = [&](const keytables::KeySpec &entry) {
         QPushButton *key = addKeyButton(page, QLatin1String(entry.name), QString::fromUtf16(entry.caption),
@@ -524,19 +545,25 @@ void TForm1en::buildMenu()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    auto named = [](QAction *action, const char *name, const QKeySequence &shortcut, bool enabled) {
+    // The first shortcut is the one the menu shows; the others are those a
+    // Linux user tries first for the same command.
+    auto named = [](QAction *action, const char *name, const QKeySequence &shortcut, bool enabled,
+                    const QList<QKeySequence> &alsoKnownAs = {}) {
         action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
+        action->setShortcuts(QList<QKeySequence>{shortcut} + alsoKnownAs);
         action->setEnabled(enabled);
         return action;
     };
 
-    quit = named(bar->addAction(tr("[ Quit ]")), "quit", QKeySequence(Qt::Key_F4), true);
+    quit = named(bar->addAction(tr("[ Quit ]")), "quit", QKeySequence(Qt::Key_F4), true,
+                 {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     Fichier1 = bar->addMenu(tr("[ File ]"));
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Charger1 = named(Fichier1->addAction(tr("Load...")), "Charger1", QKeySequence(Qt::CTRL | Qt::Key_L), true);
-    SauverSous1 = named(Fichier1->addAction(tr("Save as...")), "SauverSous1", QKeySequence(Qt::CTRL | Qt::Key_A), false);
+    Charger1 = named(Fichier1->addAction(tr("Load...")), "Charger1", QKeySequence(Qt::CTRL | Qt::Key_L), true,
+                     {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    SauverSous1 = named(Fichier1->addAction(tr("Save as...")), "SauverSous1", QKeySequence(Qt::CTRL | Qt::Key_A), false,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     Sauver2 = named(Fichier1->addAction(tr("Save")), "Sauver2", QKeySequence(Qt::CTRL | Qt::Key_S), false);
 
     Edition1 = bar->addMenu(tr("[ Edit ]"));
@@ -583,44 +610,60 @@ void TForm1en::describeControls()
         const char *description;
     };
     const Description descriptions[] = {
-        {texte, "Text", "The text being written; the keys insert their characters at the caret"},
-        {Couleurfond, "Background colour", "Chooses the text area's background colour"},
-        {Couleurtexte, "Text colour", "Chooses the colour of the text"},
-        {Ascenceurs, "Scroll bars", "Which scroll bars the text area shows"},
-        {Alignement, "Writing direction", nullptr},
-        {Alignement->button(0), "Left to right", nullptr},
-        {Alignement->button(1), "Right to left", "The caret stays in front of each new character"},
-        {CheckBox1, "Show each font name in its own font", nullptr},
-        {polices, "Font", "The font of the text and of the keys"},
-        {Taillst, "Font size", "The size of the text, in points"},
-        {sup, "Delete the selection", nullptr},
-        {btespace, "Insert a space", nullptr},
-        {entree, "Add an empty line at the end", nullptr},
-        {Initialiser, "Initialize", "Starts a new, empty text"},
-        {supprimer, "Undo", "Gives back the text as it was before the last character was inserted"},
-        {copie, "Copy all", "Copies the whole text to the clipboard"},
-        {Quitte, "Quit", nullptr},
-        {ListBox1, "Character list",
-         "Enter or a double-click inserts the selected character; drag one onto a key to put it there"},
-        {tables, "Keyboard pages", "F6 goes to the keys of the page shown"},
-        {maju, "Upper-case letters", nullptr},
-        {Mini, "Lower-case letters", nullptr},
-        {ChargeClavier, "Load keyboard layout", nullptr},
-        {SauveClavier, "Save keyboard layout", nullptr},
-        {ScrollBox1, "All characters", nullptr},
-        {ListBox2, "Big-size character list",
-         "Selecting a character shows it and the nine after it on the big keys; Enter or a double-click inserts it"},
-        {UpDown1, "Move the big keys by five characters", nullptr},
-        {UpDown1->findChild<QWidget *>(QStringLiteral("up")), "Five characters back", nullptr},
-        {UpDown1->findChild<QWidget *>(QStringLiteral("down")), "Five characters on", nullptr},
-        {Memo2, "How to use the big-size list", nullptr},
+        {texte, QT_TRANSLATE_NOOP("Accessibility", "Text"),
+         QT_TRANSLATE_NOOP("Accessibility", "The text being written; the keys insert their characters at the caret")},
+        {Couleurfond, QT_TRANSLATE_NOOP("Accessibility", "Background colour"),
+         QT_TRANSLATE_NOOP("Accessibility", "Chooses the text area's background colour")},
+        {Couleurtexte, QT_TRANSLATE_NOOP("Accessibility", "Text colour"),
+         QT_TRANSLATE_NOOP("Accessibility", "Chooses the colour of the text")},
+        {Ascenceurs, QT_TRANSLATE_NOOP("Accessibility", "Scroll bars"),
+         QT_TRANSLATE_NOOP("Accessibility", "Which scroll bars the text area shows")},
+        {Alignement, QT_TRANSLATE_NOOP("Accessibility", "Writing direction"), nullptr},
+        {Alignement->button(0), QT_TRANSLATE_NOOP("Accessibility", "Left to right"), nullptr},
+        {Alignement->button(1), QT_TRANSLATE_NOOP("Accessibility", "Right to left"),
+         QT_TRANSLATE_NOOP("Accessibility", "The caret stays in front of each new character")},
+        {CheckBox1, QT_TRANSLATE_NOOP("Accessibility", "Show each font name in its own font"), nullptr},
+        {polices, QT_TRANSLATE_NOOP("Accessibility", "Font"),
+         QT_TRANSLATE_NOOP("Accessibility", "The font of the text and of the keys")},
+        {Taillst, QT_TRANSLATE_NOOP("Accessibility", "Font size"),
+         QT_TRANSLATE_NOOP("Accessibility", "The size of the text, in points")},
+        {sup, QT_TRANSLATE_NOOP("Accessibility", "Delete the selection"), nullptr},
+        {btespace, QT_TRANSLATE_NOOP("Accessibility", "Insert a space"), nullptr},
+        {entree, QT_TRANSLATE_NOOP("Accessibility", "Add an empty line at the end"), nullptr},
+        {Initialiser, QT_TRANSLATE_NOOP("Accessibility", "Initialize"),
+         QT_TRANSLATE_NOOP("Accessibility", "Starts a new, empty text")},
+        {supprimer, QT_TRANSLATE_NOOP("Accessibility", "Undo"),
+         QT_TRANSLATE_NOOP("Accessibility", "Gives back the text as it was before the last character was inserted")},
+        {copie, QT_TRANSLATE_NOOP("Accessibility", "Copy all"),
+         QT_TRANSLATE_NOOP("Accessibility", "Copies the whole text to the clipboard")},
+        {Quitte, QT_TRANSLATE_NOOP("Accessibility", "Quit"), nullptr},
+        {ListBox1, QT_TRANSLATE_NOOP("Accessibility", "Character list"),
+         QT_TRANSLATE_NOOP("Accessibility", "Enter or a double-click inserts the selected character; "
+                                            "drag one onto a key to put it there")},
+        {tables, QT_TRANSLATE_NOOP("Accessibility", "Keyboard pages"),
+         QT_TRANSLATE_NOOP("Accessibility", "F6 goes to the keys of the page shown")},
+        {maju, QT_TRANSLATE_NOOP("Accessibility", "Upper-case letters"), nullptr},
+        {Mini, QT_TRANSLATE_NOOP("Accessibility", "Lower-case letters"), nullptr},
+        {ChargeClavier, QT_TRANSLATE_NOOP("Accessibility", "Load keyboard layout"), nullptr},
+        {SauveClavier, QT_TRANSLATE_NOOP("Accessibility", "Save keyboard layout"), nullptr},
+        {ScrollBox1, QT_TRANSLATE_NOOP("Accessibility", "All characters"), nullptr},
+        {ListBox2, QT_TRANSLATE_NOOP("Accessibility", "Big-size character list"),
+         QT_TRANSLATE_NOOP("Accessibility", "Selecting a character shows it and the nine after it on the big keys; "
+                                            "Enter or a double-click inserts it")},
+        {UpDown1, QT_TRANSLATE_NOOP("Accessibility", "Move the big keys by five characters"), nullptr},
+        {UpDown1->findChild<QWidget *>(QStringLiteral("up")), QT_TRANSLATE_NOOP("Accessibility", "Five characters back"),
+         nullptr},
+        {UpDown1->findChild<QWidget *>(QStringLiteral("down")), QT_TRANSLATE_NOOP("Accessibility", "Five characters on"),
+         nullptr},
+        {Memo2, QT_TRANSLATE_NOOP("Accessibility", "How to use the big-size list"), nullptr},
     };
     for (const Description &entry : descriptions) {
         if (!entry.control)
             continue;
-        entry.control->setAccessibleName(QString::fromLatin1(entry.name));
+        entry.control->setAccessibleName(QCoreApplication::translate("Accessibility", entry.name));
         if (entry.description)
-            entry.control->setAccessibleDescription(QString::fromLatin1(entry.description));
+            entry.control->setAccessibleDescription(
+                QCoreApplication::translate("Accessibility", entry.description));
     }
 
     // Each caption labels its control for assistive tools.
@@ -638,6 +681,28 @@ void TForm1en::describeControls()
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1en::fitCaptions()
+{
+    // A label's room ends where the control it names begins.
+    const std::pair<QLabel *, QWidget *> labels[] = {
+        {LBCoulFond, Couleurfond}, {LBCoulCarac, Couleurtexte}, {LBAscenseurs, Ascenceurs},
+        {LBPolice, polices},       {LBClavier, ChargeClavier}, {LBListe, tables},
+    };
+    for (const auto &[label, next] : labels)
+        fitCaption(label, label->text(), next->x() - label->x() - 1);
+    // A button's text may reach into its margins, not over its frame.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Initialiser);
+    for (QPushButton *button : {Initialiser, supprimer, entree, btespace, sup, ChargeClavier, SauveClavier})
+        fitCaption(button, button->text(), button->width() - frame - 2);
+    // The direction buttons share the group's width with their indicator.
+    for (int i = 0; i < Alignement->count(); ++i) {
+        QRadioButton *button = Alignement->button(i);
+        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+                              + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        fitCaption(button, button->text(), Alignement->contentsRect().width() - indicator - 8);
+    }
 }
 
 void TForm1en::setCaptionSuffix(const QString &suffix)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Services.h"
@@ -166,6 +167,7 @@ private:
     void buildBigSizePage(QWidget *page);
     void buildMenu();
     void describeControls();
+    void fitCaptions();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);
     QPushButton *addKeyButton(QWidget *parent, const QString &name, const QString &caption,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # desktop-session.sh [--wayland] COMMAND [ARGUMENT...]
 #
 # Runs COMMAND in a desktop of its own and ends it afterwards: a virtual X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Types into real applications on a real desktop: a Qt editor, a GTK
 // editor and a terminal, through every way that applies to each, and
 // reads back what arrived (through the accessibility bus, or the file the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette under a Wayland compositor (desktop-session.sh --wayland):
 // it starts, says which ways work there, and types through the
 // accessibility bus into a Qt editor when the compositor lets the editor

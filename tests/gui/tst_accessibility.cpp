@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key and list item says what it inserts, every control has a name
 // for screen readers, and the keyboards work without a mouse.
 #include "WindowFixture.h"
@@ -46,25 +47,25 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("details");
         QTest::newRow("letter") << u"tchA"_s << QString() << u"LATIN CAPITAL LETTER Q"_s
-                                << u"U+0051, Windows-1252 byte 81 (0x51), Alt+0081"_s;
+                                << u"U+0051, Windows-1252 byte 81 (0x51), GTK and IBus: Ctrl+Shift+U, 51, Space, Windows: Alt+0081"_s;
         QTest::newRow("ampersand") << u"t038"_s << QString() << u"AMPERSAND"_s
-                                   << u"U+0026, Windows-1252 byte 38 (0x26), Alt+0038"_s;
+                                   << u"U+0026, Windows-1252 byte 38 (0x26), GTK and IBus: Ctrl+Shift+U, 26, Space, Windows: Alt+0038"_s;
         QTest::newRow("no-break space") << u"t160"_s << QString() << u"NO-BREAK SPACE"_s
-                                        << u"U+00A0, Windows-1252 byte 160 (0xA0), Alt+0160"_s;
+                                        << u"U+00A0, Windows-1252 byte 160 (0xA0), GTK and IBus: Ctrl+Shift+U, A0, Space, Windows: Alt+0160"_s;
         QTest::newRow("soft hyphen") << u"t173"_s << QString() << u"SOFT HYPHEN"_s
-                                     << u"U+00AD, Windows-1252 byte 173 (0xAD), Alt+0173"_s;
+                                     << u"U+00AD, Windows-1252 byte 173 (0xAD), GTK and IBus: Ctrl+Shift+U, AD, Space, Windows: Alt+0173"_s;
         QTest::newRow("undefined byte") << u"t129"_s << QString() << u"<control-0081>"_s
-                                        << u"U+0081, Windows-1252 byte 129 (0x81), assigned to no character, Alt+0129"_s;
+                                        << u"U+0081, Windows-1252 byte 129 (0x81), assigned to no character, GTK and IBus: Ctrl+Shift+U, 81, Space, Windows: Alt+0129"_s;
         QTest::newRow("euro sign") << u"Button25"_s << QString() << u"EURO SIGN"_s
-                                   << u"U+20AC, Windows-1252 byte 128 (0x80), Alt+0128"_s;
+                                   << u"U+20AC, Windows-1252 byte 128 (0x80), GTK and IBus: Ctrl+Shift+U, 20AC, Space, Windows: Alt+0128"_s;
         QTest::newRow("big key") << u"bG1"_s << QString() << u"LATIN SMALL LETTER A"_s
-                                 << u"U+0061, Windows-1252 byte 97 (0x61), Alt+0097"_s;
+                                 << u"U+0061, Windows-1252 byte 97 (0x61), GTK and IBus: Ctrl+Shift+U, 61, Space, Windows: Alt+0097"_s;
         QTest::newRow("caption from a layout file") << u"Button25"_s << u"\u00DF"_s
                                                     << u"LATIN SMALL LETTER SHARP S"_s
-                                                    << u"U+00DF, Windows-1252 byte 223 (0xDF), Alt+0223"_s;
+                                                    << u"U+00DF, Windows-1252 byte 223 (0xDF), GTK and IBus: Ctrl+Shift+U, DF, Space, Windows: Alt+0223"_s;
         QTest::newRow("layout caption of several characters") << u"tchE"_s << u"\u0153uf"_s
                                                                << u"LATIN SMALL LIGATURE OE"_s
-                                                               << u"U+0153, Windows-1252 byte 156 (0x9C), Alt+0156"_s;
+                                                               << u"U+0153, Windows-1252 byte 156 (0x9C), GTK and IBus: Ctrl+Shift+U, 153, Space, Windows: Alt+0156"_s;
     }
     void keysExplainTheirCharacter()
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document files on the real window: "Load...", "Save" and "Save as...",
 // formatted documents with their header and plain text files, the document
 // named on the command line, and every failure the commands can meet.
@@ -1612,17 +1613,17 @@ void TestDocumentFiles::saveAsTextFileType_data()
     QTest::addColumn<QString>("shown");
 
     const QList<MessageAnswer> none;
-    QTest::newRow("UTF-8, a Windows-1252 text") << DocumentFiles::kUtf8TextType << u"café\nx"_s << none
+    QTest::newRow("UTF-8, a Windows-1252 text") << DocumentFiles::utf8TextType() << u"café\nx"_s << none
                                                 << QByteArray("caf\xC3\xA9\r\nx") << "UTF-8";
-    QTest::newRow("UTF-8, a Polish text") << DocumentFiles::kUtf8TextType << u"ł"_s << none << QByteArray("\xC5\x82")
+    QTest::newRow("UTF-8, a Polish text") << DocumentFiles::utf8TextType() << u"ł"_s << none << QByteArray("\xC5\x82")
                                           << "UTF-8";
-    QTest::newRow("Windows-1252") << DocumentFiles::kWindows1252TextType << u"café\nx"_s << none
+    QTest::newRow("Windows-1252") << DocumentFiles::windows1252TextType() << u"café\nx"_s << none
                                   << QByteArray("caf\xE9\r\nx") << "";
     QTest::newRow("Windows-1252 it cannot hold, UTF-8 agreed")
-        << DocumentFiles::kWindows1252TextType << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::Yes}
+        << DocumentFiles::windows1252TextType() << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::Yes}
         << QByteArray("\xC5\x82\xE2\x82\xAC") << "UTF-8";
     QTest::newRow("Windows-1252 it cannot hold, UTF-8 refused")
-        << DocumentFiles::kWindows1252TextType << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::No} << QByteArray()
+        << DocumentFiles::windows1252TextType() << u"ł€"_s << QList<MessageAnswer>{MessageAnswer::No} << QByteArray()
         << "";
 }
 

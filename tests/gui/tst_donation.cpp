@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The donation window: the delayed Close button, the scrolling credits and
 // the web pages, with the timers driven through their own signals.
 #include "FakeServices.h"
@@ -121,7 +122,9 @@ private slots:
         QCOMPARE(lines.at(17), QStringLiteral("Merci d'avance  (thanks in advance) !"));
         for (int empty : {4, 7, 11, 14, 16, 18})
             QVERIFY2(lines.at(empty).isEmpty(), qPrintable(QString::number(empty + 1)));
-        QVERIFY(lines.at(19).endsWith(QLatin1Char('.')));
+        // The credits name the project's developers, never one person.
+        QCOMPARE(lines.at(2), QStringLiteral("by the Glyphic developers"));
+        QCOMPARE(lines.at(19), QStringLiteral("The Glyphic developers."));
     }
 
     // The cycle runs from creation on, shown or not; showing the window

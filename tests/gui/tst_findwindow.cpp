@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Find window on the real main window: opening it, what Enter, a click,
 // the arrows and Escape do, insertion under a key click's rules, dragging a
 // result onto a layout key, and the favourites and recent characters kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every character of every keyboard layout shipped with the program has a
 // real glyph in the font the layout names, which the setup installs and
 // the package depends on: no key and no text shows an empty box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key clicks, list double-clicks, the tool-row keys and typing, in both
 // writing directions, on the real window.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard layouts on the real window: characters dragged from the side
 // list onto the layout keys, and the layout files of "Load..." and
 // "Save..." on the Keyboard page.
@@ -453,6 +454,29 @@ private slots:
         for (const ScriptedFileDialogs::Run &run : f.fakes.files.runs)
             QCOMPARE(run.state.initialDir, f.environment.dataDir);
         QVERIFY(QFileInfo(f.environment.dataDir).isDir());
+        QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    }
+
+    // An installed program's folder takes no user's files even when it can
+    // be written (by root, or under a prefix the user owns): the dialogs
+    // start in the user's data folder.
+    void dialogsNeverStartInAnInstalledProgramsFolder()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s));
+        QVERIFY(QDir(prefix.path()).mkpath(u"share/glyphic/layouts"_s));
+        const QString bin = prefix.filePath(u"bin"_s);
+        WindowFixture f([&](AppEnvironment &environment) { environment.programDir = bin; });
+        QVERIFY(f.show());
+        QVERIFY(QFileInfo(bin).isWritable());
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        saveLayout(f, std::nullopt);
+        f.fakes.files.answers.enqueue(std::nullopt);
+        QTest::mouseClick(f.w().ChargeClavier, Qt::LeftButton);
+        QCOMPARE(f.fakes.files.runs.size(), 2);
+        for (const ScriptedFileDialogs::Run &run : f.fakes.files.runs)
+            QCOMPARE(run.state.initialDir, f.environment.dataDir);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 

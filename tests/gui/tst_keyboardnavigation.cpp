@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking characters with the keyboard alone: into the keys and back,
 // arrows by position on each page, Enter and Space as clicks, page
 // switching, the side lists, and the way out of the text area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three keyboard pages on the real window: the all-characters keys,
 // the big keys with their list and stepper, and the UPPER/lower switch.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built: controls, menu, start-up, minimum size, help.
 #include "WindowFixture.h"
 #include "window/TextArea.h"
@@ -308,16 +309,21 @@ void TestMainWindow::menu_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("quit") << "quit" << "[ Quit ]" << QKeySequence(Qt::Key_F4) << true;
-    QTest::newRow("Charger1") << "Charger1" << "Load..." << QKeySequence(Qt::CTRL | Qt::Key_L) << true;
-    QTest::newRow("SauverSous1") << "SauverSous1" << "Save as..." << QKeySequence(Qt::CTRL | Qt::Key_A) << false;
-    QTest::newRow("Sauver2") << "Sauver2" << "Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << false;
-    QTest::newRow("CopierTout1") << "CopierTout1" << "Copy all" << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << true;
-    QTest::newRow("Coller1") << "Coller1" << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V) << true;
+    // The shortcuts a Linux user tries first, taken beside the shown one.
+    QTest::addColumn<QString>("alsoKnownAs");
+    QTest::newRow("quit") << "quit" << "[ Quit ]" << QKeySequence(Qt::Key_F4) << true << "Ctrl+Q";
+    QTest::newRow("Charger1") << "Charger1" << "Load..." << QKeySequence(Qt::CTRL | Qt::Key_L) << true << "Ctrl+O";
+    QTest::newRow("SauverSous1") << "SauverSous1" << "Save as..." << QKeySequence(Qt::CTRL | Qt::Key_A) << false
+                                 << "Ctrl+Shift+S";
+    QTest::newRow("Sauver2") << "Sauver2" << "Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << false << "";
+    QTest::newRow("CopierTout1") << "CopierTout1" << "Copy all" << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << true
+                                 << "";
+    QTest::newRow("Coller1") << "Coller1" << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V) << true << "";
     QTest::newRow("typeIntoOtherWindows") << "typeIntoOtherWindows" << "Type into other windows..."
-                                          << QKeySequence(Qt::CTRL | Qt::Key_T) << true;
-    QTest::newRow("Donationdesoutien1") << "Donationdesoutien1" << "[ Donation ]" << QKeySequence(Qt::Key_F2) << true;
-    QTest::newRow("Aide1") << "Aide1" << "[ Help ]" << QKeySequence(Qt::Key_F1) << true;
+                                          << QKeySequence(Qt::CTRL | Qt::Key_T) << true << "";
+    QTest::newRow("Donationdesoutien1") << "Donationdesoutien1" << "[ Donation ]" << QKeySequence(Qt::Key_F2) << true
+                                        << "";
+    QTest::newRow("Aide1") << "Aide1" << "[ Help ]" << QKeySequence(Qt::Key_F1) << true << "";
 }
 
 void TestMainWindow::menu()
@@ -326,10 +332,12 @@ void TestMainWindow::menu()
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, enabled);
+    QFETCH(QString, alsoKnownAs);
     auto *action = built().findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(QKeySequence::listToString(action->shortcuts().mid(1), QKeySequence::PortableText), alsoKnownAs);
     QCOMPARE(action->isEnabled(), enabled);
 
     // The bar reads: Quit, File, Edit, Donation, Help.

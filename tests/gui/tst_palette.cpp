@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette that types into other applications: its keys follow the
 // keyboard, never take the focus, explain themselves, and hand their
 // character to the way in effect, which the palette shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real desktop seams: a real message box, the help window, filters.
 #include "platform/FileDialogs.h"
 #include "core/Contrast.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -17,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextBrowser>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 class TestPlatform : public QObject
 {
@@ -129,14 +133,46 @@ private slots:
         QTest::newRow("one") << "GLYPHIC keyboards|*.kbgtx" << "GLYPHIC keyboards (*.kbgtx)";
         QTest::newRow("four")
             << "GLYPHIC files|*.gtx|Text files|*.txt|INI Files|*.ini|All Files|*.*"
-            << "GLYPHIC files (*.gtx);;Text files (*.txt);;INI Files (*.ini);;All Files (*.*)";
+            << "GLYPHIC files (*.gtx);;Text files (*.txt);;INI Files (*.ini);;All Files (*)";
         QTest::newRow("several patterns") << "Docs|*.gtx;*.txt" << "Docs (*.gtx *.txt)";
+        QTest::newRow("every file beside a pattern") << "Any|*.gtx;*.*" << "Any (*.gtx *)";
+        QTest::newRow("a pattern that only looks alike") << "Dotted|*.*.bak" << "Dotted (*.*.bak)";
     }
     void filterPairs()
     {
         QFETCH(QString, pairs);
         QFETCH(QString, qt);
         QCOMPARE(qtFilterFrom(pairs), qt);
+    }
+
+    // "All Files" lists what the folder holds, names without an extension
+    // included, as the real dialog filters them.
+    void allFilesShowsNamesWithoutExtension()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char *name : {"notes", "letter.gtx", "Makefile.old"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(folder.path());
+        const QStringList filters = qtFilterFrom(u"GLYPHIC files|*.gtx|All Files|*.*"_s).split(u";;"_s);
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.constLast());
+        QVERIFY(dialog.selectedNameFilter().startsWith(u"All Files"_s));
+        auto *view = dialog.findChild<QListView *>(u"listView"_s);
+        QVERIFY(view);
+        QStringList shown;
+        QTRY_VERIFY((shown = [&] {
+                        QStringList names;
+                        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                            names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+                        names.sort();
+                        return names;
+                    }()).size() == 3);
+        QCOMPARE(shown, (QStringList{u"Makefile.old"_s, u"letter.gtx"_s, u"notes"_s}));
     }
 
     void helpWindowShowsTheTopic()

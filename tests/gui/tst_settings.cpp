@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on the real window: what start-up takes from it, what
 // every close writes, and the questions that Quit and every other close
 // ask before the window goes.

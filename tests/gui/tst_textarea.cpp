@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text area as a whole: font, size, direction, scroll bars, colours,
 // the whole-text commands and the enabled state of the save commands.
 #include "WindowFixture.h"
+#include "window/FontNames.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 
@@ -77,6 +79,9 @@ private slots:
     void nulNeverEntersTheText();
     void shortcutsWinOverTheTextArea_data();
     void shortcutsWinOverTheTextArea();
+    void fontListShowsEachFamilyOnce_data();
+    void fontListShowsEachFamilyOnce();
+    void fontListOffersNoFamilyTwice();
 };
 
 void TestTextArea::saveCommandStates_data()
@@ -683,6 +688,13 @@ void TestTextArea::shortcutsWinOverTheTextArea_data()
     QTest::newRow("Ctrl+L runs Load") << "Charger1" << int(Qt::Key_L) << ctrl << true;
     QTest::newRow("Ctrl+Alt+C runs Copy all") << "CopierTout1" << int(Qt::Key_C) << (ctrl | int(Qt::AltModifier)) << true;
     QTest::newRow("F1 runs Help") << "Aide1" << int(Qt::Key_F1) << 0 << true;
+    // The shortcuts a Linux user tries first, beside the shown ones.
+    QTest::newRow("Ctrl+O runs Load") << "Charger1" << int(Qt::Key_O) << ctrl << true;
+    QTest::newRow("Ctrl+Shift+S runs Save as") << "SauverSous1" << int(Qt::Key_S) << (ctrl | int(Qt::ShiftModifier))
+                                               << true;
+    QTest::newRow("Ctrl+Shift+S disabled does nothing")
+        << "SauverSous1" << int(Qt::Key_S) << (ctrl | int(Qt::ShiftModifier)) << false;
+    QTest::newRow("Ctrl+Q runs Quit") << "quit" << int(Qt::Key_Q) << ctrl << true;
 }
 
 void TestTextArea::shortcutsWinOverTheTextArea()
@@ -723,6 +735,43 @@ void TestTextArea::shortcutsWinOverTheTextArea()
     if (key == Qt::Key_A)
         QCOMPARE(w.texte->selLength(), 0);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// A family that several foundries make is offered once, under its own
+// name, and that name selects it.
+void TestTextArea::fontListShowsEachFamilyOnce_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("two foundries") << QStringList{u"C059 [UKWN]"_s, u"Arial"_s, u"C059 [urw]"_s}
+                                   << QStringList{u"Arial"_s, u"C059"_s};
+    QTest::newRow("a plain name beside a qualified one")
+        << QStringList{u"Nimbus Sans"_s, u"Nimbus Sans [urw]"_s} << QStringList{u"Nimbus Sans"_s};
+    QTest::newRow("names differing in case only") << QStringList{u"dejavu sans"_s, u"DejaVu Sans"_s}
+                                                  << QStringList{u"dejavu sans"_s};
+    QTest::newRow("brackets inside a name stay")
+        << QStringList{u"Odd [Name] Sans"_s, u"Zeta"_s} << QStringList{u"Odd [Name] Sans"_s, u"Zeta"_s};
+}
+
+void TestTextArea::fontListShowsEachFamilyOnce()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, listed);
+    QCOMPARE(fontnames::familiesOnce(families), listed);
+}
+
+// The window's own list, over the installed fonts (C059 comes from two
+// foundries on a Debian desktop).
+void TestTextArea::fontListOffersNoFamilyTwice()
+{
+    WindowFixture f;
+    QStringList shown;
+    for (int i = 0; i < f.w().polices->count(); ++i)
+        shown << f.w().polices->itemText(i).toCaseFolded();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    for (const QString &name : std::as_const(shown))
+        QVERIFY2(!name.endsWith(u']'), qPrintable(name));
 }
 
 QTEST_MAIN(TestTextArea)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text mirror behind the undo copy: its snapshots always equal the text
 // area's text at the moment they were taken, whatever edits follow, and
 // small edits keep it in step without reading the whole text again.

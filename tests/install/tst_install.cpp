@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,9 @@ void TestInstall::filesWhereTheDesktopLooks_data()
     QTest::newRow("software-centre description") << u"share/metainfo/"_s + kAppId + u".metainfo.xml"_s;
     QTest::newRow("manual page") << "share/man/man1/glyphic.1.gz";
     QTest::newRow("change log") << "share/doc/glyphic/changelog.gz";
+    QTest::newRow("licence") << "share/doc/glyphic/copyright";
+    QTest::newRow("French help") << "share/glyphic/glyphic_fr.hlp";
+    QTest::newRow("German help") << "share/glyphic/glyphic_de.hlp";
 }
 
 void TestInstall::filesWhereTheDesktopLooks()
@@ -223,6 +227,8 @@ void TestInstall::softwareCentreDescription()
     QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">glyphic.desktop</launchable>"));
     QVERIFY(metainfo.contains("<content_rating"));
     QVERIFY(metainfo.contains("<screenshot"));
+    QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
+    QVERIFY(metainfo.contains("<url type=\"homepage\">"));
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CharacterInfo.h"
 #include "core/Cp1252.h"
 
@@ -21,29 +22,29 @@ private slots:
             QTest::newRow(label) << codePoint << QString::fromLatin1(name) << details;
         };
         row("letter", 0xE9, "LATIN SMALL LETTER E WITH ACUTE",
-            {u"U+00E9"_s, u"Windows-1252 byte 233 (0xE9)"_s, u"Alt+0233"_s});
+            {u"U+00E9"_s, u"Windows-1252 byte 233 (0xE9)"_s, u"GTK and IBus: Ctrl+Shift+U, E9, Space"_s, u"Windows: Alt+0233"_s});
         row("capital letter", 0x51, "LATIN CAPITAL LETTER Q",
-            {u"U+0051"_s, u"Windows-1252 byte 81 (0x51)"_s, u"Alt+0081"_s});
-        row("ampersand", 0x26, "AMPERSAND", {u"U+0026"_s, u"Windows-1252 byte 38 (0x26)"_s, u"Alt+0038"_s});
-        row("space", 0x20, "SPACE", {u"U+0020"_s, u"Windows-1252 byte 32 (0x20)"_s, u"Alt+0032"_s});
+            {u"U+0051"_s, u"Windows-1252 byte 81 (0x51)"_s, u"GTK and IBus: Ctrl+Shift+U, 51, Space"_s, u"Windows: Alt+0081"_s});
+        row("ampersand", 0x26, "AMPERSAND", {u"U+0026"_s, u"Windows-1252 byte 38 (0x26)"_s, u"GTK and IBus: Ctrl+Shift+U, 26, Space"_s, u"Windows: Alt+0038"_s});
+        row("space", 0x20, "SPACE", {u"U+0020"_s, u"Windows-1252 byte 32 (0x20)"_s, u"GTK and IBus: Ctrl+Shift+U, 20, Space"_s, u"Windows: Alt+0032"_s});
         row("no-break space", 0xA0, "NO-BREAK SPACE",
-            {u"U+00A0"_s, u"Windows-1252 byte 160 (0xA0)"_s, u"Alt+0160"_s});
-        row("soft hyphen", 0xAD, "SOFT HYPHEN", {u"U+00AD"_s, u"Windows-1252 byte 173 (0xAD)"_s, u"Alt+0173"_s});
+            {u"U+00A0"_s, u"Windows-1252 byte 160 (0xA0)"_s, u"GTK and IBus: Ctrl+Shift+U, A0, Space"_s, u"Windows: Alt+0160"_s});
+        row("soft hyphen", 0xAD, "SOFT HYPHEN", {u"U+00AD"_s, u"Windows-1252 byte 173 (0xAD)"_s, u"GTK and IBus: Ctrl+Shift+U, AD, Space"_s, u"Windows: Alt+0173"_s});
         row("euro sign at byte 0x80", 0x20AC, "EURO SIGN",
-            {u"U+20AC"_s, u"Windows-1252 byte 128 (0x80)"_s, u"Alt+0128"_s});
+            {u"U+20AC"_s, u"Windows-1252 byte 128 (0x80)"_s, u"GTK and IBus: Ctrl+Shift+U, 20AC, Space"_s, u"Windows: Alt+0128"_s});
         row("Y with diaeresis at byte 0x9F", 0x178, "LATIN CAPITAL LETTER Y WITH DIAERESIS",
-            {u"U+0178"_s, u"Windows-1252 byte 159 (0x9F)"_s, u"Alt+0159"_s});
+            {u"U+0178"_s, u"Windows-1252 byte 159 (0x9F)"_s, u"GTK and IBus: Ctrl+Shift+U, 178, Space"_s, u"Windows: Alt+0159"_s});
         row("delete is a control character", 0x7F, "<control-007F>",
-            {u"U+007F"_s, u"Windows-1252 byte 127 (0x7F)"_s, u"Alt+0127"_s});
+            {u"U+007F"_s, u"Windows-1252 byte 127 (0x7F)"_s, u"GTK and IBus: Ctrl+Shift+U, 7F, Space"_s, u"Windows: Alt+0127"_s});
         row("unassigned byte 0x81", 0x81, "<control-0081>",
-            {u"U+0081"_s, u"Windows-1252 byte 129 (0x81), assigned to no character"_s, u"Alt+0129"_s});
+            {u"U+0081"_s, u"Windows-1252 byte 129 (0x81), assigned to no character"_s, u"GTK and IBus: Ctrl+Shift+U, 81, Space"_s, u"Windows: Alt+0129"_s});
         row("unassigned byte 0x9D", 0x9D, "<control-009D>",
-            {u"U+009D"_s, u"Windows-1252 byte 157 (0x9D), assigned to no character"_s, u"Alt+0157"_s});
+            {u"U+009D"_s, u"Windows-1252 byte 157 (0x9D), assigned to no character"_s, u"GTK and IBus: Ctrl+Shift+U, 9D, Space"_s, u"Windows: Alt+0157"_s});
         row("Latin-1 control that the code page replaces", 0x80, "<control-0080>",
-            {u"U+0080"_s, u"Not in Windows-1252"_s});
-        row("outside the code page", 0x416, "CYRILLIC CAPITAL LETTER ZHE", {u"U+0416"_s, u"Not in Windows-1252"_s});
-        row("outside the basic plane", 0x1F600, "GRINNING FACE", {u"U+1F600"_s, u"Not in Windows-1252"_s});
-        row("corrected name wins", 0x1A2, "LATIN CAPITAL LETTER GHA", {u"U+01A2"_s, u"Not in Windows-1252"_s});
+            {u"U+0080"_s, u"Not in Windows-1252"_s, u"GTK and IBus: Ctrl+Shift+U, 80, Space"_s});
+        row("outside the code page", 0x416, "CYRILLIC CAPITAL LETTER ZHE", {u"U+0416"_s, u"Not in Windows-1252"_s, u"GTK and IBus: Ctrl+Shift+U, 416, Space"_s});
+        row("outside the basic plane", 0x1F600, "GRINNING FACE", {u"U+1F600"_s, u"Not in Windows-1252"_s, u"GTK and IBus: Ctrl+Shift+U, 1F600, Space"_s});
+        row("corrected name wins", 0x1A2, "LATIN CAPITAL LETTER GHA", {u"U+01A2"_s, u"Not in Windows-1252"_s, u"GTK and IBus: Ctrl+Shift+U, 1A2, Space"_s});
     }
     void describesCharacters()
     {

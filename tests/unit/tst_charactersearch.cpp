@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character search: what a query finds, and in which order.
 
 #include "core/AccentNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Favourites, recent characters, and the Compose sequences shown beside them.
 
 #include "core/CharacterShelf.h"

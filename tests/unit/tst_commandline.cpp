@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 
 #include <QTest>
@@ -47,6 +48,26 @@ private slots:
         const QStringList documents = commandLine.documents();
         QCOMPARE(documents.isEmpty() ? QString() : documents.first(), document);
         QCOMPARE(commandLine.errorText().isEmpty(), action != Action::Refuse);
+    }
+
+    // The toolkit's -style, in both its forms, reaches the window's choice
+    // of style; without it the window keeps its own.
+    void styleAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("none") << QStringList{u"a.gtx"_s} << "";
+        QTest::newRow("-style name") << QStringList{u"-style"_s, u"Windows"_s, u"a.gtx"_s} << "Windows";
+        QTest::newRow("-style=name") << QStringList{u"-style=fusion"_s} << "fusion";
+        QTest::newRow("--style name") << QStringList{u"--style"_s, u"Windows"_s} << "Windows";
+    }
+    void styleAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, style);
+        CommandLine commandLine;
+        QCOMPARE(commandLine.parse(QStringList{u"glyphic"_s} + arguments), Action::Run);
+        QCOMPARE(commandLine.style(), style);
     }
 
     void refusalNamesTheOption()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well colours read on each other, and the nearest readable colour.
 #include "core/Contrast.h"
 

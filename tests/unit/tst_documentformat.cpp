@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatted document format: header lines, header line count, reading
 // the values, taking the header off, the size and direction rules, the
 // "Save as..." name repair and the bytes written.

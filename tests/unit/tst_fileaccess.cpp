@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing whole files: exact bytes, explicit failures with the
 // system's description, and a replace that leaves the old file whole when
 // the write fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/HelpFile.h"
 
 #include <QDir>
@@ -47,6 +48,39 @@ private slots:
         const QStringList dataDirs{dir.filePath(QStringLiteral("data1")), dir.filePath(QStringLiteral("data2"))};
         QCOMPARE(helpfile::locate(dir.filePath(QStringLiteral("prefix/bin")), dataDirs),
                  found.isEmpty() ? QString() : dir.filePath(found));
+    }
+
+    // The help in the user's language lies beside the English one.
+    void translated_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        const QString english = QStringLiteral("glyphic.hlp");
+        const QString french = QStringLiteral("glyphic_fr.hlp");
+        QTest::newRow("French when there is one") << QStringList{english, french} << "fr" << french;
+        QTest::newRow("English without a translation") << QStringList{english, french} << "de" << english;
+        QTest::newRow("English for no language") << QStringList{english, french} << "" << english;
+        QTest::newRow("a folder of that name is no help file")
+            << QStringList{english, QStringLiteral("glyphic_fr.hlp/")} << "fr" << english;
+    }
+    void translated()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir dir(root.path());
+        for (const QString &path : present) {
+            if (path.endsWith(QLatin1Char('/'))) {
+                QVERIFY(dir.mkpath(path));
+                continue;
+            }
+            QFile file(dir.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(helpfile::translated(dir.filePath(QStringLiteral("glyphic.hlp")), language), dir.filePath(shown));
     }
 };
 

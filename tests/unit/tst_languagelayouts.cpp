@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language layouts generated from CLDR: each is a file the program
 // could have written itself, and each offers its language's letters.
 

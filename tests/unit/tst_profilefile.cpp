@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile file: value forms, names without regard to case, every line
 // we do not write kept byte for byte, and files that are missing, foreign or
 // unwritable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's eleven keys and the rules that decide which stored
 // values apply.
 #include "core/SettingsRules.h"
