@@ -72,16 +72,16 @@ fi
 lacking=0
 for path in "${files[@]}"; do
     [ -f "$path" ] || continue
-    spec=$(form "$path" || true)
-    [ -n "$spec" ] || continue
+    entry=$(form "$path" || true)
+    [ -n "$entry" ] || continue
     has_line "$path" && continue
     if [ $check -eq 1 ]; then
         echo "$path"
         lacking=1
         continue
     fi
-    where=${spec%% *}
-    line=${spec#* }
+    where=${entry%% *}
+    line=${entry#* }
     if [ ! -s "$path" ]; then
         printf '%s\n' "$line" >"$path"
     elif [ "$where" = 0 ]; then
