@@ -174,79 +174,8 @@ QString repairedFileName(const QString &name)
     return filekind::withExtension(name, QLatin1String(".gtx"));
 }
 
-namespace {
-
-// Writes `text` at `out` in Windows-1252, line breaks as CR LF, and returns
-// the end of what it wrote; on a character the code page cannot hold,
-// returns nullptr with that character's offset in `failedAt`.
-char *encodeInto(QStringView text, char *out, qsizetype &failedAt)
-{
-    const char16_t *src = text.utf16();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i];
-        // ASCII and the Latin-1 half are their own byte.
-        if (u < 0x80) {
-            if (u == u'\n') {
-                *out++ = '\r';
-                *out++ = '\n';
-            } else {
-                *out++ = char(u);
-            }
-        } else if (u >= 0xA0 && u <= 0xFF) {
-            *out++ = char(u);
-        } else if (isLineBreak(QChar(u))) {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else if (const std::optional<unsigned char> byte = cp1252::fromUnicode(QChar(u))) {
-            *out++ = char(*byte);
-        } else {
-            failedAt = i;
-            return nullptr;
-        }
-    }
-    return out;
-}
-
-// Windows-1252 in one pass: room for the worst case is made once.
-bool appendWindows1252(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *failure)
-{
-    const qsizetype oldSize = out.size();
-    // Every character takes one byte, a line break two: room for the worst
-    // case, cut back to what was written.
-    qsizetype most = 0;
-    for (const QStringView part : parts)
-        most += 2 * (part.size() + 1);
-    out.resize(oldSize + most);
-    char *end = out.data() + oldSize;
-    qsizetype offset = 0;
-    for (qsizetype p = 0; p < parts.size(); ++p) {
-        if (p > 0) {
-            *end++ = '\r';
-            *end++ = '\n';
-            ++offset;
-        }
-        const QStringView part = parts[p];
-        qsizetype failedAt = -1;
-        end = encodeInto(part, end, failedAt);
-        if (!end) {
-            if (failure) {
-                char32_t codePoint = part[failedAt].unicode();
-                if (part[failedAt].isHighSurrogate() && failedAt + 1 < part.size() && part[failedAt + 1].isLowSurrogate())
-                    codePoint = QChar::surrogateToUcs4(part[failedAt], part[failedAt + 1]);
-                *failure = {offset + failedAt, codePoint};
-            }
-            out.truncate(oldSize);
-            return false;
-        }
-        offset += part.size();
-    }
-    out.truncate(end - out.constData());
-    return true;
-}
-
-// UTF-8: each part line by line, with CR LF between the parts.
-bool appendUtf8(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *failure)
+bool appendEncoded(const TextParts &parts, textencoding::Encoding encoding, QByteArray &out,
+                   cp1252::EncodeFailure *failure)
 {
     const qsizetype oldSize = out.size();
     qsizetype offset = 0;
@@ -255,7 +184,7 @@ bool appendUtf8(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *
             out.append("\r\n", 2);
             ++offset;
         }
-        if (!textencoding::appendEncoded(parts[p], textencoding::Encoding::Utf8, out, failure)) {
+        if (!textencoding::appendEncoded(parts[p], encoding, out, failure)) {
             if (failure)
                 failure->index += offset;
             out.truncate(oldSize);
@@ -266,23 +195,14 @@ bool appendUtf8(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *
     return true;
 }
 
-} // namespace
-
-bool appendEncoded(const TextParts &parts, textencoding::Encoding encoding, QByteArray &out,
-                   cp1252::EncodeFailure *failure)
-{
-    return encoding == textencoding::Encoding::Utf8 ? appendUtf8(parts, out, failure)
-                                                    : appendWindows1252(parts, out, failure);
-}
-
 bool appendEncoded(const TextParts &parts, QByteArray &out, cp1252::EncodeFailure *failure)
 {
-    return appendWindows1252(parts, out, failure);
+    return appendEncoded(parts, textencoding::Encoding::Windows1252, out, failure);
 }
 
 bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure)
 {
-    return appendWindows1252(TextParts{text}, out, failure);
+    return appendEncoded(TextParts{text}, textencoding::Encoding::Windows1252, out, failure);
 }
 
 qsizetype LineCounter::lineAt(qsizetype index)
