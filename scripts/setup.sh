@@ -22,7 +22,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
 # Qt reads the language from the environment, but the C library warns
 # about a locale it does not have.
 generate_locales() {
-    local wanted=(fr_FR de_DE) missing_locales=()
+    local wanted=(fr_FR de_DE es_ES pt_PT it_IT pl_PL) missing_locales=()
     for l in "${wanted[@]}"; do
         locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
     done

@@ -139,6 +139,10 @@ void TestInstall::filesWhereTheDesktopLooks_data()
     QTest::newRow("licence") << "share/doc/glyphic/copyright";
     QTest::newRow("French help") << "share/glyphic/glyphic_fr.hlp";
     QTest::newRow("German help") << "share/glyphic/glyphic_de.hlp";
+    QTest::newRow("Spanish help") << "share/glyphic/glyphic_es.hlp";
+    QTest::newRow("Portuguese help") << "share/glyphic/glyphic_pt.hlp";
+    QTest::newRow("Italian help") << "share/glyphic/glyphic_it.hlp";
+    QTest::newRow("Polish help") << "share/glyphic/glyphic_pl.hlp";
 }
 
 void TestInstall::filesWhereTheDesktopLooks()
