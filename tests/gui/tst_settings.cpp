@@ -4,7 +4,7 @@
 // ask before the window goes.
 #include "FileHelpers.h"
 #include "WindowFixture.h"
-#include "app/SettingsAndQuit.h"
+#include "session/SettingsAndQuit.h"
 #include "window/TextArea.h"
 #include "core/FileAccess.h"
 #include "document/TextAppearance.h"
