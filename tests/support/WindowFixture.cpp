@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "session/Startup.h"
 #include "window/TextArea.h"
 
 #include <QApplication>
@@ -30,7 +31,9 @@ bool WindowFixture::show()
 {
     w().show();
     w().activateWindow();
-    return QTest::qWaitForWindowActive(&w());
+    // The start-up ends over the shown window: its notices and the
+    // command-line document wait for the window's first frame.
+    return QTest::qWaitForWindowActive(&w()) && QTest::qWaitFor([this] { return app->startup().finished(); });
 }
 
 TextArea &WindowFixture::texte()
