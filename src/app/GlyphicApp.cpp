@@ -6,7 +6,9 @@
 #include "core/CharacterShelf.h"
 #include "core/Cp1252.h"
 #include "core/HelpFile.h"
+#include "core/ProfileFile.h"
 #include "core/SettingsRules.h"
+#include "core/StateStore.h"
 #include "find/FindCharacters.h"
 #include "document/DocumentFiles.h"
 #include "document/SaveRules.h"
@@ -53,8 +55,7 @@ QList<QPushButton *> bigKeysOf(const TForm1en &w)
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
     : window_(std::make_unique<TForm1en>(services, environment))
-    , favourites_(std::make_unique<FavouriteCharacters>())
-    , recent_(std::make_unique<RecentCharacters>())
+    , state_(std::make_unique<StateStore>(environment.stateDir))
 {
     TForm1en &w = *window_;
     const PlatformServices &s = w.services();
@@ -70,7 +71,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
                                                    *saveRules_);
     input_ = std::make_unique<CharacterInput>(
-        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, *recent_);
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, state_->recent());
     documents_ = std::make_unique<DocumentFiles>(
         DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
         w.document, *appearance_, *saveRules_);
@@ -89,21 +90,32 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
     find_ = std::make_unique<FindCharacters>(
-        w, *favourites_, *recent_, [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+        FindView{w, *w.texte, *state_},
+        [input = input_.get()](const QString &character) { input->insertCharacter(character); },
         KeyboardLayouts::kMimeType);
     // The palette shows the favourites of the Find window, in their order.
-    const auto showFavourites = [palette = palette_.get(), favourites = favourites_.get()] {
+    const auto showFavourites = [palette = palette_.get(), favourites = &state_->favourites()] {
         QStringList characters;
         for (const char32_t c : favourites->characters())
             characters.append(QString::fromUcs4(&c, 1));
         palette->setFavourites(characters);
     };
-    QObject::connect(favourites_.get(), &FavouriteCharacters::changed, &w, showFavourites);
+    QObject::connect(&state_->favourites(), &FavouriteCharacters::changed, &w, showFavourites);
     showFavourites();
     connectControls();
 }
 
 GlyphicApp::~GlyphicApp() = default;
+
+FavouriteCharacters &GlyphicApp::favourites()
+{
+    return state_->favourites();
+}
+
+RecentCharacters &GlyphicApp::recent()
+{
+    return state_->recent();
+}
 
 void GlyphicApp::connectControls()
 {
@@ -247,9 +259,10 @@ void GlyphicApp::FormShow()
 {
     TForm1en &w = *window_;
     settings_->ReadSettings();
-    // The favourites and recent characters, from the settings file's own
-    // section; the search data waits for the first "Find character...".
-    find_->readSettings();
+    // The favourites, recent characters and the Find window's place; the
+    // first time, from the Find section older versions kept in the settings
+    // file. The search data waits for the first "Find character...".
+    state_->load(ProfileFile::load(w.environment().settingsPath));
     w.startup.baseTitle = QString::fromLatin1(kTitle);
     // An installed program keeps its help with its other data files.
     w.startup.helpFile = helpfile::chosen(w.environment().programDir, w.environment().installedHelpFile);

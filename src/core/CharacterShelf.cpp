@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterShelf.h"
 
-#include "core/ProfileFile.h"
-
 #include <unicode/uchar.h>
 
 namespace charactershelf {
@@ -40,8 +38,6 @@ QList<char32_t> fromText(QStringView text)
 
 } // namespace charactershelf
 
-using namespace charactershelf;
-
 bool FavouriteCharacters::pin(char32_t character)
 {
     if (characters_.contains(character) || characters_.size() >= kMaximum)
@@ -65,19 +61,13 @@ void FavouriteCharacters::toggle(char32_t character)
         pin(character);
 }
 
-void FavouriteCharacters::read(const ProfileFile &profile)
+void FavouriteCharacters::setCharacters(const QList<char32_t> &characters)
 {
-    QList<char32_t> read = fromText(profile.readString(kSection, kFavouritesKey, QString()));
-    read = read.mid(0, kMaximum);
-    if (read != characters_) {
-        characters_ = read;
+    const QList<char32_t> kept = characters.mid(0, kMaximum);
+    if (kept != characters_) {
+        characters_ = kept;
         emit changed();
     }
-}
-
-void FavouriteCharacters::write(ProfileFile &profile) const
-{
-    profile.writeString(kSection, kFavouritesKey, toText(characters_));
 }
 
 void RecentCharacters::note(char32_t character)
@@ -91,17 +81,11 @@ void RecentCharacters::note(char32_t character)
     emit changed();
 }
 
-void RecentCharacters::read(const ProfileFile &profile)
+void RecentCharacters::setCharacters(const QList<char32_t> &characters)
 {
-    QList<char32_t> read = fromText(profile.readString(kSection, kRecentKey, QString()));
-    read = read.mid(0, kMaximum);
-    if (read != characters_) {
-        characters_ = read;
+    const QList<char32_t> kept = characters.mid(0, kMaximum);
+    if (kept != characters_) {
+        characters_ = kept;
         emit changed();
     }
-}
-
-void RecentCharacters::write(ProfileFile &profile) const
-{
-    profile.writeString(kSection, kRecentKey, toText(characters_));
 }
