@@ -3,6 +3,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 namespace charactershelf {
 namespace {
 
@@ -15,6 +17,11 @@ bool isCharacter(char32_t character)
 }
 
 } // namespace
+
+bool same(const QList<char32_t> &one, const QList<char32_t> &other)
+{
+    return std::equal(one.begin(), one.end(), other.begin(), other.end());
+}
 
 QString toText(const QList<char32_t> &characters)
 {
@@ -64,7 +71,7 @@ void FavouriteCharacters::toggle(char32_t character)
 void FavouriteCharacters::setCharacters(const QList<char32_t> &characters)
 {
     const QList<char32_t> kept = characters.mid(0, kMaximum);
-    if (kept != characters_) {
+    if (!charactershelf::same(kept, characters_)) {
         characters_ = kept;
         emit changed();
     }
@@ -84,7 +91,7 @@ void RecentCharacters::note(char32_t character)
 void RecentCharacters::setCharacters(const QList<char32_t> &characters)
 {
     const QList<char32_t> kept = characters.mid(0, kMaximum);
-    if (kept != characters_) {
+    if (!charactershelf::same(kept, characters_)) {
         characters_ = kept;
         emit changed();
     }

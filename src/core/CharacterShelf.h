@@ -23,6 +23,11 @@ inline constexpr char16_t kRecentKey[] = u"recent";
 QString toText(const QList<char32_t> &characters);
 QList<char32_t> fromText(QStringView text);
 
+// Whether two lists hold the same characters in the same order. QList's
+// own == hands a null pointer to memcmp for an empty list that never held
+// anything (Qt 6.4), which the sanitizers rightly refuse.
+bool same(const QList<char32_t> &one, const QList<char32_t> &other);
+
 } // namespace charactershelf
 
 // The favourites: pinned by the user, in the order pinned. The list never

@@ -197,11 +197,17 @@ QList<char32_t> mergeFavourites(const QList<char32_t> &base, const QList<char32_
     return merged;
 }
 
+bool operator==(const Contents &one, const Contents &other)
+{
+    return charactershelf::same(one.favourites, other.favourites) && charactershelf::same(one.recent, other.recent)
+        && one.findWindow == other.findWindow;
+}
+
 Contents merge(const Contents &base, const Contents &mine, const Contents &onDisk)
 {
     Contents merged;
     merged.favourites = mergeFavourites(base.favourites, mine.favourites, onDisk.favourites);
-    merged.recent = mine.recent != base.recent ? mine.recent : onDisk.recent;
+    merged.recent = !charactershelf::same(mine.recent, base.recent) ? mine.recent : onDisk.recent;
     merged.findWindow = mine.findWindow != base.findWindow ? mine.findWindow : onDisk.findWindow;
     return merged;
 }

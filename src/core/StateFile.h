@@ -31,7 +31,7 @@ struct Contents {
     QList<char32_t> favourites; // in the order pinned
     QList<char32_t> recent;     // newest first
     QRect findWindow;           // null until the window has been placed
-    friend bool operator==(const Contents &, const Contents &) = default;
+    friend bool operator==(const Contents &, const Contents &);
 };
 
 // The folder of the state: $XDG_STATE_HOME/glyphic when that names an
