@@ -3,6 +3,7 @@
 
 #include "app/MenuShortcutGuard.h"
 #include "core/CharacterShelf.h"
+#include "core/StateStore.h"
 #include "find/FindCharacters.h"
 #include "document/DocumentFiles.h"
 #include "document/SaveRules.h"
@@ -55,8 +56,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     , window_(std::make_unique<TForm1en>(
           PlatformServices{*messages_, services.files, services.colours, services.help, services.shell}, environment))
     , settingsFile_(std::make_unique<SettingsFile>(environment.settingsPath))
-    , favourites_(std::make_unique<FavouriteCharacters>())
-    , recent_(std::make_unique<RecentCharacters>())
+    , state_(std::make_unique<StateStore>(environment.stateDir))
 {
     TForm1en &w = *window_;
     const PlatformServices &s = w.services();
@@ -74,7 +74,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
                                                    *saveRules_);
     input_ = std::make_unique<CharacterInput>(
-        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, *recent_);
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, state_->recent());
     documents_ = std::make_unique<DocumentFiles>(
         DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
         w.document, *appearance_, *saveRules_);
@@ -93,26 +93,37 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
     find_ = std::make_unique<FindCharacters>(
-        w, *favourites_, *recent_, [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+        FindView{w, *w.texte, *state_},
+        [input = input_.get()](const QString &character) { input->insertCharacter(character); },
         KeyboardLayouts::kMimeType);
     // The palette shows the favourites of the Find window, in their order.
-    const auto showFavourites = [palette = palette_.get(), favourites = favourites_.get()] {
+    const auto showFavourites = [palette = palette_.get(), favourites = &state_->favourites()] {
         QStringList characters;
         for (const char32_t c : favourites->characters())
             characters.append(QString::fromUcs4(&c, 1));
         palette->setFavourites(characters);
     };
-    QObject::connect(favourites_.get(), &FavouriteCharacters::changed, &w, showFavourites);
+    QObject::connect(&state_->favourites(), &FavouriteCharacters::changed, &w, showFavourites);
     showFavourites();
     startup_ = std::make_unique<Startup>(
         StartupView{w, *w.texte, *w.ListBox1, *w.ListBox2, *w.tables, w.environment(),
                     [&w] { w.setCaptionSuffix(w.document.captionSuffix()); }},
-        QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settings_, *find_, *appearance_, *layouts_,
+        QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settingsFile_, *settings_, *state_, *appearance_, *layouts_,
         *pages_, *documents_);
     connectControls();
 }
 
 GlyphicApp::~GlyphicApp() = default;
+
+FavouriteCharacters &GlyphicApp::favourites()
+{
+    return state_->favourites();
+}
+
+RecentCharacters &GlyphicApp::recent()
+{
+    return state_->recent();
+}
 
 void GlyphicApp::connectControls()
 {

@@ -23,6 +23,7 @@ class SettingsAndQuit;
 class SettingsFile;
 class Startup;
 class StartupMessages;
+class StateStore;
 class TForm1en;
 class TextAppearance;
 class TextAreaCommands;
@@ -58,10 +59,12 @@ public:
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
     FindCharacters &find() { return *find_; }
-    // The characters the user pinned, in their order, kept in the settings
-    // file's Find section; changes are signalled (for the palette too).
-    FavouriteCharacters &favourites() { return *favourites_; }
-    RecentCharacters &recent() { return *recent_; }
+    // What the program remembers for itself, in the state file.
+    StateStore &state() { return *state_; }
+    // The characters the user pinned, in their order; changes are
+    // signalled (for the palette too).
+    FavouriteCharacters &favourites();
+    RecentCharacters &recent();
 
     // Keeps the window at least at the size it was first shown with.
     void FormResize();
@@ -81,8 +84,9 @@ private:
     std::unique_ptr<StartupMessages> messages_;
     std::unique_ptr<TForm1en> window_;
     std::unique_ptr<SettingsFile> settingsFile_;
-    std::unique_ptr<FavouriteCharacters> favourites_;
-    std::unique_ptr<RecentCharacters> recent_;
+    // Before the behaviours that feed it, so that it goes after them and
+    // writes what they left.
+    std::unique_ptr<StateStore> state_;
     std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<SaveRules> saveRules_;
     std::unique_ptr<TextAppearance> appearance_;

@@ -4,13 +4,14 @@
 #include "core/Cp1252.h"
 #include "core/HelpFile.h"
 #include "core/SettingsRules.h"
+#include "core/StateStore.h"
 #include "document/DocumentFiles.h"
 #include "document/TextAppearance.h"
-#include "find/FindCharacters.h"
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardPages.h"
 #include "platform/Services.h"
 #include "session/SettingsAndQuit.h"
+#include "session/SettingsFile.h"
 #include "session/StartupMessages.h"
 #include "window/CharacterLists.h"
 #include "window/SharedState.h"
@@ -23,16 +24,17 @@
 #include <utility>
 
 Startup::Startup(const StartupView &view, QString baseTitle, StartupState &startupState,
-                 const KeyboardState &keyboardState, StartupMessages &startupMessages, SettingsAndQuit &settingsAndQuit,
-                 FindCharacters &findCharacters, TextAppearance &textAppearance, KeyboardLayouts &keyboardLayouts,
+                 const KeyboardState &keyboardState, StartupMessages &startupMessages, const SettingsFile &profileHolder,
+                 SettingsAndQuit &settingsAndQuit, StateStore &stateStore, TextAppearance &textAppearance, KeyboardLayouts &keyboardLayouts,
                  KeyboardPages &keyboardPages, DocumentFiles &documentFiles)
     : v(view)
     , title(std::move(baseTitle))
     , startup(startupState)
     , keyboard(keyboardState)
     , messages(startupMessages)
+    , settingsFile(profileHolder)
     , settings(settingsAndQuit)
-    , find(findCharacters)
+    , state(stateStore)
     , appearance(textAppearance)
     , layouts(keyboardLayouts)
     , pages(keyboardPages)
@@ -47,9 +49,10 @@ void Startup::FormShow()
     shown_ = true;
     messages.hold();
     settings.ReadSettings();
-    // The favourites and recent characters, from the settings file's own
-    // section; the search data waits for the first "Find character...".
-    find.readSettings();
+    // The favourites, recent characters and the Find window's place; the
+    // first time, from the Find section older versions kept in the settings
+    // file. The search data waits for the first "Find character...".
+    state.load(settingsFile.profile());
     startup.baseTitle = title;
     // An installed program keeps its help with its other data files.
     startup.helpFile = helpfile::chosen(v.environment.programDir, v.environment.installedHelpFile);

@@ -6,7 +6,6 @@
 #include <functional>
 
 class DocumentFiles;
-class FindCharacters;
 class KeyboardLayouts;
 class KeyboardPages;
 class KeyboardState;
@@ -14,7 +13,9 @@ class QListWidget;
 class QTabWidget;
 class QWidget;
 class SettingsAndQuit;
+class SettingsFile;
 class StartupMessages;
+class StateStore;
 class TextAppearance;
 class TextArea;
 struct AppEnvironment;
@@ -43,7 +44,8 @@ public:
     // `title` becomes the base of every caption. The notices of the steps
     // that run before the window is on screen wait in `messages`.
     Startup(const StartupView &view, QString title, StartupState &startup, const KeyboardState &keyboard,
-            StartupMessages &messages, SettingsAndQuit &settings, FindCharacters &find, TextAppearance &appearance,
+            StartupMessages &messages, const SettingsFile &settingsFile, SettingsAndQuit &settings, StateStore &state,
+            TextAppearance &appearance,
             KeyboardLayouts &layouts, KeyboardPages &pages, DocumentFiles &documents);
 
     // The start-up sequence up to the document, before the window is first
@@ -65,8 +67,9 @@ private:
     StartupState &startup;
     const KeyboardState &keyboard;
     StartupMessages &messages;
+    const SettingsFile &settingsFile;
     SettingsAndQuit &settings;
-    FindCharacters &find;
+    StateStore &state;
     TextAppearance &appearance;
     KeyboardLayouts &layouts;
     KeyboardPages &pages;

@@ -18,6 +18,7 @@ WindowFixture::WindowFixture(const std::function<void(AppEnvironment &)> &adjust
     environment.programDir = dir.path();
     environment.settingsPath = dir.filePath(QStringLiteral("config/glyphic.ini"));
     environment.dataDir = dir.filePath(QStringLiteral("data/glyphic"));
+    environment.stateDir = dir.filePath(QStringLiteral("state/glyphic"));
     adjust(environment);
     app = std::make_unique<GlyphicApp>(fakes.services(), environment);
 }
