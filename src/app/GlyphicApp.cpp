@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -250,6 +251,18 @@ void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
         QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
     else
         command();
+}
+
+void GlyphicApp::show()
+{
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making. Decoding even this one waits until the window has
+    // drawn its first frame; the desktop shows the icon a moment later.
+    QObject::connect(window_.get(), &TForm1en::firstFrameDrawn, window_.get(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
+    window_->show();
 }
 
 void GlyphicApp::FormResize()
