@@ -7,7 +7,6 @@
 #include "core/FileKind.h"
 #include "core/TextEncoding.h"
 #include "core/TextLines.h"
-#include "document/SaveRules.h"
 #include "document/TextAppearance.h"
 #include "platform/BusyProgress.h"
 #include "platform/FileDialogs.h"
@@ -115,12 +114,10 @@ bool isExistingFile(const QString &path)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &textAppearance,
-                             SaveRules &rules)
+DocumentFiles::DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &textAppearance)
     : v(view)
     , document(documentState)
     , appearance(textAppearance)
-    , saveRules(rules)
 {
 }
 
@@ -146,7 +143,7 @@ void DocumentFiles::StripDocumentHeader()
 
 bool DocumentFiles::offerToSaveText()
 {
-    if (!v.texte.isModified() || v.texte.document()->isEmpty())
+    if (!document.textModified() || v.texte.document()->isEmpty())
         return true;
     switch (v.messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
@@ -165,7 +162,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     const QString path = chooseDocument(dropped);
     if (path.isEmpty())
         return;
-    document.SaveDialog1.fileName = path;
+    document.setSaveDialogFileName(path);
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&v.window, tr("Loading %1").arg(path));
@@ -182,7 +179,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
 QString DocumentFiles::chooseDocument(const QString &dropped)
 {
-    FileDialogState &open = document.OpenDialog1;
+    FileDialogState open = document.OpenDialog1();
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
@@ -204,6 +201,7 @@ QString DocumentFiles::chooseDocument(const QString &dropped)
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
         v.files.runOpen(open);
+    document.setOpenDialog1(open);
     return open.fileName;
 }
 
@@ -284,7 +282,7 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
     v.texte.replaceText(text, progressOf(busy));
     text = QString();
     if (headerRead) {
-        v.texte.setModified(false);
+        document.setTextModified(false);
         document.announceHeaderApplied();
     }
     document.documentStamp = stamp;
@@ -408,7 +406,7 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     // Writing a formatted document, header and text, counts as an edit of
     // the text for the save commands.
     if (formatted)
-        saveRules.MarkTextEdited();
+        document.noteTextEdited();
 
     BusyProgress busy(&v.window, tr("Saving %1").arg(path));
     const textencoding::Encoding encoding = decision.encoding.encoding;
@@ -544,8 +542,7 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
             v.messages.notify(written.error().message);
         return SaveOutcome::Failed;
     }
-    saveRules.MarkSaved();
-    v.texte.setModified(false);
+    document.noteSaved(DocumentState::Saving::InPlace);
     return SaveOutcome::Written;
 }
 
@@ -560,22 +557,27 @@ std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDi
 
 bool DocumentFiles::SauverSous1Click()
 {
-    FileDialogState &save = document.SaveDialog1;
+    FileDialogState save = document.SaveDialog1();
     save.filter = filter();
     // After the document types, a text file in either encoding.
     save.extraFilter = utf8TextType() + QStringLiteral("|*.txt|") + windows1252TextType() + QStringLiteral("|*.txt");
     save.selectedFilter.clear();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
-    if (!v.files.runSave(save) || save.fileName.isEmpty())
+    const bool accepted = v.files.runSave(save);
+    if (!accepted || save.fileName.isEmpty()) {
+        document.setSaveDialog1(save);
         return false;
+    }
     const QString chosen = save.fileName;
     // A name without extension gets the extension of the type chosen: a
     // text file type gives ".txt", any other ".gtx".
     const std::optional<textencoding::Encoding> encoding = chosenEncoding(save);
     if (encoding && filekind::extension(save.fileName).isEmpty())
         save.fileName += QStringLiteral(".txt");
+    // The repaired name stays in the dialog.
     save.fileName = documentformat::repairedFileName(save.fileName);
+    document.setSaveDialog1(save);
     const QString path = save.fileName;
     // The dialog asked about the name as typed; the name repaired is the one
     // written.
@@ -598,6 +600,6 @@ bool DocumentFiles::SauverSous1Click()
         return false;
     }
     document.setCurrentDocumentPath(path, DocumentState::Naming::SavedAs);
-    v.texte.setModified(false);
+    document.noteSaved(DocumentState::Saving::UnderNewName);
     return true;
 }

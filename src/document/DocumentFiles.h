@@ -20,7 +20,6 @@ class FontList;
 class MessageService;
 class QWidget;
 class RadioGroup;
-class SaveRules;
 class SpinEdit;
 class TextAppearance;
 class TextArea;
@@ -60,9 +59,8 @@ class DocumentFiles
 
 public:
     // Owns the current document; applies a document's header through the
-    // text's appearance, and reports saves to the save rules.
-    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance,
-                  SaveRules &saveRules);
+    // text's appearance, and reports saves to the document state.
+    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance);
 
     // The filter both document dialogs offer, in the window's language.
     static QString filter();
@@ -152,5 +150,4 @@ private:
     DocumentView v;
     DocumentState &document;
     TextAppearance &appearance;
-    SaveRules &saveRules;
 };

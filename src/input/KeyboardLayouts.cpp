@@ -110,23 +110,23 @@ KeyboardLayouts::KeyboardLayouts(const LayoutsView &view, KeyboardState &keyboar
 QMimeData *KeyboardLayouts::characterDragData()
 {
     const QListWidgetItem *item = v.ListBox1.currentItem();
-    keyboard.draggedCharacter = item ? item->text() : QString();
+    draggedCharacter_ = item ? item->text() : QString();
     auto *data = new QMimeData;
-    data->setData(kMimeType, keyboard.draggedCharacter.toUtf8());
+    data->setData(kMimeType, draggedCharacter_.toUtf8());
     return data;
 }
 
 void KeyboardLayouts::ListBox1StartDrag()
 {
     QMimeData *data = characterDragData();
-    if (keyboard.draggedCharacter.isEmpty()) {
+    if (draggedCharacter_.isEmpty()) {
         delete data;
         return;
     }
     auto *drag = new QDrag(&v.ListBox1);
     drag->setMimeData(data);
     const QPixmap image =
-        dragImage(keyboard.draggedCharacter, v.ListBox1.font(), v.ListBox1.palette(), v.ListBox1.devicePixelRatioF());
+        dragImage(draggedCharacter_, v.ListBox1.font(), v.ListBox1.palette(), v.ListBox1.devicePixelRatioF());
     drag->setPixmap(image);
     // Below and right of the pointer, so the key under it and that key's
     // highlight stay in sight.
@@ -143,14 +143,14 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
 {
     // The drop carries its character itself, so a drop is complete even
     // when the drag did not start in this window's list.
-    keyboard.draggedCharacter = carriedCharacter(data);
-    if (keyboard.draggedCharacter.isEmpty())
+    draggedCharacter_ = carriedCharacter(data);
+    if (draggedCharacter_.isEmpty())
         return;
-    if (keyboard.draggedCharacter == u"&"_s)
-        keyboard.draggedCharacter = u"&&"_s;
-    key->setText(keyboard.draggedCharacter);
+    if (draggedCharacter_ == u"&"_s)
+        draggedCharacter_ = u"&&"_s;
+    key->setText(draggedCharacter_);
     keyboard.setKeyboardModified(true);
-    keyboard.draggedCharacter.clear();
+    draggedCharacter_.clear();
 }
 
 QString KeyboardLayouts::layoutFolder() const
@@ -221,7 +221,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
 
 void KeyboardLayouts::ChargeClavierClick()
 {
-    FileDialogState &open = document.OpenDialog1;
+    FileDialogState open = document.OpenDialog1();
     open.initialDir = layoutFolder();
     open.filter = filter();
     open.fileName.clear();
@@ -232,6 +232,8 @@ void KeyboardLayouts::ChargeClavierClick()
         open.sidebarFolders << v.environment.sampleLayoutsDir;
     const bool chosen = v.files.runOpen(open);
     open.sidebarFolders.clear();
+    // The name chosen stays in the dialog, for the documents' "Load..." too.
+    document.setOpenDialog1(open);
     if (!chosen || open.fileName.isEmpty())
         return;
     LoadKeyboardFile(open.fileName);
@@ -243,7 +245,7 @@ bool KeyboardLayouts::SauveClavierClick()
         && v.messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
-    FileDialogState &save = document.SaveDialog1;
+    FileDialogState save = document.SaveDialog1();
     save.initialDir = layoutFolder();
     save.filter = filter();
     save.extraFilter.clear();
@@ -253,9 +255,12 @@ bool KeyboardLayouts::SauveClavierClick()
                         : layoutfile::proposedFileName(v.polices.fontName(), v.Taillst.text());
     // No overwrite prompt: "Save..." asks about an existing file itself.
     save.options = {};
-    if (!v.files.runSave(save) || save.fileName.isEmpty())
+    if (!v.files.runSave(save) || save.fileName.isEmpty()) {
+        document.setSaveDialog1(save);
         return false;
+    }
     save.fileName = layoutfile::repairedFileName(save.fileName);
+    document.setSaveDialog1(save);
     const QString path = save.fileName;
 
     if (QFileInfo::exists(path)

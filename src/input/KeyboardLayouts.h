@@ -59,6 +59,9 @@ public:
     void ListBox1StartDrag();
     // What that drag carries; keeps the character in draggedCharacter.
     QMimeData *characterDragData();
+    // The character a drag from the side list carries, while it travels;
+    // empty when none does.
+    const QString &draggedCharacter() const { return draggedCharacter_; }
     // Whether a layout key takes what is dragged over it.
     bool tchADragOver(const QMimeData *data) const;
     // A character dropped on a layout key becomes its caption.
@@ -82,4 +85,5 @@ private:
     KeyboardState &keyboard;
     DocumentState &document;
     TextAppearance &appearance;
+    QString draggedCharacter_;
 };

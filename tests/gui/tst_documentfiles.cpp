@@ -405,7 +405,7 @@ void TestDocumentFiles::loads()
     QVERIFY(!f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -500,7 +500,7 @@ void TestDocumentFiles::saveAsRepairsTheName()
     f.texte().setPlainText(QStringLiteral("text"));
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QCOMPARE(w.document.currentDocumentPath(), path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);
@@ -593,8 +593,8 @@ void TestDocumentFiles::keyboardLayoutNameIsNotOffered()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    QVERIFY(put(w.document.OpenDialog1.fileName, "tchA=Q\r\n"));
+    w.document.setOpenDialogFileName(f.path(QStringLiteral("layout.kbgtx")));
+    QVERIFY(put(w.document.OpenDialog1().fileName, "tchA=Q\r\n"));
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -743,7 +743,7 @@ void TestDocumentFiles::readFailures()
     QVERIFY(f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -1385,8 +1385,8 @@ void TestDocumentFiles::droppedFile()
     QVERIFY(dropOn(on, data));
     // It loads once the drop is over, by the rules of "Load...", without
     // its dialog.
-    QTRY_COMPARE(w.document.SaveDialog1.fileName, path);
-    QCOMPARE(w.document.OpenDialog1.fileName, path);
+    QTRY_COMPARE(w.document.SaveDialog1().fileName, path);
+    QCOMPARE(w.document.OpenDialog1().fileName, path);
     QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
     if (message.isEmpty()) {
         QCOMPARE(w.document.currentDocumentPath(), path);
@@ -1423,7 +1423,7 @@ void TestDocumentFiles::dropsThatAreNoFile()
 
     QCoreApplication::processEvents();
     QVERIFY(w.document.currentDocumentPath().isEmpty());
-    QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
+    QVERIFY(w.document.SaveDialog1().fileName.isEmpty());
 }
 
 void TestDocumentFiles::everyCharacterTheFileCannotHold_data()
