@@ -192,7 +192,7 @@ bool SettingsAndQuit::WriteSettings()
     const bool pathStored = writeSettings(profile, s);
     const fileaccess::WriteResult saved = profile.save(path);
     if (!saved)
-        reportUnwritable(saved.error());
+        reportUnwritable(saved.error().message);
     else if (!pathStored)
         reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;

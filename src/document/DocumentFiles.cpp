@@ -170,8 +170,8 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     if (!text) {
         busy.finish();
         // No message when the user declined to open a very large file.
-        if (!text.error().isEmpty())
-            v.messages.notify(text.error());
+        if (text.error().kind != FailureKind::Declined)
+            v.messages.notify(text.error().message);
         return;
     }
     showDocument(path, std::move(text).value(), formatted, busy);
@@ -211,12 +211,14 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
     // The text ends at the first NUL byte: nothing after it is read.
     fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
     if (!read) {
-        if (read.error().tooLarge)
+        if (read.error().kind == FailureKind::TooLarge)
             return Result<LoadedText>::failure(
+                FailureKind::TooLarge,
                 cannotLoad() + QLatin1Char('\r')
                 + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
                       .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
         return Result<LoadedText>::failure(
+            FailureKind::InputOutput,
             formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : cannotLoad());
     }
     const fileaccess::FileContents &contents = read.value();
@@ -242,7 +244,7 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
                                .arg(path, what),
                            MessageButtons::YesNoDefaultNo)
             != MessageAnswer::Yes)
-            return Result<LoadedText>::failure(QString());
+            return Result<LoadedText>::failure(FailureKind::Declined);
         busy.resume();
     }
     busy.stage(20, 30);
@@ -252,7 +254,8 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
         contents.bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
     if (!decoded.ok()) {
         // Read any other way, the text could not be saved back as it was.
-        return Result<LoadedText>::failure(cannotLoad()
+        return Result<LoadedText>::failure(FailureKind::Encoding,
+                                           cannotLoad()
                                            + QCoreApplication::translate("DocumentFiles",
                                                                          "\r\"%1\" starts as a UTF-8 file, but line "
                                                                          "%2 holds bytes that are not UTF-8. Nothing "
@@ -379,11 +382,10 @@ bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, cons
     return v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QString &path, bool formatted,
+Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
                                                                      std::optional<textencoding::Encoding> chosen)
 {
-    using Written = Result<void, WriteFailure>;
-    const QString header = formatted ? documentHeader() : QString();
+        const QString header = formatted ? documentHeader() : QString();
     // The text exactly as held, taken from the text area's own copy of it
     // (reading a large text out of the editor would cost more than the rest
     // of the save): its line breaks become CR LF, and no-break spaces stay
@@ -401,7 +403,7 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     const textencoding::SaveDecision decision =
         textencoding::decideSave(fits, document.encoding(), formatted, chosen);
     if (decision.askFirst && !agreeToUtf8(path, header, text.toString()))
-        return Written::failure({WriteFailure::Kind::Declined, QString()});
+        return Result<void>::failure(FailureKind::Declined);
 
     // Writing a formatted document, header and text, counts as an edit of
     // the text for the save commands.
@@ -423,8 +425,8 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
     };
     QByteArray headerBytes = textencoding::fileStart(decision.encoding);
     if (!textencoding::appendEncoded(header, encoding, headerBytes, &failure)) {
-        return Written::failure({WriteFailure::Kind::Encoding,
-                                 cannotHold(QCoreApplication::translate("DocumentFiles", "The font name or the size"))});
+        return Result<void>::failure(FailureKind::Encoding,
+                                     cannotHold(QCoreApplication::translate("DocumentFiles", "The font name or the size")));
     }
 
     // The text is encoded piece by piece as it is written, about a megabyte
@@ -474,14 +476,14 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         cursor.setPosition(int(failure.index));
         cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
         v.texte.setTextCursor(cursor);
-        return Written::failure(
-            {WriteFailure::Kind::Encoding,
-             cannotHold(QCoreApplication::translate("DocumentFiles", "Line %1")
-                            .arg(documentformat::lineNumberAt(text.toString(), failure.index)))});
+        return Result<void>::failure(
+            FailureKind::Encoding,
+            cannotHold(QCoreApplication::translate("DocumentFiles", "Line %1")
+                           .arg(documentformat::lineNumberAt(text.toString(), failure.index))));
     }
     if (!written) {
-        return Written::failure(
-            {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.error())});
+        return Result<void>::failure(FailureKind::InputOutput,
+                                     tr("Cannot save file \"%1\".\r%2").arg(path, written.error().message));
     }
     document.setEncoding(decision.encoding);
     // The file now holds exactly the text, as this program wrote it.
@@ -534,11 +536,11 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     // Asked to save, the user keeps the file: the text is still not saved.
     if (!mayReplaceDocumentFile(path))
         return SaveOutcome::Failed;
-    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
+    const Result<void> written = writeTextArea(path, filekind::isFormattedDocument(path));
     if (!written) {
         // "Save" stays enabled and the text stays as it was; a declined
         // UTF-8 has been answered already.
-        if (written.error().kind != WriteFailure::Kind::Declined)
+        if (written.error().kind != FailureKind::Declined)
             v.messages.notify(written.error().message);
         return SaveOutcome::Failed;
     }
@@ -591,12 +593,12 @@ bool DocumentFiles::SauverSous1Click()
         return false;
     if (sameFile(path, document.currentDocumentPath()) && !mayReplaceDocumentFile(path))
         return false;
-    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path), encoding);
+    const Result<void> written = writeTextArea(path, filekind::isFormattedDocument(path), encoding);
     if (!written) {
-        if (written.error().kind == WriteFailure::Kind::Declined)
+        if (written.error().kind == FailureKind::Declined)
             return false;
         // A failed write says only that the file could not be saved.
-        v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : cannotSave());
+        v.messages.notify(written.error().kind == FailureKind::Encoding ? written.error().message : cannotSave());
         return false;
     }
     document.setCurrentDocumentPath(path, DocumentState::Naming::SavedAs);

@@ -164,27 +164,35 @@ QString KeyboardLayouts::layoutFolder() const
     return data;
 }
 
-Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
+bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
 {
-    const auto forget = [this](const QString &message) {
-        v.messages.notify(message);
+    const Result<void> applied = applyKeyboardFile(path);
+    if (!applied)
+        v.messages.notify(applied.error().message);
+    return applied.ok();
+}
+
+Result<void> KeyboardLayouts::applyKeyboardFile(const QString &path)
+{
+    const auto forget = [this](FailureKind kind, const QString &message) {
         keyboard.setCurrentKeyboardPath(QString());
         keyboard.setKeyboardModified(false);
-        return Result<void>::failure(message);
+        return Result<void>::failure(kind, message);
     };
     const fileaccess::ReadResult read = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
-    if (!read && read.error().tooLarge)
-        return forget(QCoreApplication::translate("KeyboardLayouts",
+    if (!read && read.error().kind == FailureKind::TooLarge)
+        return forget(FailureKind::TooLarge, QCoreApplication::translate("KeyboardLayouts",
                                                   "The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo "
                                                   "font, size or key was changed.")
                           .arg(path));
     if (!read)
-        return forget(cannotRead());
+        return forget(FailureKind::InputOutput, cannotRead());
     // Windows-1252, or UTF-8 after the byte order mark; a file that is
     // neither is refused as a whole rather than shown changed.
     textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
     if (!lines.ok()) {
-        return forget(QCoreApplication::translate("KeyboardLayouts",
+        return forget(FailureKind::Encoding,
+                      QCoreApplication::translate("KeyboardLayouts",
                                                   "The keyboard file \"%1\" starts as a UTF-8 file, but line %2 "
                                                   "holds bytes that are not UTF-8.\rNo font, size or key was changed.")
                           .arg(path)
@@ -195,7 +203,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
     const QStringList Claviertemp = std::move(lines.lines);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
-        return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
+        return forget(FailureKind::Invalid, tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
     const layoutfile::Layout layout = layoutfile::read(Claviertemp);
 
     // A font that is not installed gives way to Arial, without a message.
@@ -323,7 +331,7 @@ bool KeyboardLayouts::SauveClavierClick()
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
     if (!written) {
-        v.messages.notify(cannotSave(written.error()));
+        v.messages.notify(cannotSave(written.error().message));
         return false;
     }
     keyboard.setCurrentKeyboardPath(path);
