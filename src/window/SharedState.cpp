@@ -15,25 +15,37 @@ void DocumentState::setCurrentDocumentPath(const QString &path, Naming naming)
 void DocumentState::follow(TextArea &texte)
 {
     text_ = texte.document();
-    updateTextModified(texte.isModified());
-    connect(&texte, &TextArea::textChanged, this, &DocumentState::noteTextEdited);
-    connect(text_, &QTextDocument::modificationChanged, this, &DocumentState::updateTextModified);
+    recheckTextModified();
+    connect(&texte, &TextArea::textChanged, this, [this] {
+        recheckTextModified();
+        noteTextEdited();
+    });
+    // The flag is read again rather than taken from the signal: clearing
+    // the text area resets it without a signal of its own, after
+    // signalling the opposite.
+    connect(text_, &QTextDocument::modificationChanged, this, &DocumentState::recheckTextModified);
+}
+
+bool DocumentState::textModified() const
+{
+    return text_ ? text_->isModified() : textModified_;
 }
 
 void DocumentState::setTextModified(bool modified)
 {
-    // The text's own flag leads; its signal brings the value here.
     if (text_)
         text_->setModified(modified);
     else
-        updateTextModified(modified);
+        textModified_ = modified;
+    recheckTextModified();
 }
 
-void DocumentState::updateTextModified(bool modified)
+void DocumentState::recheckTextModified()
 {
-    if (modified == textModified_)
+    const bool modified = textModified();
+    if (modified == lastSignalledModified_)
         return;
-    textModified_ = modified;
+    lastSignalledModified_ = modified;
     emit textModifiedChanged(modified);
 }
 

@@ -38,9 +38,8 @@ public:
     void follow(TextArea &texte);
 
     // Whether the text changed since it was last loaded, saved or cleared:
-    // the text area's own flag, held here for whoever asks or listens.
-    bool textModified() const { return textModified_; }
-    // Sets the text area's flag too, when followed.
+    // the text area's own flag, when followed, for whoever asks or listens.
+    bool textModified() const;
     void setTextModified(bool modified);
 
     // The text was edited: changed, or a command edited it and left it as
@@ -117,7 +116,8 @@ signals:
     void newText();
 
 private:
-    void updateTextModified(bool modified);
+    // Signals the flag when it differs from the value last signalled.
+    void recheckTextModified();
 
     QString currentDocumentPath_;
     Naming naming_ = Naming::Loaded;
@@ -125,7 +125,8 @@ private:
     FileDialogState OpenDialog1_;
     FileDialogState SaveDialog1_;
     QPointer<QTextDocument> text_;
-    bool textModified_ = false;
+    bool textModified_ = false; // while no text area is followed
+    bool lastSignalledModified_ = false;
     // The commands under way that edit the text, and whether their edit
     // has been reported.
     int editsUnderWay_ = 0;
