@@ -12,9 +12,12 @@ SaveRules::SaveRules(const SaveCommandsView &view, const DocumentState &document
     : v(view)
     , document(documentState)
 {
-    connect(&document, &DocumentState::textEdited, this, [this] { apply(Event::TextEdited); });
+    connect(&document, &DocumentState::textEdited, this, &SaveRules::MarkTextEdited);
     connect(&document, &DocumentState::formatEdited, this, [this](DocumentState::FormatEdit edit) {
-        apply(edit == DocumentState::FormatEdit::Direction ? Event::DirectionChanged : Event::FormatEdited);
+        if (edit == DocumentState::FormatEdit::Direction)
+            apply(Event::DirectionChanged);
+        else
+            MarkFormatEdited();
     });
     connect(&document, &DocumentState::saved, this, [this](DocumentState::Saving saving) {
         apply(saving == DocumentState::Saving::InPlace ? Event::Saved : Event::SavedAs);

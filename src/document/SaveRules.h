@@ -25,7 +25,11 @@ public:
     // Reads the current document and the open dialog's name.
     SaveRules(const SaveCommandsView &view, const DocumentState &document);
 
-    // Applies the rules to the commands for `event`.
+    // What each event does to the commands, as the document state tells
+    // it: every edit of the text (MarkTextEdited), a change of font or size
+    // (MarkFormatEdited), of direction, a save, a new text.
+    void MarkTextEdited() { apply(savecommands::Event::TextEdited); }
+    void MarkFormatEdited() { apply(savecommands::Event::FormatEdited); }
     void apply(savecommands::Event event);
 
 private:

@@ -64,6 +64,7 @@ public:
     void noteSaved(Saving saving);
     // "Initialize": a new, empty text, with nothing to save.
     void noteNewText() { emit newText(); }
+
     // How the current document got its name, which the caption tells:
     // " -- <path>" after a load, " [<path>]" after "Save as...".
     enum class Naming { Loaded, SavedAs };
