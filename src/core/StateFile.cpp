@@ -106,7 +106,7 @@ FileRead readFile(const QString &path)
     }
     const fileaccess::ReadResult read = fileaccess::readAll(path, kReadLimit);
     if (!read.ok()) {
-        result.reading.found = read.error().tooLarge ? Found::Garbage : Found::Unreadable;
+        result.reading.found = read.error().kind == FailureKind::TooLarge ? Found::Garbage : Found::Unreadable;
         result.error = read.error().message;
         return result;
     }
@@ -235,17 +235,17 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     // Without a folder the state is only held, never written (never into
     // whatever the current folder happens to be).
     if (folder_.isEmpty())
-        return Failed::failure(systemError(ENOENT));
+        return Failed::failure(FailureKind::InputOutput, systemError(ENOENT));
     int error = 0;
     if (!makeFolder(folder_, error))
-        return Failed::failure(systemError(error));
+        return Failed::failure(FailureKind::InputOutput, systemError(error));
     const QByteArray lockPath = QFile::encodeName(QDir(folder_).filePath(QLatin1String(kLockName)));
     const Descriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.fd() < 0)
-        return Failed::failure(systemError(errno));
+        return Failed::failure(FailureKind::InputOutput, systemError(errno));
     ::fchmod(lock.fd(), 0600);
     if (!takeLock(lock.fd(), lockWaitMilliseconds))
-        return Failed::failure(systemError(EWOULDBLOCK));
+        return Failed::failure(FailureKind::InputOutput, systemError(EWOULDBLOCK));
 
     const QString file = path();
     const QByteArray fileName = QFile::encodeName(file);
@@ -253,12 +253,12 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     switch (found.reading.found) {
     case Found::Unreadable:
         // What we cannot see, we do not replace.
-        return Failed::failure(found.error);
+        return Failed::failure(FailureKind::InputOutput, found.error);
     case Found::Garbage: {
         // Not ours to judge further: kept aside once, for whoever wants it.
         const QByteArray bad = fileName + kBadSuffix;
         if (::rename(fileName.constData(), bad.constData()) != 0)
-            return Failed::failure(systemError(errno));
+            return Failed::failure(FailureKind::InputOutput, systemError(errno));
         found = FileRead{};
         break;
     }
@@ -277,7 +277,7 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
         // gives the new file these permissions from its first byte.
         const Descriptor made(::open(fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (made.fd() < 0 && errno != EEXIST)
-            return Failed::failure(systemError(errno));
+            return Failed::failure(FailureKind::InputOutput, systemError(errno));
         if (made.fd() >= 0)
             ::fchmod(made.fd(), 0600);
     }

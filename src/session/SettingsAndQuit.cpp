@@ -191,7 +191,7 @@ bool SettingsAndQuit::WriteSettings()
     const fileaccess::WriteResult saved =
         file.write([&s, &pathStored](ProfileFile &profile) { pathStored = writeSettings(profile, s); });
     if (!saved)
-        reportUnwritable(saved.error());
+        reportUnwritable(saved.error().message);
     else if (!pathStored)
         reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
