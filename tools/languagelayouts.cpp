@@ -743,9 +743,10 @@ QString currencySign(const QString &code, const QList<const LocaleData *> &chain
 {
     for (const LocaleData *data : chain) {
         for (const QString &symbol : data->currencySymbols.value(code)) {
-            const QList<uint> ucs4 = symbol.toUcs4();
+            // A full-width sign (￥) as its ordinary form, which fonts draw.
+            const QList<uint> ucs4 = symbol.normalized(QString::NormalizationForm_KC).toUcs4();
             if (ucs4.size() == 1 && QChar::category(ucs4[0]) == QChar::Symbol_Currency)
-                return symbol;
+                return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), 1);
         }
     }
     return {};
@@ -899,24 +900,29 @@ public:
 
     bool hasDefault() const { return !m_fonts.isEmpty() && m_fonts.front().first == kFont; }
 
-    // The first family that draws every character; else the one that
-    // draws most, with what it lacks in `missing`.
+    // The first family that draws every character; else the first that
+    // draws most of the script's own (digits and signs common to every
+    // script come from another font as well as from it), with what it
+    // lacks in `missing`.
     QString choose(const QList<char32_t> &characters, QList<char32_t> &missing) const
     {
         qsizetype best = -1;
         QString bestFamily;
         for (const auto &[family, raw] : m_fonts) {
             QList<char32_t> lacking;
+            qsizetype ownLacking = 0;
             for (const char32_t c : characters) {
-                if (!raw.supportsCharacter(c))
+                if (!raw.supportsCharacter(c)) {
                     lacking.append(c);
+                    ownLacking += QChar::script(c) != QChar::Script_Common;
+                }
             }
             if (lacking.isEmpty()) {
                 missing.clear();
                 return family;
             }
-            if (best < 0 || lacking.size() < best) {
-                best = lacking.size();
+            if (best < 0 || ownLacking < best) {
+                best = ownLacking;
                 bestFamily = family;
                 missing = lacking;
             }
@@ -960,7 +966,8 @@ std::optional<Written> writeLayout(const QDir &folder, const QString &fileName, 
     QList<char32_t> missing;
     written.font = fonts.choose(drawn, missing);
     if (!missing.isEmpty())
-        err() << fileName << ": no installed font draws " << text(missing) << "\n";
+        err() << fileName << ": " << written.font << " lacks " << text(missing)
+              << ", which keys take from another font\n";
     // As the program saves a new layout: Windows-1252 when it holds every
     // character, else UTF-8 with the mark.
     const textencoding::SaveDecision decision =

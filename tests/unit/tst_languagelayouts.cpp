@@ -17,6 +17,22 @@ using textencoding::Encoding;
 namespace {
 
 const QString kFolder = QStringLiteral(GLYPHIC_LANGUAGE_LAYOUTS);
+const QString kSamples = QStringLiteral(GLYPHIC_SAMPLE_LAYOUTS);
+
+// The index of the ready layouts by language: locale, file, own name and
+// the names in the interface languages.
+QList<QStringList> indexLines()
+{
+    QFile file(kFolder + u"/languages.txt"_s);
+    QList<QStringList> lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u'#'))
+            lines << line.split(u'\t');
+    }
+    return lines;
+}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -70,7 +86,9 @@ private slots:
         QVERIFY(read.ok());
         QCOMPARE(read.lines.size(), 83);
         const layoutfile::Layout layout = layoutfile::read(read.lines);
-        QCOMPARE(*layout.fontName, u"DejaVu Sans"_s);
+        // DejaVu Sans, or the Noto family that draws the script.
+        QVERIFY2(*layout.fontName == u"DejaVu Sans"_s || layout.fontName->startsWith(u"Noto "_s),
+                 qPrintable(*layout.fontName));
         QCOMPARE(layoutfile::appliedSize(layout.sizeText).text, *layout.sizeText);
         QCOMPARE(layout.captions.size(), 81);
         QSet<QString> seen;
@@ -86,6 +104,34 @@ private slots:
         const bool fits = textencoding::fitsWindows1252(all);
         QCOMPARE(read.encoding, fits ? textencoding::kWindows1252 : textencoding::kUtf8WithMark);
         QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions, read.encoding).value(), bytes);
+    }
+
+    // The index names every language layout and nothing else: one line
+    // per language, with a file that is there, the own name and the seven
+    // interface names; a layout no line names could never be chosen.
+    void indexNamesEveryLayout()
+    {
+        const QList<QStringList> lines = indexLines();
+        QSet<QString> codes, files;
+        for (const QStringList &fields : lines) {
+            const QString line = fields.join(u' ');
+            QVERIFY2(fields.size() == 10, qPrintable(line));
+            QVERIFY2(!codes.contains(fields[0]), qPrintable(u"twice: "_s + fields[0]));
+            codes.insert(fields[0]);
+            QVERIFY2(QFile::exists(kFolder + u'/' + fields[1]) || QFile::exists(kSamples + u'/' + fields[1]),
+                     qPrintable(u"no file: "_s + line));
+            for (const QString &name : fields.mid(2))
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(u"a name is empty: "_s + line));
+            files.insert(fields[1]);
+        }
+        for (const QString &name : QDir(kFolder).entryList({u"*.kbgtx"_s}, QDir::Files))
+            QVERIFY2(files.contains(name), qPrintable(u"not in the index: "_s + name));
+        // The languages CLDR describes beyond a US keyboard, but for the
+        // syllabaries and ideographs that 81 keys cannot hold.
+        QVERIFY2(files.size() >= 150, qPrintable(QString::number(files.size())));
+        for (const char *code : {"yo", "ha", "ig", "wo", "ln", "ee", "ff", "mi", "haw", "se", "az", "ku", "ckb", "ta",
+                                 "sr", "sr_Latn", "pl", "sv", "fr"})
+            QVERIFY2(codes.contains(QString::fromLatin1(code)), code);
     }
 
     // The letters each language needs beyond a US keyboard, in both cases
@@ -111,6 +157,26 @@ private slots:
         QTest::newRow("Arabic") << u"Arabic (العربية)"_s
                                 << QStringLiteral(u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي\u064B\u0650\u0651\u0652،؛؟٠٩");
         QTest::newRow("IPA") << u"Phonetic alphabet (IPA)"_s << u"ɸβθðʃʒŋɲɳɔəɛɪʊʔˈˌː"_s;
+        QTest::newRow("Yoruba, tones on dotted vowels")
+            << u"Yoruba (Èdè Yorùbá)"_s << QStringLiteral(u"ẹọṣẸỌṢáàéèíìóòúù\u0301\u0300₦");
+        QTest::newRow("Hausa") << u"Hausa"_s << u"ɓɗƙƴƁƊƘƳ"_s;
+        QTest::newRow("Igbo") << u"Igbo"_s << u"ịọụṅỊỌỤṄ"_s;
+        QTest::newRow("Ewe") << u"Ewe (Eʋegbe)"_s << u"ɖƒɣŋɔʋɛƉƑƔŊƆƲƐ"_s;
+        QTest::newRow("Lingala") << u"Lingala (Lingála)"_s << u"ɛɔƐƆ"_s;
+        QTest::newRow("Wolof") << u"Wolof"_s << u"ñŋÑŊ"_s;
+        QTest::newRow("Maori") << u"Māori (Te reo Māori)"_s << u"āēīōūĀĒĪŌŪ"_s;
+        QTest::newRow("Hawaiian, okina") << u"Hawaiian (ʻŌlelo Hawaiʻi)"_s << u"ʻāēīōūĀĒĪŌŪ"_s;
+        QTest::newRow("Northern Sami") << u"Northern Sami (Davvisámegiella)"_s << u"áčđŋšŧžÁČĐŊŠŦŽ"_s;
+        QTest::newRow("Azerbaijani") << u"Azerbaijani Latin (Azərbaycan)"_s << u"əğıöçşüƏĞİÖÇŞÜ₼"_s;
+        QTest::newRow("Kurdish") << u"Kurdish (Kurdî)"_s << u"çêîşûÇÊÎŞÛ"_s;
+        QTest::newRow("Sorani") << u"Central Kurdish (کوردیی ناوەندی)"_s << u"ڕڵۆێەپچژگڤ"_s;
+        QTest::newRow("Tamil, vowel signs") << u"Tamil (தமிழ்)"_s
+                                            << QStringLiteral(u"அஆஇஈஉஊகஙசஞடணதநபமயரலவழளறன\u0BBE\u0BBF\u0BCD");
+        QTest::newRow("Georgian, without capitals") << u"Georgian (ქართული)"_s << u"აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ₾"_s;
+        QTest::newRow("Serbian Latin") << u"Serbian Latin (Srpski)"_s << u"čćđšžČĆĐŠŽ"_s;
+        QTest::newRow("Cebuano, its auxiliary letter") << u"Cebuano (Binisaya)"_s << u"ñÑ"_s;
+        QTest::newRow("Hindi, letters on every block")
+            << u"Hindi (हिन्दी)"_s << QStringLiteral(u"अआइईउऊकखगघचछजझटठडढणतथदधनपफबभमयरलवशषसह\u093E\u093F\u0940\u094D\u0902");
     }
     void languagesHaveTheirLetters()
     {
