@@ -2,6 +2,7 @@
 // The language layouts generated from CLDR: each is a file the program
 // could have written itself, and each offers its language's letters.
 
+#include "core/LanguageLayouts.h"
 #include "core/TextEncoding.h"
 #include "core/LayoutFile.h"
 #include "window/KeyTables.h"
@@ -132,6 +133,100 @@ private slots:
         for (const char *code : {"yo", "ha", "ig", "wo", "ln", "ee", "ff", "mi", "haw", "se", "az", "ku", "ckb", "ta",
                                  "sr", "sr_Latn", "pl", "sv", "fr"})
             QVERIFY2(codes.contains(QString::fromLatin1(code)), code);
+    }
+
+    // A search finds a language by its code or any of its names, with or
+    // without accents, in any case; exact matches rank above starts, starts
+    // above the rest.
+    void searchRanks_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("code") << u"yo"_s << 3;
+        QTest::newRow("code in capitals") << u"YO"_s << 3;
+        QTest::newRow("English name exactly") << u"yoruba"_s << 3;
+        QTest::newRow("a word of the own name, with accents, is the English name") << u"Yorùbá"_s << 3;
+        QTest::newRow("a word of the own name") << u"ede"_s << 2;
+        QTest::newRow("own name without accents") << u"ede yoruba"_s << 3;
+        QTest::newRow("start of the French name") << u"yor"_s << 2;
+        QTest::newRow("inside a name") << u"ruba"_s << 1;
+        QTest::newRow("another language") << u"hausa"_s << 0;
+        QTest::newRow("empty: every language") << u""_s << 1;
+    }
+    void searchRanks()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, rank);
+        const languagelayouts::Language yoruba{u"yo"_s, u"Yoruba (Èdè Yorùbá).kbgtx"_s, u"Èdè Yorùbá"_s,
+                                               {u"Yoruba"_s, u"Yoruba"_s, u"Yoruba"_s, u"Yoruba"_s, u"Iorubá"_s,
+                                                u"Yoruba"_s, u"Joruba"_s}};
+        QCOMPARE(languagelayouts::matchRank(yoruba, query), rank);
+    }
+
+    void foldedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents and case") << u"Yorùbá"_s << u"yoruba"_s;
+        QTest::newRow("letters with a stroke") << u"Łódź Føroyskt Đ"_s << u"lodz foroyskt d"_s;
+        QTest::newRow("okina") << u"ʻŌlelo Hawaiʻi"_s << u"olelo hawaii"_s;
+        QTest::newRow("code with a hyphen") << u"sr-Latn"_s << u"sr_latn"_s;
+        QTest::newRow("another script keeps its letters") << u"Ελληνικά"_s << u"ελληνικα"_s;
+    }
+    void foldedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(languagelayouts::folded(text), folded);
+    }
+
+    // The index parser keeps the lines with every field and skips
+    // comments, short lines and a CR before the line feed.
+    void indexLinesParse()
+    {
+        const QByteArray index = "# comment\r\nyo\tY.kbgtx\tOwn\ten\tfr\tde\tes\tpt\tit\tpl\r\nshort\tline\n"
+                                 "pl\tP.kbgtx\tPolski\tPolish\tPolonais\t\t\t\t\t\n";
+        const QList<languagelayouts::Language> languages = languagelayouts::parseIndex(index);
+        QCOMPARE(languages.size(), 2);
+        QCOMPARE(languages[0].code, u"yo"_s);
+        QCOMPARE(languages[0].nameIn(u"pl"_s), u"pl"_s);
+        QCOMPARE(languages[1].nameIn(u"fr"_s), u"Polonais"_s);
+        // A name the index lacks is the English one, as is an unknown language's.
+        QCOMPARE(languages[1].nameIn(u"de"_s), u"Polish"_s);
+        QCOMPARE(languages[1].nameIn(u"nl"_s), u"Polish"_s);
+        QCOMPARE(languages[1].nameIn(QString()), u"Polish"_s);
+    }
+
+    // Letters of a second layout take the first layout's free keys (ASCII
+    // signs before digits before other signs), in their order, a letter
+    // key's letter in both cases, nothing twice; what finds no key is
+    // named.
+    void mergeSharesOneKeyboard()
+    {
+        layoutfile::Layout first;
+        first.fontName = u"DejaVu Sans"_s;
+        first.sizeText = u"12"_s;
+        first.captions = {{u"tchA"_s, u"A"_s}, {u"Button1"_s, u"1"_s}, {u"Button2"_s, u"ą"_s},
+                          {u"Button3"_s, u"«"_s}, {u"Button4"_s, u"!"_s}, {u"Button5"_s, u"&&"_s}};
+        layoutfile::Layout second;
+        second.captions = {{u"tchA"_s, u"Ж"_s}, {u"tchZ"_s, u"A"_s}, {u"Button1"_s, u"ą"_s}, {u"Button2"_s, u"ё"_s}};
+        const languagelayouts::Merged merged = languagelayouts::merge({first, second});
+        // Ж ж ё take the keys of "!", "&" and "1" (« gives way last), and
+        // read in their order along the keyboard; A and ą were offered
+        // already.
+        const QList<layoutfile::KeyCaption> expected = {{u"tchA"_s, u"A"_s},   {u"Button1"_s, u"Ж"_s},
+                                                        {u"Button2"_s, u"ą"_s}, {u"Button3"_s, u"«"_s},
+                                                        {u"Button4"_s, u"ж"_s}, {u"Button5"_s, u"ё"_s}};
+        QCOMPARE(merged.layout.captions, expected);
+        QCOMPARE(*merged.layout.fontName, u"DejaVu Sans"_s);
+        QVERIFY(merged.fits());
+
+        second.captions.append({u"Button3"_s, u"ф"_s});
+        second.captions.append({u"Button4"_s, u"ц"_s});
+        const languagelayouts::Merged tooMany = languagelayouts::merge({first, second});
+        QVERIFY(!tooMany.fits());
+        // « gives way too; ц finds no key.
+        QCOMPARE(tooMany.notFitting, QList<char32_t>{U'ц'});
     }
 
     // The letters each language needs beyond a US keyboard, in both cases
