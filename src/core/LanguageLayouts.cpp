@@ -142,7 +142,7 @@ int giveWayOrder(char32_t c)
 
 } // namespace
 
-Merged merge(const QList<layoutfile::Layout> &layouts)
+Merged merge(const QList<layoutfile::Layout> &layouts, const QStringList &readingOrder)
 {
     Merged merged;
     if (layouts.isEmpty())
@@ -188,10 +188,14 @@ Merged merge(const QList<layoutfile::Layout> &layouts)
         }
     }
     const qsizetype placed = std::min(needed.size(), free.size());
-    // The keys that give way keep their order in the window: the letters
-    // then read in their languages' order along the keyboard.
+    // The letters read in their languages' order along the keyboard.
     QList<qsizetype> places = free.first(placed);
-    std::sort(places.begin(), places.end());
+    const auto readingPlace = [&](qsizetype key) {
+        const qsizetype at = readingOrder.indexOf(keys[key].name);
+        return at < 0 ? readingOrder.size() + key : at;
+    };
+    std::sort(places.begin(), places.end(),
+              [&](qsizetype a, qsizetype b) { return readingPlace(a) < readingPlace(b); });
     for (qsizetype i = 0; i < placed; ++i) {
         const char32_t c = needed[i];
         keys[places[i]].caption = c == U'&' ? u"&&"_s : QString::fromUcs4(&c, 1);

@@ -60,6 +60,9 @@ struct Merged {
     QList<char32_t> notFitting; // letters left without a key, in order
     bool fits() const { return notFitting.isEmpty(); }
 };
-Merged merge(const QList<layoutfile::Layout> &layouts);
+// `readingOrder` names the keys in the order the letters should read
+// along the keyboard (row by row, as the page shows them); without it
+// they read in the order of the first layout's lines.
+Merged merge(const QList<layoutfile::Layout> &layouts, const QStringList &readingOrder = {});
 
 } // namespace languagelayouts

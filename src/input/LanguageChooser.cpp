@@ -49,6 +49,21 @@ QString shown(const QString &caption)
     return text;
 }
 
+// The layout keys row by row across the page, as a reader takes them in.
+QStringList readingOrder()
+{
+    QList<const keytables::KeySpec *> keys;
+    for (const keytables::KeySpec &key : keytables::kLayoutKeys)
+        keys << &key;
+    std::stable_sort(keys.begin(), keys.end(), [](const keytables::KeySpec *a, const keytables::KeySpec *b) {
+        return std::pair(a->top, a->left) < std::pair(b->top, b->left);
+    });
+    QStringList names;
+    for (const keytables::KeySpec *key : keys)
+        names << QLatin1String(key->name);
+    return names;
+}
+
 } // namespace
 
 // The 81 layout keys as the Keyboard page places them, smaller.
@@ -272,7 +287,7 @@ languagelayouts::Merged LanguageChooserDialog::chosenLayout() const
         if (const std::optional<layoutfile::Layout> layout = layoutOf(code))
             layouts << *layout;
     }
-    return languagelayouts::merge(layouts);
+    return languagelayouts::merge(layouts, readingOrder());
 }
 
 void LanguageChooserDialog::showChoice()

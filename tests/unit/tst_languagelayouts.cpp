@@ -220,6 +220,12 @@ private slots:
         QCOMPARE(merged.layout.captions, expected);
         QCOMPARE(*merged.layout.fontName, u"DejaVu Sans"_s);
         QVERIFY(merged.fits());
+        // In the reading order given, the same keys take them the other way.
+        const languagelayouts::Merged read =
+            languagelayouts::merge({first, second}, {u"Button5"_s, u"Button4"_s, u"Button3"_s, u"Button1"_s});
+        QCOMPARE(read.layout.captions[5].caption, u"Ж"_s);
+        QCOMPARE(read.layout.captions[4].caption, u"ж"_s);
+        QCOMPARE(read.layout.captions[1].caption, u"ё"_s);
 
         second.captions.append({u"Button3"_s, u"ф"_s});
         second.captions.append({u"Button4"_s, u"ц"_s});
