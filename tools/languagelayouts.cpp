@@ -155,6 +155,7 @@ struct LocaleData {
     QHash<QString, QString> languageNames;  // language code -> its name
     QHash<QString, QString> scriptNames;    // script code -> its name
     QHash<QString, QString> territoryNames; // territory code -> its name
+    QHash<QString, QString> variantNames;   // variant code (TARASK) -> its name
     QHash<QString, QStringList> currencySymbols; // code -> symbol, narrow symbol
 };
 
@@ -217,6 +218,9 @@ std::optional<LocaleData> readLocale(const QString &path)
             path_.removeLast();
         } else if (name == u"territory" && path_.contains(u"territories"_s) && !alternative) {
             data.territoryNames.insert(type, xml.readElementText());
+            path_.removeLast();
+        } else if (name == u"variant" && path_.contains(u"variants"_s) && !alternative) {
+            data.variantNames.insert(type, xml.readElementText());
             path_.removeLast();
         } else if (name == u"defaultNumberingSystem" && !alternative) {
             data.numberingSystem = xml.readElementText();
@@ -779,6 +783,11 @@ bool isTerritoryCode(const QString &subtag)
     return (subtag.size() == 2 && subtag.isUpper()) || (subtag.size() == 3 && subtag.front().isDigit());
 }
 
+bool isScriptCode(const QString &subtag)
+{
+    return subtag.size() == 4 && subtag.front().isUpper() && subtag.mid(1).isLower();
+}
+
 QString likelyTerritory(Cldr &cldr, const QString &id)
 {
     const QStringList parts = cldr.likely(id).split(u'_');
@@ -1093,7 +1102,7 @@ int main(int argc, char *argv[])
             if (QSet<QString>(mine.begin(), mine.end()) == QSet<QString>(theirs.begin(), theirs.end()))
                 continue;
             target.qualifier = parts.back();
-            if (!isTerritoryCode(target.qualifier))
+            if (isScriptCode(target.qualifier))
                 scriptVariantOf.insert(target.base);
         }
         target.territory = parts.size() > 1 && isTerritoryCode(parts.back()) ? parts.back() : likelyTerritory(cldr, id);
@@ -1117,17 +1126,24 @@ int main(int argc, char *argv[])
         // Names: the language's own, in its own locale, and those of the
         // interface languages, a variant with its script or territory.
         const auto nameIn = [&](const QString &locale) {
+            // A variant with a name of its own (Swiss High German).
+            if (target.id != target.base) {
+                const QString own = cldr.inherited(locale, [&](const LocaleData &d) { return d.languageNames.value(target.id); });
+                if (!own.isEmpty())
+                    return std::pair(own, QString());
+            }
             const QString language = cldr.inherited(locale, [&](const LocaleData &d) { return d.languageNames.value(target.base); });
-            QString qualifier;
-            const bool script = !target.qualifier.isEmpty() && !isTerritoryCode(target.qualifier);
             const QString code = !target.qualifier.isEmpty()
                                      ? target.qualifier
                                      : scriptVariantOf.contains(target.base) ? cldr.likely(target.base).section(u'_', 1, 1)
                                                                              : QString();
-            if (!code.isEmpty())
-                qualifier = script || target.qualifier.isEmpty()
-                                ? cldr.inherited(locale, [&](const LocaleData &d) { return d.scriptNames.value(code); })
-                                : cldr.inherited(locale, [&](const LocaleData &d) { return d.territoryNames.value(code); });
+            QString qualifier;
+            if (isScriptCode(code))
+                qualifier = cldr.inherited(locale, [&](const LocaleData &d) { return d.scriptNames.value(code); });
+            else if (isTerritoryCode(code))
+                qualifier = cldr.inherited(locale, [&](const LocaleData &d) { return d.territoryNames.value(code); });
+            else if (!code.isEmpty())
+                qualifier = cldr.inherited(locale, [&](const LocaleData &d) { return d.variantNames.value(code); });
             return std::pair(language, qualifier);
         };
         const auto [englishLanguage, englishQualifier] = nameIn(u"en"_s);
