@@ -988,7 +988,7 @@ std::optional<Written> writeLayout(const QDir &folder, const QString &fileName, 
     }
     const fileaccess::WriteResult result = fileaccess::replaceAtomically(folder.filePath(fileName), bytes.value());
     if (!result) {
-        err() << fileName << ": " << result.error() << "\n";
+        err() << fileName << ": " << result.error().message << "\n";
         return std::nullopt;
     }
     written.encoding = textencoding::displayName(decision.encoding);
@@ -1276,7 +1276,7 @@ int main(int argc, char *argv[])
         indexText += line + u'\n';
     if (const fileaccess::WriteResult result = fileaccess::replaceAtomically(folder.filePath(kIndexName), indexText.toUtf8());
         !result) {
-        err() << kIndexName << ": " << result.error() << "\n";
+        err() << kIndexName << ": " << result.error().message << "\n";
         return 1;
     }
 
@@ -1292,7 +1292,7 @@ int main(int argc, char *argv[])
                << "\n\nA US keyboard types every letter:\n  " << usLanguages.join(u' ') << "\n\n";
     const QString full = summary + report;
     if (const fileaccess::WriteResult result = fileaccess::replaceAtomically(reportPath, full.toUtf8()); !result) {
-        err() << reportPath << ": " << result.error() << "\n";
+        err() << reportPath << ": " << result.error().message << "\n";
         return 1;
     }
     out << full;
