@@ -1236,9 +1236,11 @@ int main(int argc, char *argv[])
         wantedAll += wanted.punctuation;
         wantedAll += codePoints(wanted.digits);
         wantedAll += codePoints(wanted.currencySign);
+        // What every keyboard types (ASCII) is not missed where a layout
+        // leaves it to the physical keys.
         QList<char32_t> leftOut;
         for (const char32_t c : wantedAll) {
-            if (!offered.contains(c) && !leftOut.contains(c))
+            if (c > 0x7E && !offered.contains(c) && !leftOut.contains(c))
                 leftOut.append(c);
         }
         reportOut << target.id << " " << fileName << " (" << written->encoding << ", " << written->font
@@ -1285,7 +1287,9 @@ int main(int argc, char *argv[])
     summaryOut << "Language layouts from CLDR 41 (Debian's unicode-cldr-core 41-0.1), made by tools/languagelayouts.cpp.\n"
                << made << " layouts written, " << servedLanguages.size() << " languages served by a hand-written layout, "
                << leftOutLanguages.size() << " left out, " << usLanguages.size()
-               << " typed in full by a US keyboard.\n\nLeft out:\n";
+               << " typed in full by a US keyboard.\nUnder each layout: its 18 rows as the Keyboard page shows them, then"
+                  " the characters of the language (letters, marks, quotation marks, punctuation, digits, currency sign)"
+                  " that no key offers; ASCII, which every keyboard types, is not listed.\n\nLeft out:\n";
     for (const QString &language : leftOutLanguages)
         summaryOut << "  " << language << "\n";
     summaryOut << "\nServed by a hand-written layout:\n  " << servedLanguages.join(u", "_s)
