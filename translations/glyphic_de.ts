@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Eine Tastatur für %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Im Ordner %1 wurden keine fertigen Belegungen gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Un teclado para %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>No se encontraron distribuciones listas en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

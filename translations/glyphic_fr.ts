@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Un seul clavier pour %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Aucune disposition prête n’a été trouvée dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

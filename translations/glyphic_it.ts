@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Una tastiera per %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Nessun layout pronto trovato in %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

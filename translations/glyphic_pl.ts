@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Jedna klawiatura dla %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Nie znaleziono gotowych układów w %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

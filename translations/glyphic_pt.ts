@@ -647,6 +647,10 @@
         <source>One keyboard for %1.</source>
         <translation>Um teclado para %1.</translation>
     </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Não foram encontrados esquemas prontos em %1.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

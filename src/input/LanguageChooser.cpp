@@ -295,7 +295,10 @@ void LanguageChooserDialog::showChoice()
     const languagelayouts::Merged merged = chosenLayout();
     if (merged.layout.captions.isEmpty()) {
         preview_->clear();
-        message_->setText(search_->text().isEmpty() ? QString() : tr("No language is called so."));
+        if (languages_.isEmpty())
+            message_->setText(tr("No ready layouts were found in %1.").arg(QDir::toNativeSeparators(folder_)));
+        else
+            message_->setText(search_->text().isEmpty() ? QString() : tr("No language is called so."));
         load_->setEnabled(false);
         return;
     }
@@ -348,7 +351,8 @@ void LanguageChooserDialog::accept()
             if (const languagelayouts::Language *language = languageOf(code))
                 names << language->ownName;
         }
-        loaded = layouts_.loadMadeLayout(names.join(u" + "_s), merged.layout);
+        // A file name, whatever the names hold.
+        loaded = layouts_.loadMadeLayout(names.join(u" + "_s).replace(u'/', u'-'), merged.layout);
     } else {
         const QString code = ticked_.isEmpty() ? list_->currentItem()->data(kCodeRole).toString() : ticked_.front();
         loaded = layouts_.loadReadyLayout(QDir(folder_).filePath(languageOf(code)->fileName));

@@ -226,6 +226,22 @@ private slots:
         QCOMPARE(x.keys(), before);
     }
 
+    // Without the layouts' folder the window says where it looked, and
+    // loads nothing.
+    void noReadyLayouts()
+    {
+        QTemporaryDir empty;
+        WindowFixture f([&empty](AppEnvironment &environment) { environment.sampleLayoutsDir = empty.path(); });
+        QVERIFY(f.show());
+        f.w().keyboardForALanguage->trigger();
+        LanguageChooserDialog *d = f.app->languages().dialog();
+        QVERIFY(d);
+        QVERIFY(d->shownCodes().isEmpty());
+        QCOMPARE(Fixture::message(d)->text(),
+                 u"No ready layouts were found in %1."_s.arg(QDir::toNativeSeparators(empty.path())));
+        QVERIFY(!Fixture::load(d)->isEnabled());
+    }
+
     // Under a French interface the list gives the French names, and finds
     // a language by them as well as by its English name.
     void namesInTheInterfaceLanguage()
