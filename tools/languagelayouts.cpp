@@ -587,8 +587,6 @@ std::optional<Composed> Composer::compose(const Wanted &wanted)
     const qsizetype signSize = 15;
     QList<char32_t> pool;
     placeLetters(latin && extras.size() + capitals.size() + marks.size() <= accentedSize + 9, letterKeys, pool);
-    const QList<char32_t> lettersPlaced = letterKeys;
-    const QList<char32_t> poolPlaced = pool;
     // Tone marks take the last row of the accented block to themselves,
     // in the order CLDR lists the toned vowels; other marks follow the
     // letters.
@@ -857,7 +855,6 @@ Wanted wantedFor(Cldr &cldr, const Target &target, bool *usesAuxiliary)
     }
 
     wanted.quotes.resize(4);
-    static const QStringList kQuoteNames = {u"start"_s, u"end"_s, u"alternate start"_s, u"alternate end"_s};
     for (qsizetype i = 0; i < 4; ++i)
         wanted.quotes[i] = cldr.inherited(target.id, [i](const LocaleData &d) { return d.quotes.value(i); });
     for (const char32_t c :
