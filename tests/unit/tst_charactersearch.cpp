@@ -246,8 +246,10 @@ private slots:
         const Results results = index(QStringLiteral("en")).find(u"cjk unified ideograph", 50);
         QVERIFY(results.total > 90000);
         QCOMPARE(results.hits.size(), 50);
-        QCOMPARE(results.hits.first().character, char32_t(0x3400));
-        QCOMPARE(results.hits.first().matched, QStringLiteral("CJK UNIFIED IDEOGRAPH-3400"));
+        // The common block comes before Extension A, each in code point order.
+        QCOMPARE(results.hits.first().character, char32_t(0x4E00));
+        QCOMPARE(results.hits.first().matched, QStringLiteral("CJK UNIFIED IDEOGRAPH-4E00"));
+        QCOMPARE(results.hits[1].character, char32_t(0x4E01));
         // A hex word narrows to the code points it starts.
         const Results narrowed = index(QStringLiteral("en")).find(u"cjk unified ideograph 4e0", 100);
         for (int i = 0; i < 16; ++i)
