@@ -2,6 +2,7 @@
 #include "core/CommandLine.h"
 #include "app/GlyphicApp.h"
 #include "core/HelpFile.h"
+#include "core/StateFile.h"
 #include "platform/QtServices.h"
 #include "core/Translations.h"
 #include "window/TForm1en.h"
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
     environment.settingsPath = settingsPath();
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
+    environment.stateDir = statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
     environment.installedHelpFile = helpFile();
     // The sample keyboard layouts lie beside a program run from its build
     // folder, and with the other data files of an installed one.
