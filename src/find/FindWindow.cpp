@@ -305,6 +305,8 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
     foundLabel->setObjectName(QStringLiteral("foundLabel"));
     foundLabel->setTextFormat(Qt::PlainText);
     foundLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long Unicode name wraps rather than widening the window.
+    foundLabel->setWordWrap(true);
     // Its text is its accessible name, so a screen reader follows each change.
     foundLabel->setAccessibleDescription(tr("The selected character, or the one under the pointer: its name, its code point and the name that found it"));
     statusLabel = new QLabel(this);
