@@ -74,6 +74,10 @@ const char16_t *const kQueries[] = {
     u"&eacute;",
     u"\\alpha",
     u"qwertzuiopasdfgh",
+    u"abcdefghijklmnopqrstuvwxyz",
+    u"zzzzz yyyyy xxxxx wwwww vvvvv uuuuu",
+    u"latin small letter e with acutx",
+    u"signsignsignsignsign",
 };
 
 } // namespace

@@ -824,18 +824,23 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         std::vector<quint32> bestEntry(characters_.size(), 0);
         std::vector<quint32> touched;
         collect(runs, wantedCase, markupTyped, bestKey, bestEntry, touched);
-        // Words run together ("nonbreaking", "emdash"): a word that starts
-        // no word, read as two that are words.
+        // Words run together ("nonbreaking", "emdash"): a word that is no
+        // word, read as two that are (the second may be begun). When other
+        // words start with it, as it may still be typed, only as two whole
+        // words of three letters or more.
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const std::string &w = runs[i].text;
-            if (runs[i].forms.front().first < runs[i].forms.front().last || w.size() < 4)
+            const Form &typed = runs[i].forms.front();
+            if (typed.exact >= 0 || w.size() < 4)
                 continue;
+            const bool begins = typed.first < typed.last;
+            const std::size_t shortest = begins ? 3 : 2;
             int splits = 0;
-            for (std::size_t cut = 2; cut + 2 <= w.size() && splits < 3; ++cut) {
+            for (std::size_t cut = shortest; cut + shortest <= w.size() && splits < 3; ++cut) {
                 if (exactWord(std::string_view(w).substr(0, cut)) < 0)
                     continue;
                 QueryWord right = queryWord(w.substr(cut), false);
-                if (right.forms.front().first == right.forms.front().last)
+                if (right.forms.front().first == right.forms.front().last || (begins && right.exact() < 0))
                     continue;
                 std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
                 variant.push_back(queryWord(w.substr(0, cut), false));

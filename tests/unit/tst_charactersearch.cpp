@@ -179,6 +179,8 @@ private slots:
         QTest::newRow("space inside a name") << "en" << "non breaking space" << 0xA0u;
         QTest::newRow("words run together") << "en" << "nonbreaking space" << 0xA0u;
         QTest::newRow("words run together, the second a start") << "en" << "emdas" << 0x2014u;
+        QTest::newRow("words run together that start a longer word")
+            << "en" << "nonbreaking hyphen" << 0x2011u; // &NonBreakingSpace; starts so
         QTest::newRow("two words the names join") << "de" << "plus minus" << 0xB1u;
         QTest::newRow("word order") << "en" << "space non-breaking" << 0xA0u;
         QTest::newRow("plural in s") << "en" << "degrees" << 0xB0u;
