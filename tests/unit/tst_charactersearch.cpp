@@ -171,7 +171,7 @@ private slots:
         QTest::newRow("ae for æ") << "en" << "ae" << 0xE6u;
         QTest::newRow("ss for ß") << "en" << "ss" << 0xDFu;
         QTest::newRow("ij for ĳ") << "en" << "ij" << 0x133u;
-        QTest::newRow("oe inside a word") << "fr" << "coeur" << 0x2764u;
+        QTest::newRow("oe inside a word") << "fr" << "coeur bleu" << 0x1F499u;
         QTest::newRow("œ typed finds the oe spelling") << "en" << "œ ligature" << 0x153u;
         QTest::newRow("straight apostrophe") << "fr" << "e dans l'o" << 0x153u;
         QTest::newRow("typographic apostrophe") << "fr" << "e dans l’o" << 0x153u;
