@@ -87,9 +87,20 @@ constexpr struct { char32_t character; const char16_t *name; } kSpelledLetters[]
     {0x00DF, u"ss"}, {0x1E9E, u"SS"}, {0x0133, u"ij"}, {0x0132, u"IJ"},
 };
 
-// A German compound ending in "Zeichen" ("Gradzeichen") names the sign
-// of its first part; "Zeichen" beside other words may stand for nothing.
-constexpr std::string_view kSignWord = "zeichen";
+// The words for "sign" or "symbol" in the interface languages, folded:
+// beside other words they may stand for nothing ("euro symbol", "signe
+// euro", "Copyright-Zeichen"), since the names rarely say them.
+constexpr std::string_view kSignWords[] = {"sign", "symbol", "signe", "symbole", "zeichen", "signo", "simbolo",
+                                           "sinal", "segno", "znak"};
+
+bool isSignWord(std::string_view word)
+{
+    return std::find(std::begin(kSignWords), std::end(kSignWords), word) != std::end(kSignWords);
+}
+
+// German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
+// of their first part.
+constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
 
 } // namespace
 
@@ -593,11 +604,13 @@ struct CharacterIndex::QueryWord {
 
 namespace {
 
-// Smaller is better: rank, case, rarity, name length, kind.
-quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind)
+// Smaller is better: rank, a sign word left out, case, rarity, name
+// length, kind.
+quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false)
 {
-    return rank << 36 | wrongCase << 35 | quint64(255 - std::clamp(commonness, 0, 255)) << 24
-           | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
+    return rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+           | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
+           | quint64(kind);
 }
 
 bool endsWith(std::string_view text, std::string_view end)
@@ -668,8 +681,10 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
     // joining letters.
-    if (w.size() > kSignWord.size() + 2 && endsWith(w, kSignWord)) {
-        const std::string_view stem = w.substr(0, w.size() - kSignWord.size());
+    for (std::string_view end : kCompoundEnds) {
+        if (w.size() <= end.size() + 2 || !endsWith(w, end))
+            continue;
+        const std::string_view stem = w.substr(0, w.size() - end.size());
         addReading(stem);
         for (std::string_view joint : {"s", "n", "en", "es"})
             if (endsWith(stem, joint))
@@ -708,14 +723,16 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
     }
     if (!driver)
         return;
-    // How an entry word matches a query word: 3 whole, 2 start, 1 one
-    // letter apart, 0 not at all.
+    // How an entry word matches a query word: 4 the word as typed, 3 a
+    // reading of it (singular, compound's stem), 2 a start, 1 one letter
+    // apart, 0 not at all.
     auto matchOf = [](const QueryWord &run, quint32 id) {
         int best = 0;
-        for (const Form &form : run.forms) {
+        for (std::size_t f = 0; f < run.forms.size(); ++f) {
+            const Form &form = run.forms[f];
             if (id < form.first || id >= form.last)
                 continue;
-            best = std::max(best, form.fuzzy ? 1 : qint64(id) == form.exact ? 3 : 2);
+            best = std::max(best, form.fuzzy ? 1 : qint64(id) != form.exact ? 2 : f == 0 ? 4 : 3);
         }
         return best;
     };
@@ -725,11 +742,11 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
             const Entry &entry = entries_[e];
             const quint32 *ids = entryWords_.data() + entry.firstWord;
             bool matched = true;
-            bool whole = true, fuzzy = false;
+            bool whole = true, fuzzy = false, read = false;
             std::size_t counted = 0; // query words that matched a word
             for (const QueryWord &run : runs) {
                 int best = 0;
-                for (quint32 k = 0; k < entry.wordCount && best < 3; ++k)
+                for (quint32 k = 0; k < entry.wordCount && best < 4; ++k)
                     best = std::max(best, matchOf(run, ids[k]));
                 if (best == 0 && !run.optional) {
                     matched = false;
@@ -738,6 +755,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
                 if (best > 0) {
                     whole = whole && best != 2;
                     fuzzy = fuzzy || best == 1;
+                    read = read || best == 3;
                     ++counted;
                 }
             }
@@ -780,8 +798,11 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
                 wrongCase = (wantedCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
                                 ? 1
                                 : 0;
+            // "signe moins", "Minuszeichen": the name that says every word
+            // as typed comes first.
+            const bool skipped = counted < runs.size() || read;
             const quint64 key =
-                makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength, entry.kind);
+                makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength, entry.kind, skipped);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -800,9 +821,11 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     QList<Hit> literal = literalHits(query, &lettersOnlyHex);
 
     const std::vector<std::string> words = foldedWords(query);
+    // A sign word is optional only beside a word that is not one.
+    const bool namesMore = std::any_of(words.begin(), words.end(), [](const std::string &w) { return !isSignWord(w); });
     std::vector<QueryWord> runs;
     for (const std::string &w : words)
-        runs.push_back(queryWord(w, words.size() > 1 && w == kSignWord));
+        runs.push_back(queryWord(w, namesMore && isSignWord(w)));
 
     // A letter typed alone says which case the user wants; a query without
     // capitals asks for small letters.

@@ -26,8 +26,9 @@
 // split alike): every word must start a word of one name of the character.
 // A query word may also stand for: its singular ("degrees"); two words of
 // the names run together ("nonbreaking", "emdash"); with two query words,
-// their join; a German compound in "zeichen" for its first part
-// ("Gradzeichen"), and "Zeichen" beside other words may match nothing;
+// their join; a German compound in "zeichen" or "symbol" for its first
+// part ("Gradzeichen"); a word for "sign" or "symbol" beside other words
+// may match nothing ("euro symbol", "signe euro");
 // and, when nothing starts with a word of five letters or more, the words
 // one letter away from it (a letter added, dropped, changed or two swapped).
 // Ranking, best first:
@@ -44,9 +45,12 @@
 //      letter away from the word of the name;
 //   8. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
-// Within each rank, a letter in the query's case comes before the other
-// case ("a Umlaut": ä before Ä; a query without capitals prefers small
-// letters), then the more common character before the rarer (how many
+// Within each rank, a name that holds every word as typed comes before one
+// that leaves out a word for "sign" or holds a reading of a word, then a
+// letter in the query's case
+// before the other case ("a Umlaut": ä before Ä; a query without capitals
+// prefers small letters), then the more common character before the rarer
+// (how many
 // languages write it, whether legacy code pages hold it: see
 // commonness()), then shorter names before longer ones (a keyword counts
 // as long as the character's Unicode name), then by the kind of name in

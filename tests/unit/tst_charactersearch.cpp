@@ -134,6 +134,7 @@ private slots:
         QTest::newRow("en capital") << "en" << "A umlaut" << 0xC4u;
         QTest::newRow("en stroke") << "en" << "l stroke" << 0x142u;
         QTest::newRow("en two marks") << "en" << "u diaeresis macron" << 0x1D6u;
+        QTest::newRow("en two dots") << "en" << "u with two dots" << 0xFCu;
         QTest::newRow("fr circonflexe") << "fr" << "o circonflexe" << 0xF4u;
         QTest::newRow("fr cédille") << "fr" << "c cédille" << 0xE7u;
         QTest::newRow("fr without accents") << "fr" << "c cedille" << 0xE7u;
@@ -190,6 +191,11 @@ private slots:
         QTest::newRow("compound with a joining n") << "de" << "Paragrafenzeichen" << 0xA7u;
         QTest::newRow("Zeichen as a word of its own") << "de" << "Copyright-Zeichen" << 0xA9u;
         QTest::newRow("Zeichen before the name") << "de" << "Zeichen Euro" << 0x20ACu;
+        QTest::newRow("symbol the names do not say") << "en" << "degree symbol" << 0xB0u;
+        QTest::newRow("French sign word") << "fr" << "signe euro" << 0x20ACu;
+        QTest::newRow("German compound in -symbol") << "de" << "Eurosymbol" << 0x20ACu;
+        QTest::newRow("the name holding the sign word first") << "fr" << "signe moins" << 0x2212u;
+        QTest::newRow("the word as typed before its stem") << "de" << "Minuszeichen" << 0x2212u;
         QTest::newRow("HTML entity") << "en" << "&eacute;" << 0xE9u;
         QTest::newRow("HTML entity without its ;") << "fr" << "&nbsp" << 0xA0u;
         QTest::newRow("HTML entity, capital") << "en" << "&Eacute;" << 0xC9u;
