@@ -223,7 +223,8 @@ bool CharacterKeys::viewportEvent(QEvent *event)
         const CharacterKeysModel::Item &item = model_->items()[index.row()];
         QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), font(), viewport()->devicePixelRatioF());
         QStringList more;
-        if (!item.foundAs.isEmpty())
+        // The tooltip heads with the Unicode name: say it once.
+        if (!item.foundAs.isEmpty() && item.foundAs != characterinfo::unicodeName(item.character))
             more << tr("Found as: %1").arg(item.foundAs.toHtmlEscaped());
         if (pinned_.contains(item.character))
             more << tr("A favourite: Ctrl+D unpins it");

@@ -346,6 +346,14 @@ private slots:
         QVERIFY2(tip.contains(u"Compose &quot; a"_s), qPrintable(tip));
         QVERIFY2(tip.contains(u"Ctrl+D"_s), qPrintable(tip));
         QToolTip::hideText();
+        // Found by its Unicode name: the tooltip's heading says it once.
+        QVERIFY(search(find, u"latin small letter a with diaeresis"_s));
+        QHelpEvent again(QEvent::ToolTip, first.center(), grid->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(grid->viewport(), &again);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().count(u"LATIN SMALL LETTER A WITH DIAERESIS"_s) == 1, qPrintable(QToolTip::text()));
+        QVERIFY2(!QToolTip::text().contains(u"Found as"_s), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     // The line under the results tells look-alikes apart: the character,
