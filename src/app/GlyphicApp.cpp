@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GlyphicApp.h"
 
+#include "window/AssistiveCall.h"
+
 #include "app/MenuShortcutGuard.h"
 #include "core/CharacterShelf.h"
 #include "core/StateStore.h"
@@ -145,7 +147,8 @@ void GlyphicApp::connectControls()
 
     // Settings and the ways of closing the window.
     SettingsAndQuit *settings = settings_.get();
-    QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.Quitte, &QToolButton::clicked, &w,
+                     [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(w.quit, &QAction::triggered, &w,
                      [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
@@ -190,9 +193,11 @@ void GlyphicApp::connectControls()
 
     // The whole-text commands.
     TextAreaCommands *text = textArea_.get();
-    QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
+    QObject::connect(w.Initialiser, &QPushButton::clicked, &w,
+                     [this, text] { afterAssistiveCall([text] { text->InitialiserClick(); }); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
-    QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
+    QObject::connect(w.copie, &QToolButton::clicked, &w,
+                     [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w,
                      [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
@@ -240,20 +245,15 @@ void GlyphicApp::connectControls()
         QObject::connect(layoutKey, &KeyButton::dropped, &w,
                          [layouts, key](const QMimeData *data) { layouts->tchADragDrop(key, data); });
     }
-    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
-    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
+    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w,
+                     [this, layouts] { afterAssistiveCall([layouts] { layouts->ChargeClavierClick(); }); });
+    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w,
+                     [this, layouts] { afterAssistiveCall([layouts] { layouts->SauveClavierClick(); }); });
 }
 
 void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
 {
-    // A screen reader presses a menu command through a call that waits for
-    // the command to return; one that opens a modal dialog would keep the
-    // reader waiting, deaf to the dialog, until the dialog closed. While
-    // such a tool is active the command runs once the call has returned.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
-    else
-        command();
+    runAfterAssistiveCall(window_.get(), command);
 }
 
 void GlyphicApp::show()
