@@ -3,7 +3,9 @@
 #include "app/GlyphicApp.h"
 #include "core/HelpFile.h"
 #include "core/StateFile.h"
+#include "platform/EndSignals.h"
 #include "platform/QtServices.h"
+#include "session/RecoveryKeeper.h"
 #include "core/Translations.h"
 #include "window/TForm1en.h"
 
@@ -145,6 +147,13 @@ int main(int argc, char *argv[])
     // drawn its first frame; the desktop shows the icon a moment later.
     QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
+    // Ended without a question: the unsaved work is synced into the
+    // recovery journal, and the next start offers it.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::ending, &glyphic.window(), [&glyphic] {
+        glyphic.recovery().keepForNextStart();
+        QCoreApplication::exit(0);
     });
     glyphic.window().show();
     return app.exec();

@@ -17,6 +17,7 @@ class KeyboardNavigation;
 class KeyboardPages;
 class PaletteCommand;
 class RecentCharacters;
+class RecoveryKeeper;
 class TDonationEN;
 class SaveRules;
 class SettingsAndQuit;
@@ -59,6 +60,8 @@ public:
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
     FindCharacters &find() { return *find_; }
+    // The recovery journal of the unsaved text and layout.
+    RecoveryKeeper &recovery() { return *recovery_; }
     // What the program remembers for itself, in the state file.
     StateStore &state() { return *state_; }
     // The characters the user pinned, in their order; changes are
@@ -100,4 +103,6 @@ private:
     std::unique_ptr<PaletteCommand> palette_;
     std::unique_ptr<FindCharacters> find_;
     std::unique_ptr<Startup> startup_;
+    // Last, so that it goes first and writes what the others still hold.
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };

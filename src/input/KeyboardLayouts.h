@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LayoutFile.h"
 #include "core/Result.h"
 
 #include <QHash>
@@ -76,6 +77,13 @@ public:
 
     // The folder both dialogs start in.
     QString layoutFolder() const;
+
+    // Every layout key's caption, by the key's name: what the recovery
+    // journal keeps of a changed layout.
+    QList<layoutfile::KeyCaption> keyCaptions() const;
+    // Puts captions kept by the journal back on the keys they name, as the
+    // layout at `path` changed and not saved.
+    void restoreKeyCaptions(const QList<layoutfile::KeyCaption> &captions, const QString &path);
 
 private:
     LayoutsView v;
