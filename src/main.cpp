@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -141,13 +140,6 @@ int main(int argc, char *argv[])
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
-    // The window's icon is the 64-pixel picture: window lists show it no
-    // larger, and decoding the 256-pixel one cost as much as a third of the
-    // window's making. Decoding even this one waits until the window has
-    // drawn its first frame; the desktop shows the icon a moment later.
-    QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
-    });
     // Ended without a question: the unsaved work is synced into the
     // recovery journal, and the next start offers it.
     EndSignals endSignals;
@@ -155,6 +147,6 @@ int main(int argc, char *argv[])
         glyphic.recovery().keepForNextStart();
         QCoreApplication::exit(0);
     });
-    glyphic.window().show();
+    glyphic.show();
     return app.exec();
 }

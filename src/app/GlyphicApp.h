@@ -69,6 +69,9 @@ public:
     FavouriteCharacters &favourites();
     RecentCharacters &recent();
 
+    // Shows the main window, which runs the start-up sequence; the
+    // program's icon follows the first frame.
+    void show();
     // Keeps the window at least at the size it was first shown with.
     void FormResize();
     // "[ Help ]": topic 1 of the help file.

@@ -106,12 +106,12 @@ void JournalWriter::write(Job &job)
     case Job::Kind::Remove:
         record_.close();
         if (::unlink(QFile::encodeName(path_).constData()) != 0 && errno != ENOENT)
-            outcome = Result<void>::failure(QString::fromLocal8Bit(std::strerror(errno)));
+            outcome = Result<void>::failure(FailureKind::InputOutput, QString::fromLocal8Bit(std::strerror(errno)));
         break;
     }
     if (!outcome.ok() && !failing_) {
         failing_ = true;
-        emit failed(outcome.error());
+        emit failed(outcome.error().message);
     } else if (outcome.ok() && failing_ && job.kind == Job::Kind::Start) {
         failing_ = false;
         emit resumed();

@@ -322,8 +322,8 @@ bool writeAll(int fd, QByteArrayView bytes, int &error)
 Result<void> failure(const QString &what, int error)
 {
     if (what.isEmpty())
-        return Result<void>::failure(systemError(error));
-    return Result<void>::failure(QStringLiteral("%1: %2").arg(what, systemError(error)));
+        return Result<void>::failure(FailureKind::InputOutput, systemError(error));
+    return Result<void>::failure(FailureKind::InputOutput, QStringLiteral("%1: %2").arg(what, systemError(error)));
 }
 
 } // namespace

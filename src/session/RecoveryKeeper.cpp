@@ -132,7 +132,7 @@ void RecoveryKeeper::start()
         if (removed != 0 || added != 0)
             noteTextChange();
     });
-    connect(text, &QTextDocument::modificationChanged, this, [this](bool modified) {
+    connect(&document, &DocumentState::textModifiedChanged, this, [this](bool modified) {
         // Saved (or a new text begun): the record no longer holds anything
         // that is not on the disk, once the save's own sync is done.
         if (!modified)
@@ -159,7 +159,7 @@ void RecoveryKeeper::start()
 
 bool RecoveryKeeper::unsavedText() const
 {
-    return v.texte.document()->isModified() && !v.texte.document()->isEmpty();
+    return document.textModified() && !v.texte.document()->isEmpty();
 }
 
 void RecoveryKeeper::noteTextChange()

@@ -251,7 +251,7 @@ private slots:
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
         const Result<void> failed = replaceRecord(path, after, [step](Step s) { return s != step; });
         QVERIFY(!failed.ok());
-        QVERIFY(!failed.error().isEmpty());
+        QVERIFY(!failed.error().message.isEmpty());
         const QByteArray left = contentOf(path);
         QCOMPARE(left, step == Step::SyncFolder ? after : before);
         // The failure leaves no temporary file of its own behind.
