@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <fcntl.h>
@@ -128,10 +129,7 @@ void RecoveryKeeper::start()
     connect(writer_.get(), &JournalWriter::resumed, this, &RecoveryKeeper::showResumed);
 
     QTextDocument *text = v.texte.document();
-    connect(text, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (removed != 0 || added != 0)
-            noteTextChange();
-    });
+    connect(text, &QTextDocument::contentsChange, this, &RecoveryKeeper::noteEdit);
     connect(&document, &DocumentState::textModifiedChanged, this, [this](bool modified) {
         // Saved (or a new text begun): the record no longer holds anything
         // that is not on the disk, once the save's own sync is done.
@@ -168,6 +166,38 @@ void RecoveryKeeper::noteTextChange()
     scheduleFlush();
 }
 
+void RecoveryKeeper::noteEdit(int position, int removed, int added)
+{
+    if (removed == 0 && added == 0)
+        return;
+    if (started_ && !stopped_ && !restoring_ && hasRecord_ && !needsStart_) {
+        // The document counts the separator after its last line, which its
+        // text does not hold, in a change that reaches its end.
+        const qint64 excess = qint64(position) + removed - length_;
+        if (excess > 0) {
+            removed -= int(excess);
+            added -= int(excess);
+        }
+        const qint64 plainLength = qint64(v.texte.document()->characterCount()) - 1;
+        if (removed < 0 || added < 0 || added > kLargestEntry || length_ - removed + added != plainLength) {
+            // A large change (a paste, a change of format over the whole
+            // text) or one that does not add up: the next write is a whole
+            // record, made on the writing thread.
+            needsStart_ = true;
+            pending_.clear();
+        } else {
+            QTextCursor cursor(v.texte.document());
+            cursor.setPosition(position);
+            cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+            // Lines as the text holds them.
+            const QString inserted = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+            pending_.append(recoveryjournal::encodeEdit(position, removed, inserted, now()));
+            length_ = plainLength;
+        }
+    }
+    noteTextChange();
+}
+
 void RecoveryKeeper::noteLayoutChange()
 {
     layoutDirty_ = true;
@@ -198,25 +228,16 @@ void RecoveryKeeper::flush(bool wait)
             removeOwnRecord();
         textDirty_ = layoutDirty_ = false;
     } else {
-        const TextSnapshot text = v.texte.snapshot();
-        const qint64 weight = qMax(kLeastCompaction, qint64(text.length()) * 2);
+        const qint64 weight = qMax(kLeastCompaction, length_ * 2);
         if (!hasRecord_ || needsStart_ || appended_ > weight) {
-            startRecord(text, textChanged, layoutChanged);
+            startRecord(v.texte.snapshot(), textChanged, layoutChanged);
         } else {
             const qint64 time = now();
-            if (textDirty_) {
-                qsizetype prefix = 0;
-                qsizetype suffix = 0;
-                TextSnapshot::commonEnds(written_, text, prefix, suffix);
-                const qsizetype removed = written_.length() - prefix - suffix;
-                const qsizetype added = text.length() - prefix - suffix;
-                if (removed > 0 || added > 0) {
-                    QByteArray entry = recoveryjournal::encodeEdit(prefix, removed, text.sliced(prefix, added), time);
-                    appended_ += entry.size();
-                    writer_->appendEntry(std::move(entry));
-                }
-                written_ = text;
+            for (QByteArray &entry : pending_) {
+                appended_ += entry.size();
+                writer_->appendEntry(std::move(entry));
             }
+            pending_.clear();
             if (textChanged != recordTextChanged_) {
                 writer_->appendEntry(recoveryjournal::encodeTextChanged(textChanged, time));
                 recordTextChanged_ = textChanged;
@@ -251,7 +272,8 @@ void RecoveryKeeper::startRecord(const TextSnapshot &text, bool textChanged, boo
     state.time = header.time;
     // The text is joined into one on the writing thread.
     writer_->startRecord(header, state, [text] { return text.toString(); });
-    written_ = text;
+    length_ = text.length();
+    pending_.clear();
     hasRecord_ = true;
     needsStart_ = false;
     textDirty_ = layoutDirty_ = false;
@@ -264,7 +286,7 @@ void RecoveryKeeper::removeOwnRecord()
 {
     writer_->removeRecord();
     hasRecord_ = false;
-    written_ = TextSnapshot();
+    pending_.clear();
     appended_ = 0;
 }
 

@@ -4,7 +4,8 @@
 #include "core/RecoveryJournal.h"
 #include "window/TextMirror.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -51,6 +52,8 @@ public:
     static constexpr int kQuietTime = 250;   // ms after the last change
     static constexpr int kLongestWait = 1000; // ms after the first change not yet written
     static constexpr int kRetryTime = 2000;   // ms between tries while the journal cannot be written
+    // An edit inserting more characters than this is kept by a whole record.
+    static constexpr int kLargestEntry = 64 * 1024;
 
     RecoveryKeeper(const RecoveryView &view, DocumentState &document, KeyboardState &keyboard,
                    DocumentFiles &documents, KeyboardLayouts &layouts, QObject *parent = nullptr);
@@ -95,6 +98,9 @@ private:
         bool text = false;   // holds unsaved text
         bool layout = false; // holds a changed layout
     };
+    // The document's own report of an edit: what it replaced, taken at
+    // once as an entry (a key click reads the few characters it inserted).
+    void noteEdit(int position, int removed, int added);
     void noteTextChange();
     void scheduleFlush();
     void startRecord(const TextSnapshot &text, bool textChanged, bool layoutChanged);
@@ -131,6 +137,7 @@ private:
     bool failing_ = false;
     bool recordTextChanged_ = false;
     bool recordLayoutChanged_ = false;
-    TextSnapshot written_; // the text as the record holds it
-    qint64 appended_ = 0;  // bytes of entries since the record was started
+    qint64 length_ = 0;        // of the text as the record and the pending entries make it
+    QList<QByteArray> pending_; // entries not yet handed to the writer
+    qint64 appended_ = 0;      // bytes of entries since the record was started
 };

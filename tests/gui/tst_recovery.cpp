@@ -24,6 +24,7 @@
 #include <QTextCursor>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -179,6 +180,57 @@ private slots:
         QTRY_COMPARE(runs.records().size(), 0);
     }
 
+    // Every kind of edit lands in the record as the text area holds it:
+    // keys at the start, in the middle and at the end, line breaks made and
+    // removed, a selection replaced, a large paste, the whole text replaced.
+    void recordFollowsEveryEdit()
+    {
+        Runs runs;
+        const QString document = runs.path(u"lines.txt"_s);
+        QVERIFY(writeFile(document, "one\ntwo\nthree\nfour\n"));
+        auto f = runs.start({document});
+        QVERIFY(f->show());
+        TextArea &texte = f->texte();
+        texte.setFocus();
+        const auto at = [&texte](int position) {
+            QTextCursor cursor = texte.textCursor();
+            cursor.setPosition(position);
+            texte.setTextCursor(cursor);
+        };
+        const auto recorded = [&f] {
+            f->app->recovery().flush(true);
+            QFile file(f->app->recovery().recordPath());
+            return file.open(QIODevice::ReadOnly) ? recoveryjournal::read(file.readAll()).state.text
+                                                  : u"(no record)"_s;
+        };
+        const std::function<void()> edits[] = {
+            [&] { at(0); QTest::keyClicks(&texte, u"zero "_s); },
+            [&] { at(9); QTest::keyClick(&texte, Qt::Key_Return); },
+            [&] { at(10); QTest::keyClick(&texte, Qt::Key_Backspace); QTest::keyClick(&texte, Qt::Key_Backspace); },
+            [&] {
+                texte.moveCursor(QTextCursor::End);
+                QTest::keyClicks(&texte, u"five "_s);
+                texte.replaceSelection(u"\u00e9\u00a0\u2028x\U0001F600"_s);
+            },
+            [&] {
+                QTextCursor cursor = texte.textCursor();
+                cursor.setPosition(2);
+                cursor.setPosition(12, QTextCursor::KeepAnchor);
+                texte.setTextCursor(cursor);
+                QTest::keyClicks(&texte, u"Q"_s);
+            },
+            [&] { at(3); texte.replaceSelection(QString(70000, u'p') + u"\nend of paste\n"_s); },
+            [&] { texte.replaceAllAsOneEdit(u"all new\ntext"_s); },
+            [&] { QTest::keyClick(&texte, Qt::Key_Z, Qt::ControlModifier); },
+        };
+        int step = 0;
+        for (const auto &edit : edits) {
+            edit();
+            QVERIFY2(recorded() == textOf(*f), qPrintable(u"after edit %1"_s.arg(step)));
+            ++step;
+        }
+    }
+
     void layoutComesBack()
     {
         Runs runs;
@@ -279,6 +331,8 @@ private slots:
         {
             auto f = runs.start();
             QVERIFY(f->show());
+            // The record's start, then one entry per key: the last one
+            // gets damaged.
             type(*f, u"whole"_s);
             f->app->recovery().flush(true);
             type(*f, u" and damaged"_s);
@@ -293,9 +347,9 @@ private slots:
         QVERIFY(g->show());
         QCOMPARE(g->fakes.messages.shown.size(), 1);
         QVERIFY2(g->fakes.messages.shown.first().text.endsWith(
-                     u"New text, 5 characters (the last changes were damaged on the disk and are left out)"_s),
+                     u"New text, 16 characters (the last changes were damaged on the disk and are left out)"_s),
                  qPrintable(g->fakes.messages.shown.first().text));
-        QCOMPARE(textOf(*g), u"whole"_s);
+        QCOMPARE(textOf(*g), u"whole and damage"_s);
     }
 
     // A program still running keeps its record: another start offers it
