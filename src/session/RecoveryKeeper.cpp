@@ -22,6 +22,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -122,8 +124,7 @@ void RecoveryKeeper::start()
     started_ = true;
     // The lock first, so no other program ever takes this one's record for
     // one left behind.
-    if (recoveryjournal::makePrivateFolder(folder_).ok())
-        lockFd_ = takeLock(QDir(folder_).filePath(id_ + QLatin1String(recoveryjournal::kLockSuffix)));
+    takeOwnLock();
     writer_ = std::make_unique<JournalWriter>(recordPath());
     connect(writer_.get(), &JournalWriter::failed, this, &RecoveryKeeper::showFailure);
     connect(writer_.get(), &JournalWriter::resumed, this, &RecoveryKeeper::showResumed);
@@ -255,8 +256,33 @@ void RecoveryKeeper::flush(bool wait)
         writer_->waitUntilWritten();
 }
 
+bool RecoveryKeeper::takeOwnLock()
+{
+    if (lockFd_ >= 0)
+        return true;
+    const Result<void> made = recoveryjournal::makePrivateFolder(folder_);
+    if (made.ok())
+        lockFd_ = takeLock(QDir(folder_).filePath(id_ + QLatin1String(recoveryjournal::kLockSuffix)));
+    return lockFd_ >= 0;
+}
+
 void RecoveryKeeper::startRecord(const TextSnapshot &text, bool textChanged, bool layoutChanged)
 {
+    // Without its lock, a record would look left behind to another
+    // program: none is written until the lock can be taken.
+    if (!takeOwnLock()) {
+        const int error = errno;
+        lockFailing_ = true;
+        showFailure(QString::fromLocal8Bit(std::strerror(error)));
+        hasRecord_ = false;
+        needsStart_ = true;
+        return;
+    }
+    // The writer tells again if the record itself fails.
+    if (lockFailing_) {
+        lockFailing_ = false;
+        showResumed();
+    }
     recoveryjournal::Header header;
     header.documentPath = document.currentDocumentPath();
     header.formatted = !header.documentPath.isEmpty() && filekind::isFormattedDocument(header.documentPath);

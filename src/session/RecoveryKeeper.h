@@ -103,6 +103,9 @@ private:
     void noteEdit(int position, int removed, int added);
     void noteTextChange();
     void scheduleFlush();
+    // Takes this program's lock when it does not hold it yet (the folder
+    // could not be made at the start); false when it still cannot.
+    bool takeOwnLock();
     void startRecord(const TextSnapshot &text, bool textChanged, bool layoutChanged);
     void removeOwnRecord();
     void showFailure(const QString &reason);
@@ -135,6 +138,7 @@ private:
     bool textDirty_ = false;
     bool layoutDirty_ = false;
     bool failing_ = false;
+    bool lockFailing_ = false; // the folder could not be written for the lock
     bool recordTextChanged_ = false;
     bool recordLayoutChanged_ = false;
     qint64 length_ = 0;        // of the text as the record and the pending entries make it
