@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = fuzzinput::bytes(data, size);
     const Reading reading = read(bytes);
     FUZZ_CHECK(reading.wholeBytes <= bytes.size());
-    FUZZ_CHECK(reading.usable() || (reading.entries == 0 && reading.state == State()));
+    FUZZ_CHECK(reading.usable() || (reading.entries == 0 && reading.state == State() && reading.header == Header()));
     if (!reading.usable())
         return 0;
     FUZZ_CHECK((reading.status == Status::Whole) == (reading.wholeBytes == bytes.size()));

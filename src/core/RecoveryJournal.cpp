@@ -414,13 +414,16 @@ Reading read(QByteArrayView bytes)
     const std::optional<Frame> header = frameAt(bytes, at);
     if (!header || header->kind != HeaderFrame || !readHeader(header->payload, reading.header)) {
         reading.status = Status::DamagedStart;
+        reading.header = {};
         return reading;
     }
     at += kFrameOverhead + header->payload.size();
     const std::optional<Frame> snapshot = frameAt(bytes, at);
     if (!snapshot || snapshot->kind != SnapshotFrame || !readSnapshot(snapshot->payload, reading.state)) {
+        // Nothing half-read is handed on.
         reading.status = Status::DamagedStart;
         reading.header = {};
+        reading.state = {};
         return reading;
     }
     at += kFrameOverhead + snapshot->payload.size();
