@@ -15,6 +15,7 @@ class FindCharacters;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
+class LanguageChooser;
 class PaletteCommand;
 class RecentCharacters;
 class RecoveryKeeper;
@@ -62,6 +63,8 @@ public:
     FindCharacters &find() { return *find_; }
     // The recovery journal of the unsaved text and layout.
     RecoveryKeeper &recovery() { return *recovery_; }
+    // "Keyboard for a language...": a ready layout chosen by its language.
+    LanguageChooser &languages() { return *languages_; }
     // What the program remembers for itself, in the state file.
     StateStore &state() { return *state_; }
     // The characters the user pinned, in their order; changes are
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<KeyboardNavigation> navigation_;
     std::unique_ptr<PaletteCommand> palette_;
     std::unique_ptr<FindCharacters> find_;
+    std::unique_ptr<LanguageChooser> languages_;
     std::unique_ptr<Startup> startup_;
     // Last, so that it goes first and writes what the others still hold.
     std::unique_ptr<RecoveryKeeper> recovery_;

@@ -91,6 +91,19 @@ public:
     // Puts captions kept by the journal back on the keys they name, as the
     // layout at `path` changed and not saved.
     void restoreKeyCaptions(const QList<layoutfile::KeyCaption> &captions, const QString &path);
+    // A changed layout is offered for saving, as closing the window offers
+    // it: true when the layout may be replaced (saved, or the user said No),
+    // false when a save the user asked for did not happen.
+    bool offerToSaveChanges();
+    // A ready layout chosen by its language, loaded as "Load..." loads a
+    // file, after the changed layout was offered for saving. True when it
+    // was loaded.
+    bool loadReadyLayout(const QString &path);
+    // A layout made for the moment (the letters of several languages on one
+    // keyboard): written as a file of its own, `baseName` plus the
+    // extension, in the folder of the layout dialogs (a new name when a
+    // different file has that one), then loaded as a ready layout is.
+    bool loadMadeLayout(const QString &baseName, const layoutfile::Layout &layout);
 
 private:
     LayoutsView v;
