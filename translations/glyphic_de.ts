@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>Ungespeicherte Arbeit ist nicht geschützt</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>GLYPHIC kann sein Wiederherstellungsjournal in %1 nicht schreiben: %2<byte value="xd"/>Sie können weiter tippen; speichern Sie Ihre Arbeit. GLYPHIC versucht es von selbst erneut.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>GLYPHIC wurde am %1 nicht ordnungsgemäß beendet. Den nicht gespeicherten Text wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Ja stellt den ersten hier wieder her; die anderen werden beim nächsten Start erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Neuer Text</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, 1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>eine geänderte Tastaturbelegung</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>die geänderte Tastaturbelegung %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(die letzten Änderungen wurden auf der Platte beschädigt und fehlen)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>

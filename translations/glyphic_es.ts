@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>El trabajo sin guardar no está protegido</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>GLYPHIC no puede escribir su diario de recuperación en %1: %2<byte value="xd"/>Puede seguir escribiendo; guarde su trabajo. GLYPHIC lo vuelve a intentar por sí solo.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>GLYPHIC no se cerró correctamente el %1. ¿Restaurar el texto que no se guardó?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Sí restaura el primero aquí; los demás se ofrecen de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Texto nuevo</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, 1 carácter</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, %2 caracteres</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>una distribución de teclado modificada</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>la distribución de teclado modificada %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(los últimos cambios se dañaron en el disco y se omiten)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>

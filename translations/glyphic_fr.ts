@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>Le travail non enregistré n&apos;est pas protégé</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>GLYPHIC ne peut pas écrire son journal de récupération dans %1 : %2<byte value="xd"/>La saisie continue ; enregistrez votre travail. GLYPHIC réessaie de lui-même.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>GLYPHIC ne s&apos;est pas fermé correctement le %1. Restaurer le texte qui n&apos;a pas été enregistré ?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Oui restaure le premier ici ; les autres sont proposés à nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, 1 caractère</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, %2 caractères</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>une disposition de clavier modifiée</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>la disposition de clavier modifiée %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(les dernières modifications ont été endommagées sur le disque et sont omises)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>

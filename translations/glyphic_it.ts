@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>Il lavoro non salvato non è protetto</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>GLYPHIC non può scrivere il suo giornale di recupero in %1: %2<byte value="xd"/>Si può continuare a scrivere; salvate il lavoro. GLYPHIC riprova da solo.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>GLYPHIC non si è chiuso correttamente il %1. Ripristinare il testo non salvato?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Sì ripristina il primo qui; gli altri vengono riproposti al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nuovo testo</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, 1 carattere</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, %2 caratteri</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>un layout di tastiera modificato</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>il layout di tastiera modificato %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(le ultime modifiche sono state danneggiate sul disco e sono omesse)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>

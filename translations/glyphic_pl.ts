@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>Niezapisana praca nie jest chroniona</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>GLYPHIC nie może zapisać dziennika odzyskiwania w %1: %2<byte value="xd"/>Można pisać dalej; zapisz swoją pracę. GLYPHIC sam spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>GLYPHIC nie został poprawnie zamknięty %1. Przywrócić niezapisany tekst?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Tak przywraca pierwszy tutaj; pozostałe zostaną zaproponowane przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Nowy tekst</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, liczba znaków: 1</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, liczba znaków: %2</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>zmieniony układ klawiatury</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>zmieniony układ klawiatury %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(ostatnie zmiany zostały uszkodzone na dysku i są pominięte)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>

@@ -747,6 +747,49 @@
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved work is not protected</source>
+        <translation>O trabalho não guardado não está protegido</translation>
+    </message>
+    <message>
+        <source>GLYPHIC cannot write its recovery journal in %1: %2<byte value="xd"/>Typing goes on; save your work. GLYPHIC tries again by itself.</source>
+        <translation>O GLYPHIC não consegue escrever o seu diário de recuperação em %1: %2<byte value="xd"/>Pode continuar a escrever; guarde o seu trabalho. O GLYPHIC tenta de novo por si.</translation>
+    </message>
+    <message>
+        <source>GLYPHIC did not close properly on %1. Restore the text that was not saved?</source>
+        <translation>O GLYPHIC não fechou corretamente em %1. Restaurar o texto que não foi guardado?</translation>
+    </message>
+    <message>
+        <source>Yes restores the first here; the others are offered again at the next start.</source>
+        <translation>Sim restaura o primeiro aqui; os outros são propostos de novo no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>New text</source>
+        <translation>Texto novo</translation>
+    </message>
+    <message>
+        <source>%1, 1 character</source>
+        <translation>%1, 1 carácter</translation>
+    </message>
+    <message>
+        <source>%1, %2 characters</source>
+        <translation>%1, %2 caracteres</translation>
+    </message>
+    <message>
+        <source>a changed keyboard layout</source>
+        <translation>uma disposição de teclado alterada</translation>
+    </message>
+    <message>
+        <source>the changed keyboard layout %1</source>
+        <translation>a disposição de teclado alterada %1</translation>
+    </message>
+    <message>
+        <source>(the last changes were damaged on the disk and are left out)</source>
+        <translation>(as últimas alterações foram danificadas no disco e ficam de fora)</translation>
+    </message>
+</context>
+<context>
     <name>SettingsAndQuit</name>
     <message>
         <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
