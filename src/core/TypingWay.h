@@ -12,6 +12,7 @@
 enum class TypingMethod {
     Accessibility, // inserted through the accessibility bus at the caret
     Keystrokes,    // simulated key presses (X11 only)
+    VirtualKeyboard, // key presses of a virtual keyboard (wlroots compositors)
     Clipboard,     // put on the clipboard for the user to paste
 };
 

@@ -162,6 +162,9 @@ void PaletteWindow::showWayInEffect()
     } else if (way->method() == TypingMethod::Accessibility) {
         text = application.isEmpty() ? tr("Keys type through the accessibility bus.")
                                      : tr("Keys type into %1 through the accessibility bus.").arg(application);
+    } else if (way->method() == TypingMethod::VirtualKeyboard) {
+        text = application.isEmpty() ? tr("Keys type through the compositor's virtual keyboard.")
+                                     : tr("Keys type into %1 through the compositor's virtual keyboard.").arg(application);
     } else {
         text = application.isEmpty() ? tr("Keys type with simulated key presses.")
                                      : tr("Keys type into %1 with simulated key presses.").arg(application);

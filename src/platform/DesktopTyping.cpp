@@ -4,9 +4,11 @@
 #include "platform/AccessibilityTyping.h"
 #include "platform/ClipboardTyping.h"
 #include "platform/KeystrokeTyping.h"
+#include "platform/VirtualKeyboardTyping.h"
 
 DesktopTyping::DesktopTyping(QObject *parent)
     : QObject(parent)
+    , virtualKeyboard_(new VirtualKeyboardTyping(this))
     , keystrokes_(new KeystrokeTyping(this))
 {
     // On X11 the window manager says which process has the focus; the
@@ -29,5 +31,5 @@ DesktopTyping::DesktopTyping(QObject *parent)
 
 QList<TypingWay *> DesktopTyping::ways() const
 {
-    return {accessibility_, keystrokes_, clipboard_};
+    return {virtualKeyboard_, accessibility_, keystrokes_, clipboard_};
 }

@@ -36,7 +36,9 @@ private slots:
         auto *waysHere = palette.findChild<QLabel *>(u"PaletteWaysHere"_s);
         QVERIFY(waysHere);
         QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, clipboard"_s);
-        QCOMPARE(waysHere->toolTip(), u"simulated keys: simulated keys work only on an X11 desktop"_s);
+        // weston offers no virtual keyboard.
+        QCOMPARE(waysHere->toolTip(), u"virtual keyboard: the Wayland compositor offers no virtual keyboard\n"
+                                      "simulated keys: simulated keys work only on an X11 desktop"_s);
 
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
