@@ -2,15 +2,14 @@
 #include "core/CommandLine.h"
 #include "app/GlyphicApp.h"
 #include "core/HelpFile.h"
+#include "core/StateFile.h"
 #include "platform/QtServices.h"
 #include "core/Translations.h"
-#include "window/TForm1en.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -121,6 +120,7 @@ int main(int argc, char *argv[])
     environment.settingsPath = settingsPath();
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
+    environment.stateDir = statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
     environment.installedHelpFile = helpFile();
     // The sample keyboard layouts lie beside a program run from its build
     // folder, and with the other data files of an installed one.
@@ -137,13 +137,6 @@ int main(int argc, char *argv[])
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
-    // The window's icon is the 64-pixel picture: window lists show it no
-    // larger, and decoding the 256-pixel one cost as much as a third of the
-    // window's making. Decoding even this one waits until the window has
-    // drawn its first frame; the desktop shows the icon a moment later.
-    QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
-    });
-    glyphic.window().show();
+    glyphic.show();
     return app.exec();
 }

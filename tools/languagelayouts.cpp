@@ -544,7 +544,7 @@ bool writeLayout(const QDir &folder, const QString &fileName, const QStringList 
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), bytes.value());
     if (!written) {
-        err() << fileName << ": " << written.error() << "\n";
+        err() << fileName << ": " << written.error().message << "\n";
         return false;
     }
     // What was written, row by row, for a look before committing.

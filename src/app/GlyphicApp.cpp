@@ -2,11 +2,8 @@
 #include "GlyphicApp.h"
 
 #include "app/MenuShortcutGuard.h"
-#include "app/SettingsAndQuit.h"
 #include "core/CharacterShelf.h"
-#include "core/Cp1252.h"
-#include "core/HelpFile.h"
-#include "core/SettingsRules.h"
+#include "core/StateStore.h"
 #include "find/FindCharacters.h"
 #include "document/DocumentFiles.h"
 #include "document/SaveRules.h"
@@ -18,6 +15,10 @@
 #include "input/KeyboardPages.h"
 #include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
+#include "session/SettingsAndQuit.h"
+#include "session/SettingsFile.h"
+#include "session/Startup.h"
+#include "session/StartupMessages.h"
 #include "support/TDonationEN.h"
 #include "window/KeyTables.h"
 #include "window/TForm1en.h"
@@ -28,7 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -52,28 +53,34 @@ QList<QPushButton *> bigKeysOf(const TForm1en &w)
 } // namespace
 
 GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &environment)
-    : window_(std::make_unique<TForm1en>(services, environment))
-    , favourites_(std::make_unique<FavouriteCharacters>())
-    , recent_(std::make_unique<RecentCharacters>())
+    : messages_(std::make_unique<StartupMessages>(services.messages))
+    , window_(std::make_unique<TForm1en>(
+          PlatformServices{*messages_, services.files, services.colours, services.help, services.shell}, environment))
+    , settingsFile_(std::make_unique<SettingsFile>(environment.settingsPath))
+    , state_(std::make_unique<StateStore>(environment.stateDir))
 {
     TForm1en &w = *window_;
     const PlatformServices &s = w.services();
+    // A box that finds no active window of the program opens over this one.
+    services.messages.setMainWindow(&w);
     // The main window is the donation window's parent, so a desktop that
     // places windows itself (a Wayland compositor) centres it on the window.
     donation_ = std::make_unique<TDonationEN>(s.messages, s.shell, TDonationEN::Addresses::configured(), &w);
     // The order in which the behaviour classes build on each other.
+    // Every change of the text is an edit, and its modified flag is the
+    // document state's; the save commands follow that state.
+    w.document.follow(*w.texte);
     saveRules_ = std::make_unique<SaveRules>(SaveCommandsView{*w.SauverSous1, *w.Sauver2}, w.document);
     appearance_ = std::make_unique<TextAppearance>(
         AppearanceView{*w.texte, *w.polices, *w.CheckBox1, *w.Taillst, *w.Alignement, *w.Ascenceurs, *w.Couleurfond,
                        *w.Couleurtexte, *w.ListBox1, *w.ListBox2, w.characterKeys(), s.colours, w.ColorDialog1},
-        *saveRules_);
-    textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
-                                                   *saveRules_);
+        w.document);
+    textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document);
     input_ = std::make_unique<CharacterInput>(
-        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, *recent_);
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, w.document, state_->recent());
     documents_ = std::make_unique<DocumentFiles>(
         DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
-        w.document, *appearance_, *saveRules_);
+        w.document, *appearance_);
     pages_ = std::make_unique<KeyboardPages>(
         PagesView{w.characterKeys(), bigKeysOf(w), *w.ListBox2, *w.UpDown1, *w.Mini});
     layouts_ = std::make_unique<KeyboardLayouts>(
@@ -83,32 +90,52 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     settings_ = std::make_unique<SettingsAndQuit>(
         SettingsView{w, *w.texte, *w.polices, *w.Taillst, *w.Couleurfond, *w.Couleurtexte, *w.Ascenceurs, *w.tables,
                      s.messages, w.environment()},
-        w.startup, w.keyboard, w.document, *documents_, *layouts_);
+        *settingsFile_, w.startup, w.keyboard, w.document, *documents_, *layouts_);
     navigation_ = std::make_unique<KeyboardNavigation>(
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
     find_ = std::make_unique<FindCharacters>(
-        w, *favourites_, *recent_, [input = input_.get()](const QString &character) { input->insertCharacter(character); },
+        FindView{w, *w.texte, *state_},
+        [input = input_.get()](const QString &character) { input->insertCharacter(character); },
         KeyboardLayouts::kMimeType);
     // The palette shows the favourites of the Find window, in their order.
-    const auto showFavourites = [palette = palette_.get(), favourites = favourites_.get()] {
+    const auto showFavourites = [palette = palette_.get(), favourites = &state_->favourites()] {
         QStringList characters;
         for (const char32_t c : favourites->characters())
             characters.append(QString::fromUcs4(&c, 1));
         palette->setFavourites(characters);
     };
-    QObject::connect(favourites_.get(), &FavouriteCharacters::changed, &w, showFavourites);
+    QObject::connect(&state_->favourites(), &FavouriteCharacters::changed, &w, showFavourites);
     showFavourites();
+    startup_ = std::make_unique<Startup>(
+        StartupView{w, *w.texte, *w.ListBox1, *w.ListBox2, *w.tables, w.environment(),
+                    [&w] { w.setCaptionSuffix(w.document.captionSuffix()); }},
+        QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settingsFile_, *settings_, *state_, *appearance_, *layouts_,
+        *pages_, *documents_);
     connectControls();
 }
 
 GlyphicApp::~GlyphicApp() = default;
 
+FavouriteCharacters &GlyphicApp::favourites()
+{
+    return state_->favourites();
+}
+
+RecentCharacters &GlyphicApp::recent()
+{
+    return state_->recent();
+}
+
 void GlyphicApp::connectControls()
 {
     TForm1en &w = *window_;
-    QObject::connect(&w, &TForm1en::firstShown, &w, [this] { FormShow(); });
+    // The start-up sequence: up to the document before the window is first
+    // mapped, the rest once it is on screen.
+    Startup *startup = startup_.get();
+    QObject::connect(&w, &TForm1en::firstShown, &w, [startup] { startup->FormShow(); });
+    QObject::connect(&w, &TForm1en::firstFrameDrawn, &w, [startup] { startup->windowOnScreen(); });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
     QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w,
@@ -142,8 +169,6 @@ void GlyphicApp::connectControls()
     QObject::connect(w.ListBox2, &QListWidget::itemDoubleClicked, &w, [this] { input_->ListBox2DblClick(); });
     QObject::connect(w.texte, &TextArea::keyReleased, &w,
                      [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
-    SaveRules *rules = saveRules_.get();
-    QObject::connect(w.texte, &TextArea::textChanged, &w, [rules] { rules->texteChange(); });
 
     // The text area's appearance. A control set by the user, or by a test
     // standing in for one, runs its handler; the program itself calls the
@@ -228,68 +253,16 @@ void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
         command();
 }
 
-void GlyphicApp::fillCharacterLists()
+void GlyphicApp::show()
 {
-    TForm1en &w = *window_;
-    QStringList characters;
-    characters.reserve(224);
-    for (int code = 32; code <= 255; ++code)
-        characters << QString(cp1252::toUnicode(static_cast<unsigned char>(code)));
-    for (QListWidget *list : std::initializer_list<QListWidget *>{w.ListBox1, w.ListBox2}) {
-        list->clear();
-        // Items that name their character to assistive tools when asked.
-        for (const QString &character : std::as_const(characters))
-            list->addItem(new CharacterListItem(character));
-    }
-}
-
-void GlyphicApp::FormShow()
-{
-    TForm1en &w = *window_;
-    settings_->ReadSettings();
-    // The favourites and recent characters, from the settings file's own
-    // section; the search data waits for the first "Find character...".
-    find_->readSettings();
-    w.startup.baseTitle = QString::fromLatin1(kTitle);
-    // An installed program keeps its help with its other data files.
-    w.startup.helpFile = helpfile::chosen(w.environment().programDir, w.environment().installedHelpFile);
-    w.startup.minimumHeight = w.height();
-    w.startup.minimumWidth = w.width();
-    w.setMinimumSize(w.startup.minimumWidth, w.startup.minimumHeight);
-
-    // The start-up size, kept within what the size spinner offers.
-    w.startup.startupFontSize = settingsrules::boundedFontSize(w.startup.startupFontSize);
-    appearance_->showSize(QString::number(w.startup.startupFontSize));
-    appearance_->applyPointSize(w.startup.startupFontSize);
-
-    w.texte->setFocus();
-    w.setCaptionSuffix(w.document.captionSuffix());
-    fillCharacterLists();
-
-    // The last keyboard layout brings its own font and size; a stored path
-    // whose file is gone is passed over and kept for the next run. A layout
-    // that cannot be read leaves Arial; without a layout the stored font
-    // applies, or Arial where it is not installed.
-    const QString layoutPath = w.keyboard.currentKeyboardPath();
-    if (!layoutPath.isEmpty() && QFileInfo::exists(layoutPath)) {
-        if (!layouts_->LoadKeyboardFile(layoutPath))
-            appearance_->selectFontByName(QStringLiteral("Arial"), TextAppearance::MissingFont::Arial);
-    } else {
-        appearance_->selectFontByName(w.startup.startupFontName, TextAppearance::MissingFont::Arial);
-    }
-    pages_->FillAllCharactersPage();
-
-    settings_->applyStoredGeometry();
-    w.tables->update();
-    pages_->selectBigSizeItem(65); // "a"
-    pages_->ListBox2Click();
-    appearance_->AscenceursChange();
-
-    // The document named on the command line loads last, so its font, size
-    // and direction win over the settings and the keyboard layout.
-    const QStringList &arguments = w.environment().arguments;
-    if (!arguments.isEmpty() && !arguments.first().isEmpty())
-        documents_->Charger1Click();
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making. Decoding even this one waits until the window has
+    // drawn its first frame; the desktop shows the icon a moment later.
+    QObject::connect(window_.get(), &TForm1en::firstFrameDrawn, window_.get(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
+    window_->show();
 }
 
 void GlyphicApp::FormResize()

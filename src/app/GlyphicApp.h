@@ -20,14 +20,19 @@ class RecentCharacters;
 class TDonationEN;
 class SaveRules;
 class SettingsAndQuit;
+class SettingsFile;
+class Startup;
+class StartupMessages;
+class StateStore;
 class TForm1en;
 class TextAppearance;
 class TextAreaCommands;
 
 // The composition: makes the main window and the behaviour of each
 // subsystem, hands each behaviour a view of exactly the controls it uses,
-// connects the controls to their handlers, and runs the start-up sequence
-// when the window is first shown. The one place that knows the whole window.
+// and connects the controls to their handlers, the window's first show to
+// the start-up sequence among them. The one place that knows the whole
+// window.
 class GlyphicApp
 {
     Q_DECLARE_TR_FUNCTIONS(GlyphicApp)
@@ -48,16 +53,22 @@ public:
     KeyboardPages &pages() { return *pages_; }
     KeyboardLayouts &layouts() { return *layouts_; }
     SettingsAndQuit &settings() { return *settings_; }
+    // The settings file glyphic.ini, held for the whole program.
+    SettingsFile &settingsFile() { return *settingsFile_; }
+    Startup &startup() { return *startup_; }
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
     FindCharacters &find() { return *find_; }
-    // The characters the user pinned, in their order, kept in the settings
-    // file's Find section; changes are signalled (for the palette too).
-    FavouriteCharacters &favourites() { return *favourites_; }
-    RecentCharacters &recent() { return *recent_; }
+    // What the program remembers for itself, in the state file.
+    StateStore &state() { return *state_; }
+    // The characters the user pinned, in their order; changes are
+    // signalled (for the palette too).
+    FavouriteCharacters &favourites();
+    RecentCharacters &recent();
 
-    // The start-up sequence, run once, before the window is first mapped.
-    void FormShow();
+    // Shows the main window, which runs the start-up sequence; the
+    // program's icon follows the first frame.
+    void show();
     // Keeps the window at least at the size it was first shown with.
     void FormResize();
     // "[ Help ]": topic 1 of the help file.
@@ -67,14 +78,18 @@ public:
 
 private:
     void connectControls();
-    void fillCharacterLists();
     // Runs `command` at once, or, while an assistive tool is active, once
     // the call that started it has returned.
     void afterAssistiveCall(const std::function<void()> &command);
 
+    // Holds the start-up's notices until the window is on screen; every
+    // behaviour's boxes go through it.
+    std::unique_ptr<StartupMessages> messages_;
     std::unique_ptr<TForm1en> window_;
-    std::unique_ptr<FavouriteCharacters> favourites_;
-    std::unique_ptr<RecentCharacters> recent_;
+    std::unique_ptr<SettingsFile> settingsFile_;
+    // Before the behaviours that feed it, so that it goes after them and
+    // writes what they left.
+    std::unique_ptr<StateStore> state_;
     std::unique_ptr<TDonationEN> donation_;
     std::unique_ptr<SaveRules> saveRules_;
     std::unique_ptr<TextAppearance> appearance_;
@@ -87,4 +102,5 @@ private:
     std::unique_ptr<KeyboardNavigation> navigation_;
     std::unique_ptr<PaletteCommand> palette_;
     std::unique_ptr<FindCharacters> find_;
+    std::unique_ptr<Startup> startup_;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterShelf.h"
 
-#include "core/ProfileFile.h"
-
 #include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace charactershelf {
 namespace {
@@ -17,6 +17,11 @@ bool isCharacter(char32_t character)
 }
 
 } // namespace
+
+bool same(const QList<char32_t> &one, const QList<char32_t> &other)
+{
+    return std::equal(one.begin(), one.end(), other.begin(), other.end());
+}
 
 QString toText(const QList<char32_t> &characters)
 {
@@ -39,8 +44,6 @@ QList<char32_t> fromText(QStringView text)
 }
 
 } // namespace charactershelf
-
-using namespace charactershelf;
 
 bool FavouriteCharacters::pin(char32_t character)
 {
@@ -65,19 +68,13 @@ void FavouriteCharacters::toggle(char32_t character)
         pin(character);
 }
 
-void FavouriteCharacters::read(const ProfileFile &profile)
+void FavouriteCharacters::setCharacters(const QList<char32_t> &characters)
 {
-    QList<char32_t> read = fromText(profile.readString(kSection, kFavouritesKey, QString()));
-    read = read.mid(0, kMaximum);
-    if (read != characters_) {
-        characters_ = read;
+    const QList<char32_t> kept = characters.mid(0, kMaximum);
+    if (!charactershelf::same(kept, characters_)) {
+        characters_ = kept;
         emit changed();
     }
-}
-
-void FavouriteCharacters::write(ProfileFile &profile) const
-{
-    profile.writeString(kSection, kFavouritesKey, toText(characters_));
 }
 
 void RecentCharacters::note(char32_t character)
@@ -91,17 +88,11 @@ void RecentCharacters::note(char32_t character)
     emit changed();
 }
 
-void RecentCharacters::read(const ProfileFile &profile)
+void RecentCharacters::setCharacters(const QList<char32_t> &characters)
 {
-    QList<char32_t> read = fromText(profile.readString(kSection, kRecentKey, QString()));
-    read = read.mid(0, kMaximum);
-    if (read != characters_) {
-        characters_ = read;
+    const QList<char32_t> kept = characters.mid(0, kMaximum);
+    if (!charactershelf::same(kept, characters_)) {
+        characters_ = kept;
         emit changed();
     }
-}
-
-void RecentCharacters::write(ProfileFile &profile) const
-{
-    profile.writeString(kSection, kRecentKey, toText(characters_));
 }

@@ -6,23 +6,27 @@
 #include <QString>
 #include <QStringView>
 
-class ProfileFile;
-
 // The characters a user keeps at hand: the favourites they pin, and the
-// characters they inserted last. Both live in the settings file's own
-// section, "Find", beside the keys of "params" and never among them.
+// characters they inserted last. Both are kept in the state file
+// (StateStore), under these names in its "Find" section; older versions
+// kept them under the same names in glyphic.ini.
 namespace charactershelf {
 
 inline constexpr char16_t kSection[] = u"Find";
 inline constexpr char16_t kFavouritesKey[] = u"favourites";
 inline constexpr char16_t kRecentKey[] = u"recent";
 
-// A list of characters as the settings file holds it: code points in
+// A list of characters as a file holds it: code points in
 // hexadecimal, separated by blanks ("E4 142 1F600"), so that no character
 // (a line break, a blank) can break the line. Reading skips anything that
 // is no character.
 QString toText(const QList<char32_t> &characters);
 QList<char32_t> fromText(QStringView text);
+
+// Whether two lists hold the same characters in the same order. QList's
+// own == hands a null pointer to memcmp for an empty list that never held
+// anything (Qt 6.4), which the sanitizers rightly refuse.
+bool same(const QList<char32_t> &one, const QList<char32_t> &other);
 
 } // namespace charactershelf
 
@@ -42,9 +46,8 @@ public:
     bool pin(char32_t character);
     void unpin(char32_t character);
     void toggle(char32_t character);
-
-    void read(const ProfileFile &profile);
-    void write(ProfileFile &profile) const;
+    // The whole list at once, as read from a file (at most kMaximum kept).
+    void setCharacters(const QList<char32_t> &characters);
 
 signals:
     void changed();
@@ -65,9 +68,8 @@ public:
     const QList<char32_t> &characters() const { return characters_; }
     // An insertion: the character moves to the front.
     void note(char32_t character);
-
-    void read(const ProfileFile &profile);
-    void write(ProfileFile &profile) const;
+    // The whole list at once, as read from a file (at most kMaximum kept).
+    void setCharacters(const QList<char32_t> &characters);
 
 signals:
     void changed();

@@ -4,8 +4,7 @@
 #include "FindWindow.h"
 #include "core/CharacterSearch.h"
 #include "core/CharacterShelf.h"
-#include "core/ProfileFile.h"
-#include "window/TForm1en.h"
+#include "core/StateStore.h"
 #include "window/TextArea.h"
 
 #include <QGuiApplication>
@@ -14,35 +13,19 @@
 #include <QScreen>
 #include <QThread>
 
-using charactershelf::kSection;
-
-namespace {
-
-constexpr char16_t kLeft[] = u"left";
-constexpr char16_t kTop[] = u"top";
-constexpr char16_t kWidth[] = u"width";
-constexpr char16_t kHeight[] = u"height";
-
-} // namespace
-
-FindCharacters::FindCharacters(TForm1en &window, FavouriteCharacters &favouriteCharacters,
-                               RecentCharacters &recentCharacters, std::function<void(const QString &)> insertCharacter,
+FindCharacters::FindCharacters(const FindView &view, std::function<void(const QString &)> insertCharacter,
                                const QString &characterMimeType)
-    : w(window)
-    , favourites(favouriteCharacters)
-    , recent(recentCharacters)
+    : v(view)
     , insert(std::move(insertCharacter))
     , mimeType(characterMimeType)
 {
-    recentWrite_.setSingleShot(true);
-    recentWrite_.setInterval(1000);
-    QObject::connect(&recentWrite_, &QTimer::timeout, &context_, [this] { writeSection(false); });
-    QObject::connect(&recent, &RecentCharacters::changed, &context_, [this] {
-        recentWrite_.start();
+    const RecentCharacters &recent = v.state.recent();
+    QObject::connect(&recent, &RecentCharacters::changed, &context_, [this, &recent] {
         if (window_)
             window_->showRecent(recent.characters());
     });
-    QObject::connect(&favourites, &FavouriteCharacters::changed, &context_, [this] {
+    const FavouriteCharacters &favourites = v.state.favourites();
+    QObject::connect(&favourites, &FavouriteCharacters::changed, &context_, [this, &favourites] {
         if (window_) {
             window_->showFavourites(favourites.characters());
             window_->setPinned(favourites.characters());
@@ -56,9 +39,9 @@ FindCharacters::~FindCharacters()
         indexing_->wait();
         delete indexing_;
     }
-    // Insertions not yet written, and the window's place.
-    if (recentWrite_.isActive() || window_)
-        writeSection(window_ && window_->isVisible());
+    // The place of a window still open when the program ends.
+    if (window_ && window_->isVisible())
+        keepGeometry();
 }
 
 FindWindow *FindCharacters::findWindow() const
@@ -71,56 +54,32 @@ QString FindCharacters::interfaceLanguage()
     return QLocale::languageToCode(QLocale().language(), QLocale::ISO639Part1);
 }
 
-void FindCharacters::readSettings()
+void FindCharacters::keepGeometry()
 {
-    const ProfileFile profile = ProfileFile::load(w.environment().settingsPath);
-    favourites.read(profile);
-    recent.read(profile);
-}
-
-void FindCharacters::writeSection(bool geometry)
-{
-    recentWrite_.stop();
-    const QString path = w.environment().settingsPath;
-    ProfileFile profile = ProfileFile::load(path);
-    if (!profile.loadError().isEmpty())
-        return; // never replace a file we could not read
-    favourites.write(profile);
-    recent.write(profile);
-    if (geometry && window_) {
-        const QRect frame = window_->geometry();
-        profile.writeInteger(kSection, kLeft, frame.left());
-        profile.writeInteger(kSection, kTop, frame.top());
-        profile.writeInteger(kSection, kWidth, frame.width());
-        profile.writeInteger(kSection, kHeight, frame.height());
-    }
-    // A settings file that cannot be written is reported when the main
-    // window closes; these lists are written again then.
-    profile.save(path);
+    v.state.setFindWindowGeometry(window_->geometry());
 }
 
 void FindCharacters::FindCharacterClick()
 {
     if (!window_) {
-        window_ = new FindWindow(mimeType, &w);
+        window_ = new FindWindow(mimeType, &v.window);
         FindWindow *find = window_;
         QObject::connect(find, &FindWindow::queryChanged, find, [this] { search(); });
         QObject::connect(find, &FindWindow::chosen, find, [this](char32_t character) { choose(character); });
         QObject::connect(find, &FindWindow::pinToggled, find, [this](char32_t character) { togglePin(character); });
         QObject::connect(find, &FindWindow::closed, find, [this] { windowClosed(); });
-        find->showFavourites(favourites.characters());
-        find->showRecent(recent.characters());
-        find->setPinned(favourites.characters());
+        const QList<char32_t> &favourites = v.state.favourites().characters();
+        find->showFavourites(favourites);
+        find->showRecent(v.state.recent().characters());
+        find->setPinned(favourites);
 
         // The place and size it had, when they still fit on a screen.
-        const ProfileFile profile = ProfileFile::load(w.environment().settingsPath);
-        const QRect stored(profile.readInteger(kSection, kLeft, -1), profile.readInteger(kSection, kTop, -1),
-                           profile.readInteger(kSection, kWidth, 0), profile.readInteger(kSection, kHeight, 0));
+        const QRect stored = v.state.findWindowGeometry();
         const QScreen *screen = QGuiApplication::screenAt(stored.topLeft());
         if (stored.width() >= 200 && stored.height() >= 150 && screen && screen->geometry().contains(stored.topLeft()))
             find->setGeometry(stored);
         else // the first time: over the middle of the main window
-            find->move(w.geometry().center() - find->rect().center());
+            find->move(v.window.geometry().center() - find->rect().center());
     }
     startIndex();
     window_->show();
@@ -187,14 +146,13 @@ void FindCharacters::choose(char32_t character)
 
 void FindCharacters::togglePin(char32_t character)
 {
-    favourites.toggle(character);
-    writeSection(false);
+    v.state.favourites().toggle(character);
 }
 
 void FindCharacters::windowClosed()
 {
-    writeSection(true);
+    keepGeometry();
     // Back to the text, where the user was before.
-    w.activateWindow();
-    w.texte->setFocus(Qt::OtherFocusReason);
+    v.window.activateWindow();
+    v.texte.setFocus(Qt::OtherFocusReason);
 }

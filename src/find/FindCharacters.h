@@ -4,25 +4,33 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
-class FavouriteCharacters;
 class FindWindow;
 class QThread;
-class RecentCharacters;
-class TForm1en;
+class QWidget;
+class StateStore;
+class TextArea;
 
 namespace charactersearch {
 class CharacterIndex;
 }
 
+// What the Find window stands on: the main window (its parent, and where
+// the user goes back to), the text, and the state that keeps the favourites,
+// the recent characters and the window's place.
+struct FindView {
+    QWidget &window;
+    TextArea &texte;
+    StateStore &state;
+};
+
 // "Find character...": a window that finds any character by what the user
 // calls it and inserts it as a key click would; it shows the favourites
 // and the characters inserted last, and keeps them, with its own place and
-// size, in the settings file's "Find" section.
+// size, in the program's state (never in the settings file).
 //
 // Nothing of it is made or read before the user first asks for it: the
 // window on the first "Find character...", the names in the background
@@ -31,8 +39,7 @@ class FindCharacters
 {
 public:
     // `insert` is the insertion of a key click, for one character.
-    FindCharacters(TForm1en &window, FavouriteCharacters &favourites, RecentCharacters &recent,
-                   std::function<void(const QString &)> insert, const QString &mimeType);
+    FindCharacters(const FindView &view, std::function<void(const QString &)> insert, const QString &mimeType);
     ~FindCharacters();
 
     // "Find character..." (Ctrl+F): shows the window, or brings it forward,
@@ -41,9 +48,6 @@ public:
 
     // The window, once it has been opened.
     FindWindow *findWindow() const;
-
-    // Reads the favourites and the recent characters from the settings file.
-    void readSettings();
 
     // The language whose names are searched besides English: the
     // interface's (QLocale's default), as an ISO 639-1 code.
@@ -58,16 +62,13 @@ private:
     void togglePin(char32_t character);
     void windowClosed();
     void startIndex();
-    void writeSection(bool geometry);
+    void keepGeometry();
 
-    TForm1en &w;
-    FavouriteCharacters &favourites;
-    RecentCharacters &recent;
+    FindView v;
     std::function<void(const QString &)> insert;
     QString mimeType;
     QPointer<FindWindow> window_;
     std::shared_ptr<const charactersearch::CharacterIndex> index_;
     QThread *indexing_ = nullptr;
-    QTimer recentWrite_; // coalesces the writes of a burst of insertions
     QObject context_;    // what the connections live as long as
 };

@@ -59,15 +59,22 @@ public:
     void ListBox1StartDrag();
     // What that drag carries; keeps the character in draggedCharacter.
     QMimeData *characterDragData();
+    // The character a drag from the side list carries, while it travels;
+    // empty when none does.
+    const QString &draggedCharacter() const { return draggedCharacter_; }
     // Whether a layout key takes what is dragged over it.
     bool tchADragOver(const QMimeData *data) const;
     // A character dropped on a layout key becomes its caption.
     void tchADragDrop(QPushButton *key, const QMimeData *data);
 
-    // Reads a layout file and applies its font, size and captions. Fails
-    // when the file could not be read; the user has been told the message
-    // the failure carries.
-    Result<void> LoadKeyboardFile(const QString &path);
+    // Reads a layout file and applies its font, size and captions; tells
+    // the user why when it cannot. True when it was applied.
+    bool LoadKeyboardFile(const QString &path);
+    // The same without a word to the user: why the file could not be
+    // applied comes back with the message to show. Either way the keyboard
+    // counts as unchanged; a file that was not applied is no longer the
+    // current layout.
+    Result<void> applyKeyboardFile(const QString &path);
     // "Load...": a layout chosen in the open dialog.
     void ChargeClavierClick();
     // "Save...": the layout written under a name chosen in the save dialog.
@@ -82,4 +89,5 @@ private:
     KeyboardState &keyboard;
     DocumentState &document;
     TextAppearance &appearance;
+    QString draggedCharacter_;
 };

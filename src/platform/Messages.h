@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -25,4 +26,15 @@ public:
     // The plain box with the application title and one OK button, used for
     // errors and notices.
     void notify(const QString &text) { ask(MessageKind::Plain, text, MessageButtons::Ok); }
+
+    // The window a box opens over: the program's active window, else the
+    // main window while it is on screen. Without one a box opens alone,
+    // away from the window it is about: the desktop may not yet have made
+    // the main window active when the start-up's notices come, and a file
+    // dropped from another program leaves that program active.
+    QWidget *parentWindow() const;
+    void setMainWindow(QWidget *window);
+
+private:
+    QPointer<QWidget> mainWindow_;
 };

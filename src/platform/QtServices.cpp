@@ -26,7 +26,7 @@ QWidget *dialogParent()
 
 MessageAnswer QtMessageService::ask(MessageKind kind, const QString &text, MessageButtons buttons)
 {
-    QMessageBox box(dialogParent());
+    QMessageBox box(parentWindow());
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (kind) {
     case MessageKind::Warning:

@@ -25,6 +25,7 @@ struct AppEnvironment {
     QString programDir;   // folder of the running executable
     QString settingsPath; // full path of glyphic.ini
     QString dataDir;      // per-user data folder for keyboard layouts
+    QString stateDir;     // what the program remembers for itself (favourites, recent characters, window places)
     QString installedHelpFile; // the help file of an installed program, if any
     QString sampleLayoutsDir;  // the keyboard layouts shipped with the program, if found
     QStringList arguments; // command-line arguments after the program name

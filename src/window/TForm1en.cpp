@@ -5,6 +5,8 @@
 #include "window/KeyTables.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
+#include "window/WindowColours.h"
+#include "window/WindowIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,40 +73,6 @@ void applyFontWhenFirstShown(QWidget *control, const QFont &font)
 
 constexpr QSize kClientSize(577, 368);
 constexpr int kBottomRegionHeight = 194;
-const QColor kWindowColour(240, 202, 166);
-const QColor kSwatchPen(240, 251, 255);
-const QColor kButtonFace(240, 240, 240);
-
-// The window's own colours, all of them set here from the window colour: a
-// light scheme whatever the desktop's, so labels, menus, keys and lists
-// read the same under a dark desktop palette as under a light one.
-QPalette windowScheme()
-{
-    // Black text on the window and on buttons, a white base, the bevel
-    // shades worked out from the button face.
-    QPalette scheme(kButtonFace, kWindowColour);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        scheme.setColor(group, QPalette::WindowText, Qt::black);
-        scheme.setColor(group, QPalette::ButtonText, Qt::black);
-        scheme.setColor(group, QPalette::Text, Qt::black);
-        scheme.setColor(group, QPalette::Base, Qt::white);
-        scheme.setColor(group, QPalette::AlternateBase, QColor(245, 245, 245));
-        scheme.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
-        scheme.setColor(group, QPalette::HighlightedText, Qt::white);
-        scheme.setColor(group, QPalette::BrightText, Qt::white);
-        scheme.setColor(group, QPalette::PlaceholderText, QColor(120, 120, 120));
-        scheme.setColor(group, QPalette::Link, QColor(0, 0, 238));
-        scheme.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
-        scheme.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
-        scheme.setColor(group, QPalette::ToolTipText, Qt::black);
-    }
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        scheme.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    scheme.setColor(QPalette::Disabled, QPalette::Base, kButtonFace);
-    scheme.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    scheme.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
-    return scheme;
-}
 constexpr QSize kLabelBox(110, 18);
 
 QFont arial(int points, bool bold = false)
@@ -154,33 +121,6 @@ void fitCaption(QWidget *control, const QString &text, int room)
     control->setFont(font);
 }
 
-// The pictures of the tool row's speed buttons, drawn rather than shipped.
-QIcon quitIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 30, 30), 2));
-    p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
-    p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
-    return QIcon(pixmap);
-}
-
-QIcon copyIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(QColor(40, 40, 90));
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 9, 11);
-    p.drawRect(5, 4, 9, 11);
-    for (int y = 7; y <= 12; y += 2)
-        p.drawLine(7, y, 12, y);
-    return QIcon(pixmap);
-}
-
 // A tool-row button with its picture above the caption; a click leaves the
 // focus in the text area, only Tab gives it the focus.
 QToolButton *addSpeedButton(QWidget *parent, const char *name, const QString &caption, const QString &tip,
@@ -207,7 +147,7 @@ TForm1en::TForm1en(const PlatformServices &services, const AppEnvironment &envir
     setObjectName(QStringLiteral("Form1en"));
     // Files from the file manager open as documents.
     setAcceptDrops(true);
-    setPalette(windowScheme());
+    setPalette(windowcolours::windowScheme());
     setFont(systemFont(10));
 
     recup = new UndoCopy(this);
@@ -276,11 +216,11 @@ void TForm1en::buildTextRegion(QWidget *central)
     inner->addWidget(texte, 1);
 
     LBCoulFond = addLabel(Panel2, "LBCoulFond", tr("Backgrd colour"), {2, 1}, arial(8));
-    Couleurfond = new ColourSwatch(kSwatchPen, Qt::white, Panel2);
+    Couleurfond = new ColourSwatch(windowcolours::kSwatchPen, Qt::white, Panel2);
     Couleurfond->setObjectName(QStringLiteral("Couleurfond"));
     Couleurfond->setGeometry(77, 2, 47, 13);
     LBCoulCarac = addLabel(Panel2, "LBCoulCarac", tr("Text colour"), {127, 2}, arial(8));
-    Couleurtexte = new ColourSwatch(kSwatchPen, Qt::black, Panel2);
+    Couleurtexte = new ColourSwatch(windowcolours::kSwatchPen, Qt::black, Panel2);
     Couleurtexte->setObjectName(QStringLiteral("Couleurtexte"));
     Couleurtexte->setGeometry(186, 1, 47, 13);
     LBAscenseurs = addLabel(Panel2, "LBAscenseurs", tr("Scrollbars"), {237, 2}, arial(8));
@@ -330,12 +270,12 @@ void TForm1en::buildBottomRegion(QWidget *central)
 
     LBPolice = addLabel(Panel1, "LBPolice", tr("Font"), {96, 4}, arial(10));
 
-    Quitte = addSpeedButton(Panel1, "Quitte", tr("QUIT"), tr("Quitter"), quitIcon(), {488, 1, 79, 43});
+    Quitte = addSpeedButton(Panel1, "Quitte", tr("QUIT"), tr("Quitter"), windowicons::quitIcon(), {488, 1, 79, 43});
 
     LBListe = addLabel(Panel1, "LBListe", tr("List"), {13, 43}, arial(10));
 
-    copie = addSpeedButton(Panel1, "copie", tr("COPY"), tr("Copier le texte dans le presse-papier..."), copyIcon(),
-                           {404, 1, 79, 43});
+    copie = addSpeedButton(Panel1, "copie", tr("COPY"), tr("Copier le texte dans le presse-papier..."),
+                           windowicons::copyIcon(), {404, 1, 79, 43});
 
     Initialiser = addPushButton(Panel1, QStringLiteral("Initialiser"), tr("Initialize"), {320, 1, 80, 21});
     Initialiser->setFont(arial(9));
@@ -593,94 +533,6 @@ void TForm1en::buildMenu()
                     Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
-}
-
-// Names and descriptions that assistive tools read for controls whose
-// caption says too little or nothing ("<DEL>", a swatch, a bare check box),
-// and the Tab order: as the controls lie in the window, left to right, top
-// to bottom. The character keys are named after their characters when a
-// tool asks (KeyButton).
-void TForm1en::describeControls()
-{
-    KeyButton::installAccessibility();
-
-    struct Description {
-        QWidget *control;
-        const char *name;
-        const char *description;
-    };
-    const Description descriptions[] = {
-        {texte, QT_TRANSLATE_NOOP("Accessibility", "Text"),
-         QT_TRANSLATE_NOOP("Accessibility", "The text being written; the keys insert their characters at the caret")},
-        {Couleurfond, QT_TRANSLATE_NOOP("Accessibility", "Background colour"),
-         QT_TRANSLATE_NOOP("Accessibility", "Chooses the text area's background colour")},
-        {Couleurtexte, QT_TRANSLATE_NOOP("Accessibility", "Text colour"),
-         QT_TRANSLATE_NOOP("Accessibility", "Chooses the colour of the text")},
-        {Ascenceurs, QT_TRANSLATE_NOOP("Accessibility", "Scroll bars"),
-         QT_TRANSLATE_NOOP("Accessibility", "Which scroll bars the text area shows")},
-        {Alignement, QT_TRANSLATE_NOOP("Accessibility", "Writing direction"), nullptr},
-        {Alignement->button(0), QT_TRANSLATE_NOOP("Accessibility", "Left to right"), nullptr},
-        {Alignement->button(1), QT_TRANSLATE_NOOP("Accessibility", "Right to left"),
-         QT_TRANSLATE_NOOP("Accessibility", "The caret stays in front of each new character")},
-        {CheckBox1, QT_TRANSLATE_NOOP("Accessibility", "Show each font name in its own font"), nullptr},
-        {polices, QT_TRANSLATE_NOOP("Accessibility", "Font"),
-         QT_TRANSLATE_NOOP("Accessibility", "The font of the text and of the keys")},
-        {Taillst, QT_TRANSLATE_NOOP("Accessibility", "Font size"),
-         QT_TRANSLATE_NOOP("Accessibility", "The size of the text, in points")},
-        {sup, QT_TRANSLATE_NOOP("Accessibility", "Delete the selection"), nullptr},
-        {btespace, QT_TRANSLATE_NOOP("Accessibility", "Insert a space"), nullptr},
-        {entree, QT_TRANSLATE_NOOP("Accessibility", "Add an empty line at the end"), nullptr},
-        {Initialiser, QT_TRANSLATE_NOOP("Accessibility", "Initialize"),
-         QT_TRANSLATE_NOOP("Accessibility", "Starts a new, empty text")},
-        {supprimer, QT_TRANSLATE_NOOP("Accessibility", "Undo"),
-         QT_TRANSLATE_NOOP("Accessibility", "Gives back the text as it was before the last character was inserted")},
-        {copie, QT_TRANSLATE_NOOP("Accessibility", "Copy all"),
-         QT_TRANSLATE_NOOP("Accessibility", "Copies the whole text to the clipboard")},
-        {Quitte, QT_TRANSLATE_NOOP("Accessibility", "Quit"), nullptr},
-        {ListBox1, QT_TRANSLATE_NOOP("Accessibility", "Character list"),
-         QT_TRANSLATE_NOOP("Accessibility", "Enter or a double-click inserts the selected character; "
-                                            "drag one onto a key to put it there")},
-        {tables, QT_TRANSLATE_NOOP("Accessibility", "Keyboard pages"),
-         QT_TRANSLATE_NOOP("Accessibility", "F6 goes to the keys of the page shown")},
-        {maju, QT_TRANSLATE_NOOP("Accessibility", "Upper-case letters"), nullptr},
-        {Mini, QT_TRANSLATE_NOOP("Accessibility", "Lower-case letters"), nullptr},
-        {ChargeClavier, QT_TRANSLATE_NOOP("Accessibility", "Load keyboard layout"), nullptr},
-        {SauveClavier, QT_TRANSLATE_NOOP("Accessibility", "Save keyboard layout"), nullptr},
-        {ScrollBox1, QT_TRANSLATE_NOOP("Accessibility", "All characters"), nullptr},
-        {ListBox2, QT_TRANSLATE_NOOP("Accessibility", "Big-size character list"),
-         QT_TRANSLATE_NOOP("Accessibility", "Selecting a character shows it and the nine after it on the big keys; "
-                                            "Enter or a double-click inserts it")},
-        {UpDown1, QT_TRANSLATE_NOOP("Accessibility", "Move the big keys by five characters"), nullptr},
-        {UpDown1->findChild<QWidget *>(QStringLiteral("up")), QT_TRANSLATE_NOOP("Accessibility", "Five characters back"),
-         nullptr},
-        {UpDown1->findChild<QWidget *>(QStringLiteral("down")), QT_TRANSLATE_NOOP("Accessibility", "Five characters on"),
-         nullptr},
-        {Memo2, QT_TRANSLATE_NOOP("Accessibility", "How to use the big-size list"), nullptr},
-    };
-    for (const Description &entry : descriptions) {
-        if (!entry.control)
-            continue;
-        entry.control->setAccessibleName(QCoreApplication::translate("Accessibility", entry.name));
-        if (entry.description)
-            entry.control->setAccessibleDescription(
-                QCoreApplication::translate("Accessibility", entry.description));
-    }
-
-    // Each caption labels its control for assistive tools.
-    LBCoulFond->setBuddy(Couleurfond);
-    LBCoulCarac->setBuddy(Couleurtexte);
-    LBAscenseurs->setBuddy(Ascenceurs);
-    LBPolice->setBuddy(polices);
-    LBListe->setBuddy(ListBox1);
-
-    const QList<QWidget *> tabOrder = {
-        Couleurfond, Couleurtexte, Ascenceurs, texte,
-        Alignement->button(0), Alignement->button(1), CheckBox1, polices, Taillst, Initialiser, copie, Quitte,
-        sup, btespace, entree, supprimer,
-        ListBox1, tables,
-    };
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TForm1en::fitCaptions()

@@ -166,7 +166,7 @@ private:
     void buildAllCharactersPage(QWidget *page);
     void buildBigSizePage(QWidget *page);
     void buildMenu();
-    void describeControls();
+    void describeControls(); // WindowAccessibility.cpp
     void fitCaptions();
     QPushButton *addPushButton(QWidget *parent, const QString &name, const QString &caption,
                                const QRect &geometry);

@@ -2,19 +2,22 @@
 // The Find window on the real main window: opening it, what Enter, a click,
 // the arrows and Escape do, insertion under a key click's rules, dragging a
 // result onto a layout key, and the favourites and recent characters kept
-// across a restart.
+// across a restart and beside a second running program, in the state file
+// and never in glyphic.ini.
 #include "WindowFixture.h"
 #include "core/CharacterShelf.h"
 #include "find/FindCharacters.h"
 #include "find/FindWindow.h"
 #include "input/KeyboardLayouts.h"
 #include "core/ProfileFile.h"
+#include "core/StateStore.h"
 #include "window/Controls.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHelpEvent>
@@ -61,6 +64,17 @@ bool search(FindWindow *find, const QString &query)
 QString characterText(char32_t character)
 {
     return QString::fromUcs4(&character, 1);
+}
+
+// The state file as the user finds it on disk.
+QString stateFile(const WindowFixture &f)
+{
+    return QDir(f.environment.stateDir).filePath(u"state.ini"_s);
+}
+
+std::optional<QString> stateValue(const WindowFixture &f, QStringView key)
+{
+    return ProfileFile::load(stateFile(f)).value(u"Find", key);
 }
 
 QList<char32_t> shown(CharacterKeys *keys)
@@ -297,8 +311,9 @@ private slots:
         f.texte().clear(); // no question about the text
         f.w().close();
         f.app.reset();
-        ProfileFile written = ProfileFile::load(f.environment.settingsPath);
-        QCOMPARE(written.value(u"Find", u"favourites"), u"142 20AC"_s);
+        QCOMPARE(stateValue(f, u"favourites"), u"142 20AC"_s);
+        QCOMPARE(stateValue(f, u"recent"), u"%1 20AC"_s.arg(uint(keyCharacter), 0, 16).toUpper());
+        QVERIFY(!ProfileFile::load(f.environment.settingsPath).bytes().contains("[Find]"));
         f.app = std::make_unique<GlyphicApp>(f.fakes.services(), f.environment);
         QVERIFY(f.show());
         QCOMPARE(f.app->favourites().characters(), (QList<char32_t>{0x142, 0x20AC}));
@@ -344,23 +359,120 @@ private slots:
         QTRY_VERIFY(!find->isVisible());
         f.w().close();
         f.app.reset();
-        // The params section holds its eleven keys in their order, whatever
-        // else the file holds; the Find section remembers the window's place.
+        // The params section holds its eleven keys in their order, and the
+        // file nothing else; the state file remembers the window's place.
         const QByteArray bytes = ProfileFile::load(f.environment.settingsPath).bytes();
-        const qsizetype params = bytes.indexOf("[params]"), ownSection = bytes.indexOf("[Find]");
-        QVERIFY(params >= 0);
-        QVERIFY(ownSection >= 0);
-        const QList<QByteArray> keys = bytes.mid(params, ownSection > params ? ownSection - params : -1).split('\n');
+        QVERIFY(bytes.startsWith("[params]"));
+        QCOMPARE(bytes.count('['), 1);
         QStringList names;
-        for (const QByteArray &line : keys)
+        for (const QByteArray &line : bytes.split('\n'))
             if (line.contains('='))
                 names << QString::fromUtf8(line.left(line.indexOf('=')));
         QCOMPARE(names, (QStringList{u"Police"_s, u"Taille"_s, u"clavier"_s, u"formTop"_s, u"formLeft"_s,
                                      u"formwidth"_s, u"formheight"_s, u"fond"_s, u"texte"_s, u"Ascenceurs"_s,
                                      u"PageIndex"_s}));
-        const ProfileFile profile = ProfileFile::load(f.environment.settingsPath);
-        QCOMPARE(profile.value(u"Find", u"favourites"), u"B6"_s);
-        QVERIFY(profile.value(u"Find", u"width").has_value());
+        QCOMPARE(stateValue(f, u"favourites"), u"B6"_s);
+        QVERIFY(stateValue(f, u"width").has_value());
+    }
+
+    // A new user clicks keys, opens Find and pins a favourite: a moment
+    // later the state file holds both, and no settings file exists until a
+    // command that writes it (the close) runs; a program killed now leaves
+    // none.
+    void freshUserGetsNoSettingsFile()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        QPushButton *key = f.key(u"tchA"_s);
+        const char32_t keyCharacter = key->text().front().unicode();
+        QTest::mouseClick(key, Qt::LeftButton);
+        QTest::mouseClick(f.key(u"tchZ"_s), Qt::LeftButton);
+        // Not at every click: the write waits for the burst to end.
+        QVERIFY(f.app->state().hasUnsavedChanges());
+        QVERIFY(!QFile::exists(stateFile(f)));
+        f.app->state().setWriteDelay(std::chrono::milliseconds(50));
+        FindWindow *find = openFind(f);
+        QVERIFY(find);
+        QVERIFY(search(find, u"pilcrow"_s));
+        QTest::keyClick(find->searchField, Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE(stateValue(f, u"favourites"), u"B6"_s);
+        QTRY_VERIFY(!f.app->state().hasUnsavedChanges());
+        QVERIFY(stateValue(f, u"recent").value_or(QString()).endsWith(QString::number(uint(keyCharacter), 16).toUpper()));
+        QTest::keyClick(find->searchField, Qt::Key_Escape);
+        QTRY_VERIFY(!find->isVisible());
+        QTRY_VERIFY(stateValue(f, u"width").has_value());
+        QVERIFY(!QFile::exists(f.environment.settingsPath));
+        QVERIFY(!QDir(QFileInfo(f.environment.settingsPath).path()).exists());
+    }
+
+    // Two programs running at once: a favourite pinned in the first stays
+    // when the second, which started before it was pinned, writes its own
+    // recent characters; and the second shows it from then on.
+    void secondProgramKeepsTheFirstsFavourite()
+    {
+        WindowFixture first;
+        WindowFixture second([&first](AppEnvironment &environment) { environment = first.environment; });
+        QVERIFY(first.show());
+        QVERIFY(second.show());
+        second.app->state().setWriteDelay(std::chrono::milliseconds(50));
+        first.w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first.w()));
+        FindWindow *find = openFind(first);
+        QVERIFY(find);
+        QVERIFY(search(find, u"euro sign"_s));
+        QTest::keyClick(find->searchField, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(first.app->state().flush());
+        QCOMPARE(stateValue(first, u"favourites"), u"20AC"_s);
+        // The first quits.
+        first.texte().clear();
+        first.w().close();
+        first.app.reset();
+
+        QPushButton *key = second.key(u"tchA"_s);
+        const char32_t keyCharacter = key->text().front().unicode();
+        QTest::mouseClick(key, Qt::LeftButton);
+        QTRY_VERIFY(!second.app->state().hasUnsavedChanges());
+        QCOMPARE(stateValue(second, u"favourites"), u"20AC"_s);
+        QCOMPARE(stateValue(second, u"recent"), QString::number(uint(keyCharacter), 16).toUpper());
+        QCOMPARE(second.app->favourites().characters(), QList<char32_t>{0x20AC});
+        // And unpinning it in the second is not undone by what the first wrote.
+        second.app->favourites().unpin(0x20AC);
+        QTRY_VERIFY(!second.app->state().hasUnsavedChanges());
+        QCOMPARE(stateValue(second, u"favourites"), QString());
+    }
+
+    // The Find section that older versions kept in glyphic.ini is where the
+    // state starts, once; the settings file stays as it is.
+    void olderFindSectionIsTheStart()
+    {
+        QByteArray settings = "[params]\r\nPolice=Arial\r\n[Find]\r\nfavourites=E9 142\r\nrecent=DF\r\n";
+        WindowFixture f([&settings](AppEnvironment &environment) {
+            QDir().mkpath(QFileInfo(environment.settingsPath).path());
+            QFile file(environment.settingsPath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(settings);
+        });
+        QVERIFY(f.show());
+        QCOMPARE(f.app->favourites().characters(), (QList<char32_t>{0xE9, 0x142}));
+        QCOMPARE(f.app->recent().characters(), QList<char32_t>{0xDF});
+        f.app->favourites().pin(0x20AC);
+        QVERIFY(f.app->state().flush());
+        QCOMPARE(stateValue(f, u"favourites"), u"E9 142 20AC"_s);
+        QFile file(f.environment.settingsPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), settings);
+        file.close();
+
+        // Next time the state file counts, whatever the old section says.
+        f.texte().clear();
+        f.w().close();
+        f.app.reset();
+        ProfileFile changed = ProfileFile::load(f.environment.settingsPath);
+        QVERIFY(changed.writeString(u"Find", u"favourites", u"41"_s));
+        QVERIFY(changed.save(f.environment.settingsPath).ok());
+        f.app = std::make_unique<GlyphicApp>(f.fakes.services(), f.environment);
+        QVERIFY(f.show());
+        QCOMPARE(f.app->favourites().characters(), (QList<char32_t>{0xE9, 0x142, 0x20AC}));
     }
 };
 

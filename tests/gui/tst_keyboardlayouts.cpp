@@ -139,7 +139,7 @@ private slots:
         QVERIFY(outcome.dropped);
         QCOMPARE(target->text(), caption);
         QVERIFY(keyboard(f).keyboardModified());
-        QVERIFY(keyboard(f).draggedCharacter.isEmpty());
+        QVERIFY(f.app->layouts().draggedCharacter().isEmpty());
         QVERIFY(!qobject_cast<KeyButton *>(target)->isDropTarget());
 
         // The key now inserts what it shows.
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(data->formats(), QStringList{KeyboardLayouts::kMimeType});
         QCOMPARE(QString::fromUtf8(data->data(KeyboardLayouts::kMimeType)), u"\u00E9"_s);
         QVERIFY(!data->hasText());
-        QCOMPARE(keyboard(f).draggedCharacter, u"\u00E9"_s);
+        QCOMPARE(f.app->layouts().draggedCharacter(), u"\u00E9"_s);
     }
 
     void loadKeyboardFile_data()
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(keyboard(f).currentKeyboardPath(), path);
         QVERIFY(!keyboard(f).keyboardModified());
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        QCOMPARE(w.document.OpenDialog1.fileName, path);
+        QCOMPARE(w.document.OpenDialog1().fileName, path);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -419,7 +419,7 @@ private slots:
         WindowFixture f([](AppEnvironment &environment) { environment.sampleLayoutsDir = kSamples; });
         QVERIFY(f.show());
         TForm1en &w = f.w();
-        w.document.OpenDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.setOpenDialogFileName(u"/somewhere/doc.gtx"_s);
         f.fakes.files.answers.enqueue(std::nullopt);
         QTest::mouseClick(w.ChargeClavier, Qt::LeftButton);
         QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(state.sidebarFolders.contains(kSamples));
         // Cancelled: nothing happens, and the dialog's name stays cleared.
         QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
-        QVERIFY(w.document.OpenDialog1.fileName.isEmpty());
+        QVERIFY(w.document.OpenDialog1().fileName.isEmpty());
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
@@ -489,7 +489,7 @@ private slots:
         f.app->appearance().policesChange();
         w.Taillst->setText(u"14"_s);
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
-        w.document.SaveDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.setSaveDialogFileName(u"/somewhere/doc.gtx"_s);
 
         saveLayout(f, std::nullopt);
         QCOMPARE(f.fakes.files.runs.size(), 1);

@@ -4,7 +4,7 @@
 // ask before the window goes.
 #include "FileHelpers.h"
 #include "WindowFixture.h"
-#include "app/SettingsAndQuit.h"
+#include "session/SettingsAndQuit.h"
 #include "window/TextArea.h"
 #include "core/FileAccess.h"
 #include "document/TextAppearance.h"
@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace filehelpers;
+using namespace Qt::StringLiterals;
 
 const QString kKeyboardQuestion = QStringLiteral("Current keyboard was modified.\rDo you want it to be saved ?");
 const QString kDataQuestion = QStringLiteral("Do you want to save these data ?");
@@ -84,6 +86,12 @@ private slots:
     void aLayoutSaveThatDidNotHappenKeepsTheWindow();
     void sessionEndAsksAndCanBeCancelled();
     void changedLayoutSavedOnQuit();
+    void closeWhileTheQuestionIsOpenAsksOnce_data();
+    void closeWhileTheQuestionIsOpenAsksOnce();
+    void startupNoticesComeOverTheShownWindow_data();
+    void startupNoticesComeOverTheShownWindow();
+    void quitWritesTheElevenKeysIntoTheFileAsItIsNow_data();
+    void quitWritesTheElevenKeysIntoTheFileAsItIsNow();
 };
 
 void TestSettings::firstRunThenAllElevenKeysInOrder()
@@ -346,6 +354,9 @@ void TestSettings::quitAndClose_data()
         << "typed" << "frame" << QList<A>{A::Cancel} << QStringList{kDataQuestion} << false;
     QTest::newRow("frame close of a changed text asks, No closes")
         << "typed" << "frame" << QList<A>{A::No} << QStringList{kDataQuestion} << true;
+    QTest::newRow("frame close asks about the layout, then the text")
+        << "layout changed and typed" << "frame" << QList<A>{A::No, A::Cancel}
+        << QStringList{kKeyboardQuestion, kDataQuestion} << false;
 }
 
 void TestSettings::quitAndClose()
@@ -519,6 +530,9 @@ void TestSettings::unreadableSettingsAreNeverWrittenOver()
     }
     TForm1en &w = f.w();
     QCOMPARE(f.fakes.messages.shown.size(), 1);
+    // Over the main window, once it is on screen, not alone before it.
+    QCOMPARE(f.fakes.messages.over.first().window.data(), static_cast<QWidget *>(&w));
+    QVERIFY(f.fakes.messages.over.first().onScreen);
     const ShownMessage notice = f.fakes.messages.shown.first();
     QCOMPARE(notice.kind, MessageKind::Plain);
     QCOMPARE(notice.text, QStringLiteral("The settings could not be read from %1.\r%2\rGLYPHIC starts with its default "
@@ -617,6 +631,161 @@ void TestSettings::changedLayoutSavedOnQuit()
     QVERIFY(!w.isVisible());
     QCOMPARE(bytesOf(path).count("\r\n"), 83);
     QCOMPARE(stored(f, u"clavier"), path);
+}
+
+void TestSettings::closeWhileTheQuestionIsOpenAsksOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("F4, Cancel") << u"F4"_s << MessageAnswer::Cancel;
+    QTest::newRow("QUIT button, Cancel") << u"button"_s << MessageAnswer::Cancel;
+    QTest::newRow("[ Quit ], No") << u"menu"_s << MessageAnswer::No;
+    QTest::newRow("frame close, No") << u"frame"_s << MessageAnswer::No;
+}
+
+void TestSettings::closeWhileTheQuestionIsOpenAsksOnce()
+{
+    // Quit only asks the window to close, and the close alone asks: a second
+    // and third Quit while the question is open (a screen reader's delayed
+    // command, an impatient user) neither ask again nor close the window
+    // behind the question.
+    QFETCH(QString, how);
+    QFETCH(MessageAnswer, answer);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QTest::keyClicks(&f.texte(), u"abc"_s);
+    const auto quit = [&] {
+        if (how == u"F4")
+            QTest::keyClick(&w, Qt::Key_F4);
+        else if (how == u"button")
+            w.Quitte->click();
+        else if (how == u"menu")
+            w.quit->trigger();
+        else
+            w.close();
+    };
+    int pressedWhileOpen = 0;
+    bool visibleWhileOpen = true;
+    f.fakes.messages.whileOpen = [&](const ShownMessage &) {
+        while (pressedWhileOpen < 2) {
+            ++pressedWhileOpen; // before: a Quit that asks again comes back here
+            quit();
+        }
+        visibleWhileOpen = visibleWhileOpen && w.isVisible();
+    };
+    f.fakes.messages.answers.enqueue(answer);
+    quit();
+    f.fakes.messages.whileOpen = nullptr;
+
+    QCOMPARE(pressedWhileOpen, 2);
+    QVERIFY(visibleWhileOpen);
+    QCOMPARE(f.fakes.messages.shown, (QList<ShownMessage>{{MessageKind::Question, kDataQuestion,
+                                                           MessageButtons::YesNoCancel}}));
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    const bool closes = answer == MessageAnswer::No;
+    QCOMPARE(w.isVisible(), !closes);
+    QCOMPARE(QFile::exists(f.environment.settingsPath), closes);
+    QCOMPARE(f.texte().toPlainText(), u"abc"_s);
+}
+
+void TestSettings::startupNoticesComeOverTheShownWindow_data()
+{
+    QTest::addColumn<bool>("brokenLayout");
+    QTest::addColumn<QByteArray>("document"); // named on the command line; null for none
+    QTest::addColumn<QStringList>("notices");  // %1: the layout's path
+
+    const QString layout = u"The keyboard file \"%1\" is empty.\rNo font, size or key was changed."_s;
+    const QString nul = u"The file holds a NUL character at byte 2; GLYPHIC shows the text before it."_s;
+    QTest::newRow("a layout that cannot be read") << true << QByteArray() << QStringList{layout};
+    QTest::newRow("a NUL in the command-line document")
+        << false << QByteArray("ab\0cd\r\n", 6) << QStringList{nul};
+    QTest::newRow("both, in the order they arose")
+        << true << QByteArray("ab\0cd\r\n", 6) << QStringList{layout, nul};
+}
+
+void TestSettings::startupNoticesComeOverTheShownWindow()
+{
+    // A notice of the start-up is about the window the user is waiting
+    // for: it opens over that window, once it is on screen, rather than
+    // alone on an empty screen before it.
+    QFETCH(bool, brokenLayout);
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, notices);
+    QTemporaryDir elsewhere;
+    const QString documentPath = elsewhere.filePath(u"start.txt"_s);
+    if (!document.isNull())
+        QVERIFY(put(documentPath, document));
+    WindowFixture f(document.isNull() ? QStringList{} : QStringList{documentPath});
+    const QString layoutPath = f.path(u"broken.kbgtx"_s);
+    if (brokenLayout) {
+        QVERIFY(put(layoutPath, QByteArray()));
+        QVERIFY(putSettings(f, "[params]\nclavier=" + layoutPath.toUtf8() + "\n"));
+    }
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+
+    QStringList shown;
+    for (const ShownMessage &message : std::as_const(f.fakes.messages.shown)) {
+        QCOMPARE(message.kind, MessageKind::Plain);
+        shown << message.text;
+    }
+    for (QString &notice : notices)
+        notice.replace(u"%1"_s, layoutPath);
+    QCOMPARE(shown, notices);
+    for (const ScriptedMessages::Over &over : std::as_const(f.fakes.messages.over)) {
+        QCOMPARE(over.window.data(), static_cast<QWidget *>(&w));
+        QVERIFY(over.onScreen);
+    }
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+    // The start-up went on to its end behind the notices.
+    if (!document.isNull()) {
+        QCOMPARE(w.document.currentDocumentPath(), documentPath);
+        QCOMPARE(f.texte().toPlainText(), u"ab"_s);
+    }
+    QCOMPARE(w.keyboard.currentKeyboardPath(), QString());
+}
+
+void TestSettings::quitWritesTheElevenKeysIntoTheFileAsItIsNow_data()
+{
+    QTest::addColumn<QByteArray>("before");    // the file at start-up; null for none
+    QTest::addColumn<QByteArray>("meanwhile"); // what another program made of it since; null for nothing
+    QTest::addColumn<QByteArray>("others");    // what stands before the program's section after Quit
+
+    QTest::newRow("a new user: the eleven keys alone") << QByteArray() << QByteArray() << QByteArray("");
+    QTest::newRow("another program's section, and its change since the start, stay")
+        << QByteArray("[params]\nPolice=Arial\n[Other]\nkeep=1\n")
+        << QByteArray("[Other]\nkeep=2\nnew=3\n[params]\nPolice=Arial\n") << QByteArray("[Other]\nkeep=2\nnew=3\n");
+}
+
+void TestSettings::quitWritesTheElevenKeysIntoTheFileAsItIsNow()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, others);
+    WindowFixture f;
+    if (!before.isNull())
+        QVERIFY(putSettings(f, before));
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    if (!meanwhile.isNull())
+        QVERIFY(putSettings(f, meanwhile));
+    QTest::keyClick(&w, Qt::Key_F4);
+    QVERIFY(!w.isVisible());
+    const QRect outer = w.frameGeometry();
+    const QByteArray params = QStringLiteral("[params]\nPolice=%1\nTaille=12\nclavier=\nformTop=%2\nformLeft=%3\n"
+                                             "formwidth=%4\nformheight=%5\nfond=16777215\ntexte=0\n"
+                                             "Ascenceurs=0\nPageIndex=0\n")
+                                  .arg(w.polices->fontName())
+                                  .arg(outer.top())
+                                  .arg(outer.left())
+                                  .arg(outer.width())
+                                  .arg(outer.height())
+                                  .toUtf8();
+    // Also once the program has ended: nothing else writes the file.
+    f.app.reset();
+    QCOMPARE(bytesOf(f.environment.settingsPath), others + params);
+    QVERIFY(f.fakes.allAnswered());
 }
 
 QTEST_MAIN(TestSettings)

@@ -2,10 +2,18 @@
 #include "FakeServices.h"
 
 #include <QFileInfo>
+#include <QWidget>
+#include <QWindow>
 
 MessageAnswer ScriptedMessages::ask(MessageKind kind, const QString &text, MessageButtons buttons)
 {
     shown.append({kind, text, buttons});
+    QWidget *parent = parentWindow();
+    over.append({parent, parent && parent->windowHandle() && parent->windowHandle()->isExposed()});
+    if (whileOpen) {
+        const ShownMessage open = shown.last(); // the hook may show another
+        whileOpen(open);
+    }
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     if (answers.isEmpty()) {

@@ -9,12 +9,16 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 // Scripted stand-ins for everything a person answers. Each answers from a
 // queue and records what it was asked, so a test can check both.
@@ -35,6 +39,16 @@ public:
     // OK need no answer.
     QQueue<MessageAnswer> answers;
     QList<ShownMessage> shown;
+    // For each box shown, the window it opened over (parentWindow(), as the
+    // desktop's boxes take it) and whether that window was on screen then.
+    struct Over {
+        QPointer<QWidget> window;
+        bool onScreen;
+    };
+    QList<Over> over;
+    // Runs while a box is open, before it is answered: what the user (or a
+    // screen reader) does meanwhile.
+    std::function<void(const ShownMessage &)> whileOpen;
     // Questions that found no scripted answer: a test fails on them.
     QStringList unexpected;
 };

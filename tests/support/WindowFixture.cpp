@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
+#include "session/Startup.h"
 #include "window/TextArea.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ WindowFixture::WindowFixture(const std::function<void(AppEnvironment &)> &adjust
     environment.programDir = dir.path();
     environment.settingsPath = dir.filePath(QStringLiteral("config/glyphic.ini"));
     environment.dataDir = dir.filePath(QStringLiteral("data/glyphic"));
+    environment.stateDir = dir.filePath(QStringLiteral("state/glyphic"));
     adjust(environment);
     app = std::make_unique<GlyphicApp>(fakes.services(), environment);
 }
@@ -30,7 +32,9 @@ bool WindowFixture::show()
 {
     w().show();
     w().activateWindow();
-    return QTest::qWaitForWindowActive(&w());
+    // The start-up ends over the shown window: its notices and the
+    // command-line document wait for the window's first frame.
+    return QTest::qWaitForWindowActive(&w()) && QTest::qWaitFor([this] { return app->startup().finished(); });
 }
 
 TextArea &WindowFixture::texte()

@@ -24,7 +24,7 @@ public:
     ~WindowFixture();
 
     // Shows the window (running the start-up) and waits until it is active,
-    // so shortcuts reach it.
+    // so shortcuts reach it, and until the start-up has run to its end.
     bool show();
 
     TForm1en &w() { return app->window(); }

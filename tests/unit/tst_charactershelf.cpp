@@ -3,7 +3,6 @@
 
 #include "core/CharacterShelf.h"
 #include "core/ComposeTable.h"
-#include "core/ProfileFile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,33 +79,27 @@ private slots:
         QCOMPARE(recent.characters().front(), char32_t(0x100 + RecentCharacters::kMaximum + 4));
     }
 
-    void keptInTheirOwnSection()
+    // A list read from a file: whole, once signalled, and within the roof.
+    void wholeListsAtOnce()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("glyphic.ini"));
-        const QByteArray params = "[params]\r\nPolice=Arial\r\nTaille=12\r\n";
-        ProfileFile profile = ProfileFile::fromBytes(params);
         FavouriteCharacters favourites;
         RecentCharacters recent;
-        favourites.pin(0x1F600);
-        favourites.pin(0xE4);
-        recent.note(0x142);
-        favourites.write(profile);
-        recent.write(profile);
-        QVERIFY(profile.save(path).ok());
-
-        const ProfileFile reread = ProfileFile::load(path);
-        // The section of the settings stays as it was, first and whole.
-        QVERIFY(reread.bytes().startsWith(params));
-        QCOMPARE(reread.value(u"Find", u"favourites"), QStringLiteral("1F600 E4"));
-        FavouriteCharacters favouritesAgain;
-        RecentCharacters recentAgain;
-        QSignalSpy changed(&favouritesAgain, &FavouriteCharacters::changed);
-        favouritesAgain.read(reread);
-        recentAgain.read(reread);
-        QCOMPARE(favouritesAgain.characters(), (QList<char32_t>{0x1F600, 0xE4}));
-        QCOMPARE(recentAgain.characters(), QList<char32_t>{0x142});
-        QCOMPARE(changed.count(), 1);
+        QSignalSpy favouritesChanged(&favourites, &FavouriteCharacters::changed);
+        QSignalSpy recentChanged(&recent, &RecentCharacters::changed);
+        favourites.setCharacters({0x1F600, 0xE4});
+        favourites.setCharacters({0x1F600, 0xE4}); // the same: no change
+        recent.setCharacters({0x142});
+        QCOMPARE(favourites.characters(), (QList<char32_t>{0x1F600, 0xE4}));
+        QCOMPARE(recent.characters(), QList<char32_t>{0x142});
+        QCOMPARE(favouritesChanged.count(), 1);
+        QCOMPARE(recentChanged.count(), 1);
+        QList<char32_t> many;
+        for (int i = 0; i < RecentCharacters::kMaximum + FavouriteCharacters::kMaximum; ++i)
+            many << char32_t(0x100 + i);
+        favourites.setCharacters(many);
+        recent.setCharacters(many);
+        QCOMPARE(favourites.characters(), many.mid(0, FavouriteCharacters::kMaximum));
+        QCOMPARE(recent.characters(), many.mid(0, RecentCharacters::kMaximum));
     }
 
     void composeSequences_data()

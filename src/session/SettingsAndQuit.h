@@ -16,6 +16,7 @@ class QCloseEvent;
 class QComboBox;
 class QTabWidget;
 class QWidget;
+class SettingsFile;
 class SpinEdit;
 class TextArea;
 struct AppEnvironment;
@@ -37,19 +38,20 @@ struct SettingsView {
     const AppEnvironment &environment;
 };
 
-// The settings file glyphic.ini, read once at start-up and written at every
-// close of the main window, and the ways of closing it: the Quit command,
-// the window frame's close, the end of the desktop session. Every way asks
-// about a changed keyboard layout and a changed text before the window
-// goes.
+// The settings the main window keeps in glyphic.ini, read once at start-up
+// and written at every close of the main window, and the ways of closing
+// it: the Quit command, the window frame's close, the end of the desktop
+// session. The close alone asks about a changed keyboard layout and a
+// changed text before the window goes; Quit only asks the window to close.
 class SettingsAndQuit
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsAndQuit)
 
 public:
     // Reads the keyboard state for the Quit questions and sets the stored
-    // layout path into it at start-up.
-    SettingsAndQuit(const SettingsView &view, StartupState &startup, KeyboardState &keyboard,
+    // layout path into it at start-up. `file` is the program's one holder
+    // of the settings file.
+    SettingsAndQuit(const SettingsView &view, SettingsFile &file, StartupState &startup, KeyboardState &keyboard,
                     const DocumentState &document, DocumentFiles &documents, KeyboardLayouts &layouts);
 
     // First step of the start-up: reads the settings file and applies the
@@ -70,13 +72,14 @@ public:
     // window size.
     bool WriteSettings();
 
-    // "QUIT", "[ Quit ]", F4: asks about the layout and the text, then
-    // closes the window.
+    // "QUIT", "[ Quit ]", F4: asks the window to close; its close handler
+    // asks the questions.
     void QuitterClick();
     // Every close of the window (Quit, the frame's close button, the
-    // desktop's close command): asks what Quit asks unless Quit just did,
-    // then writes the settings; Cancel, or a size field holding no number,
-    // keeps the window open.
+    // desktop's close command): asks about the layout and the text, then
+    // writes the settings; Cancel, or a size field holding no number, keeps
+    // the window open. A close asked for while the questions are open waits
+    // for their answers.
     void FormClose(QCloseEvent *event);
     // The desktop session is ending. When the session lets the program ask,
     // the Quit questions come; false (the session's end is cancelled) on
@@ -84,20 +87,19 @@ public:
     bool sessionEnding(bool mayAsk);
 
 private:
-    // Steps 1 to 4 of Quit, without closing: false on Cancel.
+    // The questions of Quit, without closing: false on Cancel.
     bool askAboutUnsavedWork();
     settingsrules::StoredSettings currentSettings() const;
     void reportUnwritable(const QString &reason);
 
     SettingsView v;
+    SettingsFile &file;
     StartupState &startup;
     KeyboardState &keyboard;
     const DocumentState &document;
     DocumentFiles &documents;
     KeyboardLayouts &layouts;
     settingsrules::StoredSettings stored_; // as read, until the geometry applies
-    bool unreadable_ = false;              // the file could not be read at start-up
-    bool questionsAnswered_ = false;       // the close that Quit began
     bool asking_ = false;                  // the questions are open
     bool sessionAnswered_ = false;         // the session's end asked them
     int sessionRevision_ = 0;              // the text's revision when it did

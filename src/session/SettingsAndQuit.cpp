@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsAndQuit.h"
 
+#include "core/ProfileFile.h"
 #include "document/DocumentFiles.h"
 #include "input/KeyboardLayouts.h"
-#include "core/ProfileFile.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
+#include "session/SettingsFile.h"
 #include "window/Controls.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
@@ -90,10 +91,11 @@ private:
 
 } // namespace
 
-SettingsAndQuit::SettingsAndQuit(const SettingsView &view, StartupState &startupState, KeyboardState &keyboardState,
-                                 const DocumentState &documentState, DocumentFiles &documentFiles,
-                                 KeyboardLayouts &keyboardLayouts)
+SettingsAndQuit::SettingsAndQuit(const SettingsView &view, SettingsFile &settingsFile, StartupState &startupState,
+                                 KeyboardState &keyboardState, const DocumentState &documentState,
+                                 DocumentFiles &documentFiles, KeyboardLayouts &keyboardLayouts)
     : v(view)
+    , file(settingsFile)
     , startup(startupState)
     , keyboard(keyboardState)
     , document(documentState)
@@ -106,17 +108,16 @@ void SettingsAndQuit::ReadSettings()
 {
     // Reading never fails: a missing or unreadable file, section or key
     // gives the defaults.
-    const ProfileFile profile = ProfileFile::load(v.environment.settingsPath);
-    stored_ = readSettings(profile);
+    file.load();
+    stored_ = readSettings(file.profile());
     // Settings that could not be read are never written over by the
     // defaults this run starts with; the user hears of it once.
-    unreadable_ = !profile.loadError().isEmpty();
-    if (unreadable_) {
+    if (!file.loadError().isEmpty()) {
         v.messages.notify(
             QCoreApplication::translate("SettingsAndQuit",
                                         "The settings could not be read from %1.\r%2\rGLYPHIC starts with its default "
                                         "settings and leaves the file as it is.")
-                .arg(QDir::toNativeSeparators(v.environment.settingsPath), profile.loadError()));
+                .arg(QDir::toNativeSeparators(file.path()), file.loadError()));
     }
     startup.startupFontName = stored_.fontName;
     startup.startupFontSize = stored_.fontSize;
@@ -172,27 +173,25 @@ StoredSettings SettingsAndQuit::currentSettings() const
 
 bool SettingsAndQuit::WriteSettings()
 {
-    if (unreadable_)
+    if (!file.loadError().isEmpty())
         return true;
-    const QString path = v.environment.settingsPath;
-    ProfileFile profile = ProfileFile::load(path);
     const QString sizeText = v.Taillst.text();
     const std::optional<int> size = ProfileFile::parseInteger(sizeText);
     if (!size) {
         // The font name comes before the size and is kept; the user mends
         // the size and closes again.
-        profile.writeString(kSection, kFontKey, v.polices.fontName());
-        profile.save(path);
+        file.write([this](ProfileFile &profile) { profile.writeString(kSection, kFontKey, v.polices.fontName()); });
         v.messages.notify(
             tr("The size \"%1\" is not a whole number.\rEnter a size, then close again.").arg(sizeText));
         return false;
     }
     StoredSettings s = currentSettings();
     s.fontSize = *size; // as shown, without the bounds applied on reading
-    const bool pathStored = writeSettings(profile, s);
-    const fileaccess::WriteResult saved = profile.save(path);
+    bool pathStored = true;
+    const fileaccess::WriteResult saved =
+        file.write([&s, &pathStored](ProfileFile &profile) { pathStored = writeSettings(profile, s); });
     if (!saved)
-        reportUnwritable(saved.error());
+        reportUnwritable(saved.error().message);
     else if (!pathStored)
         reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
@@ -200,8 +199,8 @@ bool SettingsAndQuit::WriteSettings()
 
 void SettingsAndQuit::reportUnwritable(const QString &reason)
 {
-    v.messages.notify(tr("The settings could not be saved to %1.\r%2")
-                                     .arg(QDir::toNativeSeparators(v.environment.settingsPath), reason));
+    v.messages.notify(
+        tr("The settings could not be saved to %1.\r%2").arg(QDir::toNativeSeparators(file.path()), reason));
 }
 
 bool SettingsAndQuit::askAboutUnsavedWork()
@@ -217,7 +216,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
         && !layouts.SauveClavierClick())
         return false;
 
-    if (v.texte.document()->isEmpty() || !v.texte.isModified())
+    if (v.texte.document()->isEmpty() || !document.textModified())
         return true;
     // A save the user asked for that did not happen (the write failed, or
     // the save dialog was cancelled) keeps the window: closing would drop
@@ -228,7 +227,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();
-        return !v.texte.isModified();
+        return !document.textModified();
     case MessageAnswer::No:
         return true;
     default:
@@ -238,12 +237,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
 
 void SettingsAndQuit::QuitterClick()
 {
-    if (!askAboutUnsavedWork())
-        return;
-    questionsAnswered_ = true;
     v.window.close();
-    // When the close did not go through, the next one asks again.
-    questionsAnswered_ = false;
 }
 
 void SettingsAndQuit::FormClose(QCloseEvent *event)
@@ -255,7 +249,7 @@ void SettingsAndQuit::FormClose(QCloseEvent *event)
         return;
     }
     const bool answeredBySession = sessionAnswered_ && sessionRevision_ == v.texte.document()->revision();
-    if (!questionsAnswered_ && !answeredBySession) {
+    if (!answeredBySession) {
         asking_ = true;
         const bool goOn = askAboutUnsavedWork();
         asking_ = false;
