@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>Tasten tippen in %1 über die virtuelle Tastatur des Compositors.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Ein Klick auf die Palette nimmt hier den Tastaturfokus: Klicken Sie zurück in Ihr Programm, bevor Sie weitertippen.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

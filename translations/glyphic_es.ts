@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>Las teclas escriben en %1 mediante el teclado virtual del compositor.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Aquí un clic en la paleta toma el foco del teclado: vuelva a hacer clic en su programa antes de seguir escribiendo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

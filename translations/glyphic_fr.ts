@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>Les touches tapent dans %1 par le clavier virtuel du compositeur.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Ici, un clic sur la palette prend le focus du clavier : recliquez dans votre programme avant de continuer à taper.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

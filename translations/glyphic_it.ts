@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>I tasti scrivono in %1 tramite la tastiera virtuale del compositor.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Qui un clic sulla tavolozza prende il focus della tastiera: fai di nuovo clic nel tuo programma prima di continuare a digitare.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

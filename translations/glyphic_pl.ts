@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>Klawisze piszą w %1 przez wirtualną klawiaturę kompozytora.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Tutaj kliknięcie palety zabiera fokus klawiatury: przed dalszym pisaniem kliknij z powrotem w swój program.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

@@ -666,6 +666,10 @@
         <source>Keys type into %1 through the compositor's virtual keyboard.</source>
         <translation>As teclas escrevem em %1 através do teclado virtual do compositor.</translation>
     </message>
+    <message>
+        <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
+        <translation>Aqui um clique na paleta toma o foco do teclado: clique de novo no seu programa antes de continuar digitando.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>

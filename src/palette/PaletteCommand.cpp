@@ -6,6 +6,7 @@
 #include "platform/DesktopTyping.h"
 #include "platform/UnfocusedSurface.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 PaletteCommand::PaletteCommand(QWidget &window, const QList<QPushButton *> &layoutKeys, QObject *parent)
@@ -40,10 +41,12 @@ void PaletteCommand::open()
         // where the compositor offers a layer that never takes it, the
         // palette is shown there.
         auto *surface = new UnfocusedSurface(palette_);
-        if (surface->isAvailable())
+        if (surface->isAvailable()) {
             surface->present(*palette_);
-        else
+        } else {
             delete surface;
+            palette_->setClickTakesFocus(QGuiApplication::platformName().startsWith(u"wayland"));
+        }
         // Beside the main window, at its top right, where it covers least.
         const QRect frame = window_.frameGeometry();
         palette_->adjustSize();

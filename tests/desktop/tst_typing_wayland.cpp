@@ -4,6 +4,7 @@
 // accessibility bus into a Qt editor when the compositor lets the editor
 // have the focus.
 #include "core/Typist.h"
+#include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
 #include "platform/AccessibilityTyping.h"
 #include "platform/DesktopTyping.h"
@@ -20,6 +21,20 @@ class TestTypingWayland : public QObject
 {
     Q_OBJECT
 private slots:
+    void paletteSaysAClickTakesTheFocus()
+    {
+        // weston has no layer that keeps the keyboard away: the palette is
+        // an ordinary window, and says what a click on it does.
+        QWidget mainWindow;
+        PaletteCommand command(mainWindow, {});
+        command.open();
+        PaletteWindow *palette = command.palette();
+        QVERIFY(palette);
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        QVERIFY(palette->wayLabel()->text().endsWith(
+            u" A click on the palette takes the keyboard focus here: click back into your program before typing on."_s));
+    }
+
     void paletteOnWayland()
     {
         QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
