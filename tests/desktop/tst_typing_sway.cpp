@@ -12,22 +12,13 @@
 #include "window/Controls.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-#include <functional>
-
-#include <wayland-client.h>
-
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "SwayDesktop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,102 +32,6 @@ const QStringList kCharacters = {u"é"_s, u"€"_s, u"ł"_s, u"\U0001D11E"_s, u"
 constexpr int kStartMs = 30000;
 constexpr int kArriveMs = 10000;
 
-// The output sway-session.sh sets up.
-constexpr int kOutputWidth = 1280;
-// Where the palette's layer sits: the output's top right, clear of its edge.
-constexpr int kMargin = 8;
-
-QByteArray swaymsg(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(u"swaymsg"_s, arguments);
-    process.waitForFinished(10000);
-    return process.readAllStandardOutput();
-}
-
-void forEachWindow(const QJsonObject &node, const std::function<void(const QJsonObject &)> &visit)
-{
-    if (node.contains(u"pid"_s))
-        visit(node);
-    for (const char16_t *children : {u"nodes", u"floating_nodes"}) {
-        for (const QJsonValue &child : node.value(QStringView(children)).toArray())
-            forEachWindow(child.toObject(), visit);
-    }
-}
-
-// The process of the window sway gives the keyboard focus, 0 for none.
-qint64 focusedProcess()
-{
-    qint64 pid = 0;
-    forEachWindow(QJsonDocument::fromJson(swaymsg({u"-t"_s, u"get_tree"_s})).object(),
-                  [&](const QJsonObject &node) {
-                      if (node.value(u"focused"_s).toBool())
-                          pid = node.value(u"pid"_s).toInteger();
-                  });
-    return pid;
-}
-
-// Whether sway knows a window of process `pid`.
-bool hasWindow(qint64 pid)
-{
-    bool found = false;
-    forEachWindow(QJsonDocument::fromJson(swaymsg({u"-t"_s, u"get_tree"_s})).object(),
-                  [&](const QJsonObject &node) { found = found || node.value(u"pid"_s).toInteger() == pid; });
-    return found;
-}
-
-// sway's own pointer, moved and clicked as a mouse would.
-void moveTo(QPoint at)
-{
-    swaymsg({u"seat seat0 cursor set %1 %2"_s.arg(at.x()).arg(at.y())});
-}
-void click()
-{
-    swaymsg({u"seat seat0 cursor press button1, seat seat0 cursor release button1"_s});
-}
-
-// A pointer device on sway's seat, as a mouse plugged in: a headless seat
-// has none, and without one sway gives no application pointer events.
-class PointerDevice
-{
-public:
-    bool plugIn()
-    {
-        display_ = wl_display_connect(nullptr);
-        if (!display_)
-            return false;
-        wl_registry *registry = wl_display_get_registry(display_);
-        wl_registry_add_listener(registry, &kListener, this);
-        wl_display_roundtrip(display_);
-        if (!seat_ || !manager_)
-            return false;
-        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager_, seat_);
-        return wl_display_roundtrip(display_) >= 0;
-    }
-    ~PointerDevice()
-    {
-        if (display_)
-            wl_display_disconnect(display_);
-    }
-
-private:
-    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
-    {
-        auto *self = static_cast<PointerDevice *>(data);
-        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self->seat_)
-            self->seat_ = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
-            self->manager_ = static_cast<zwlr_virtual_pointer_manager_v1 *>(
-                wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-    }
-    static void globalRemove(void *, wl_registry *, uint32_t) {}
-    static constexpr wl_registry_listener kListener{&global, &globalRemove};
-
-    wl_display *display_ = nullptr;
-    wl_seat *seat_ = nullptr;
-    zwlr_virtual_pointer_manager_v1 *manager_ = nullptr;
-};
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -149,7 +44,8 @@ class TestTypingSway : public QObject
 {
     Q_OBJECT
 
-    PointerDevice mouse_;
+    swaydesktop::PointerDevice mouse_;
+    swaydesktop::Ipc sway_;
     QWidget mainWindow_;
     std::unique_ptr<PaletteCommand> command_;
     QTemporaryDir dir_;
@@ -159,7 +55,8 @@ class TestTypingSway : public QObject
     // Where a key of the palette is on the output.
     QPoint onOutput(const QWidget *key)
     {
-        const QPoint origin(kOutputWidth - kMargin - palette().width(), kMargin);
+        using namespace swaydesktop;
+        const QPoint origin(kOutputWidth - kPaletteMargin - palette().width(), kPaletteMargin);
         return origin + key->mapTo(&palette(), key->rect().center());
     }
 
@@ -168,6 +65,7 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
         QVERIFY(dir_.isValid());
+        QVERIFY(sway_.connectToSway());
         QVERIFY(mouse_.plugIn());
         // The palette as the menu command opens it, with the desktop's ways.
         command_ = std::make_unique<PaletteCommand>(mainWindow_, QList<QPushButton *>{});
@@ -180,7 +78,7 @@ private slots:
         QVERIFY(waysHere->text().endsWith(u"clipboard"_s));
         // Shown on the layer, not as a window sway could focus.
         QVERIFY(!palette().windowHandle() || !palette().windowHandle()->isVisible());
-        QVERIFY(!hasWindow(QCoreApplication::applicationPid()));
+        QVERIFY(!sway_.hasWindow(QCoreApplication::applicationPid()));
     }
 
     void typesIntoTheFocusedApplication_data()
@@ -215,7 +113,7 @@ private slots:
             target.kill();
             target.waitForFinished(5000);
         });
-        QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), target.processId(), kStartMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sway_.focusedProcess(), target.processId(), kStartMs);
         // The terminal's program has set its terminal up, the toolkits their
         // entries, when the file is there (the entries write it on their
         // first change only: wait for the window instead).
@@ -227,9 +125,9 @@ private slots:
         for (const QString &character : kCharacters) {
             key->setText(character);
             // The user sees the pointer over the key before clicking.
-            moveTo(onOutput(key));
+            QVERIFY(sway_.moveTo(onOutput(key)));
             QTRY_VERIFY_WITH_TIMEOUT(key->underMouse(), kArriveMs);
-            click();
+            QVERIFY(sway_.click());
             expected += character.toUtf8();
             QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
             QVERIFY2(palette().messageLabel()->text() == u"Typed "_s + character,
@@ -237,8 +135,8 @@ private slots:
         }
         // The application kept the focus: what the user types next on
         // another keyboard goes on arriving there.
-        QCOMPARE(focusedProcess(), target.processId());
-        QVERIFY(!hasWindow(QCoreApplication::applicationPid()));
+        QCOMPARE(sway_.focusedProcess(), target.processId());
+        QVERIFY(!sway_.hasWindow(QCoreApplication::applicationPid()));
         QVERIFY(!palette().windowHandle() || !palette().windowHandle()->isVisible());
         VirtualKeyboardTyping userKeyboard;
         QString error;
