@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHash>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <wayland-client.h>
+#include <wayland-cursor.h>
 
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
@@ -62,7 +64,32 @@ struct UnfocusedSurface::Connection {
     zwlr_layer_shell_v1 *layerShell = nullptr;
     wl_surface *surface = nullptr;
     zwlr_layer_surface_v1 *layer = nullptr;
+    QHash<wl_output *, int> outputScales;
+    wl_cursor_theme *cursorTheme = nullptr;
+    wl_surface *cursorSurface = nullptr;
     QSocketNotifier *notifier = nullptr;
+
+    // The pointer over the palette shows the desktop's arrow: a surface
+    // that sets no cursor shows whatever the last window left there.
+    void showArrow(wl_pointer *over, uint32_t serial)
+    {
+        if (!cursorTheme) {
+            const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE");
+            const QByteArray theme = qgetenv("XCURSOR_THEME");
+            cursorTheme = wl_cursor_theme_load(theme.isEmpty() ? nullptr : theme.constData(), size > 0 ? size : 24, shm);
+            cursorSurface = wl_compositor_create_surface(compositor);
+        }
+        wl_cursor *arrow = cursorTheme ? wl_cursor_theme_get_cursor(cursorTheme, "left_ptr") : nullptr;
+        if (!arrow && cursorTheme)
+            arrow = wl_cursor_theme_get_cursor(cursorTheme, "default");
+        if (!arrow || arrow->image_count == 0)
+            return;
+        wl_cursor_image *image = arrow->images[0];
+        wl_pointer_set_cursor(over, serial, cursorSurface, int32_t(image->hotspot_x), int32_t(image->hotspot_y));
+        wl_surface_attach(cursorSurface, wl_cursor_image_get_buffer(image), 0, 0);
+        wl_surface_damage(cursorSurface, 0, 0, int32_t(image->width), int32_t(image->height));
+        wl_surface_commit(cursorSurface);
+    }
 
     void destroySurface()
     {
@@ -77,6 +104,10 @@ struct UnfocusedSurface::Connection {
     {
         delete notifier;
         destroySurface();
+        if (cursorSurface)
+            wl_surface_destroy(cursorSurface);
+        if (cursorTheme)
+            wl_cursor_theme_destroy(cursorTheme);
         if (pointer)
             wl_pointer_destroy(pointer);
         if (seat)
@@ -87,6 +118,8 @@ struct UnfocusedSurface::Connection {
             wl_shm_destroy(shm);
         if (compositor)
             wl_compositor_destroy(compositor);
+        for (auto it = outputScales.cbegin(); it != outputScales.cend(); ++it)
+            wl_output_destroy(it.key());
         if (registry)
             wl_registry_destroy(registry);
         if (display) {
@@ -103,8 +136,14 @@ struct UnfocusedSurface::Connection {
     static void global(void *data, wl_registry *, uint32_t name, const char *interface, uint32_t version)
     {
         auto *self = static_cast<Connection *>(data);
+        // Version 3 lets the picture be drawn at the output's scale.
         if (std::strcmp(interface, wl_compositor_interface.name) == 0)
-            self->compositor = self->bind<wl_compositor>(name, &wl_compositor_interface, 1);
+            self->compositor = self->bind<wl_compositor>(name, &wl_compositor_interface, std::min(version, 3u));
+        else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) {
+            auto *output = self->bind<wl_output>(name, &wl_output_interface, 2);
+            self->outputScales.insert(output, 1);
+            wl_output_add_listener(output, &kOutputListener, self);
+        }
         else if (std::strcmp(interface, wl_shm_interface.name) == 0)
             self->shm = self->bind<wl_shm>(name, &wl_shm_interface, 1);
         else if (!self->seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
@@ -115,6 +154,29 @@ struct UnfocusedSurface::Connection {
     }
     static void globalRemove(void *, wl_registry *, uint32_t) {}
     static constexpr wl_registry_listener kRegistryListener{&global, &globalRemove};
+
+    static void outputGeometry(void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *,
+                               const char *, int32_t) {}
+    static void outputMode(void *, wl_output *, uint32_t, int32_t, int32_t, int32_t) {}
+    static void outputDone(void *, wl_output *) {}
+    static void outputScale(void *data, wl_output *output, int32_t factor)
+    {
+        static_cast<Connection *>(data)->outputScales.insert(output, std::max(factor, 1));
+    }
+    static void outputName(void *, wl_output *, const char *) {}
+    static void outputDescription(void *, wl_output *, const char *) {}
+    static constexpr wl_output_listener kOutputListener{&outputGeometry, &outputMode, &outputDone, &outputScale,
+                                                        &outputName, &outputDescription};
+
+    // The surface shows on an output: its picture follows that output's
+    // scale, so that it is sharp on a high-resolution screen.
+    static void surfaceEnter(void *data, wl_surface *, wl_output *output)
+    {
+        auto *self = static_cast<Connection *>(data);
+        self->owner->setScale(self->outputScales.value(output, 1));
+    }
+    static void surfaceLeave(void *, wl_surface *, wl_output *) {}
+    static constexpr wl_surface_listener kSurfaceListener{&surfaceEnter, &surfaceLeave};
 
     static void capabilities(void *data, wl_seat *seat, uint32_t capabilities)
     {
@@ -131,9 +193,11 @@ struct UnfocusedSurface::Connection {
     static void seatName(void *, wl_seat *, const char *) {}
     static constexpr wl_seat_listener kSeatListener{&capabilities, &seatName};
 
-    static void enter(void *data, wl_pointer *, uint32_t, wl_surface *, wl_fixed_t x, wl_fixed_t y)
+    static void enter(void *data, wl_pointer *pointer, uint32_t serial, wl_surface *, wl_fixed_t x, wl_fixed_t y)
     {
-        static_cast<Connection *>(data)->owner->pointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
+        auto *self = static_cast<Connection *>(data);
+        self->showArrow(pointer, serial);
+        self->owner->pointerAt(wl_fixed_to_double(x), wl_fixed_to_double(y));
     }
     static void leave(void *data, wl_pointer *, uint32_t, wl_surface *)
     {
@@ -252,6 +316,7 @@ void UnfocusedSurface::map()
         return;
     configured_ = false;
     wayland_->surface = wl_compositor_create_surface(wayland_->compositor);
+    wl_surface_add_listener(wayland_->surface, &Connection::kSurfaceListener, wayland_.get());
     wayland_->layer = zwlr_layer_shell_v1_get_layer_surface(wayland_->layerShell, wayland_->surface, nullptr,
                                                             kLayerOverlay, "glyphic-palette");
     zwlr_layer_surface_v1_add_listener(wayland_->layer, &Connection::kLayerListener, wayland_.get());
@@ -288,13 +353,23 @@ void UnfocusedSurface::configured(uint32_t serial, uint32_t, uint32_t)
     refresh();
 }
 
+void UnfocusedSurface::setScale(int scale)
+{
+    // A compositor before version 3 of the surface takes no scale.
+    if (!wayland_ || wl_compositor_get_version(wayland_->compositor) < 3 || scale == scale_)
+        return;
+    scale_ = scale;
+    refresh();
+}
+
 void UnfocusedSurface::refresh()
 {
     if (!wayland_ || !wayland_->surface || !configured_ || !widget_)
         return;
-    const QSize size = widget_->size();
-    if (size.isEmpty())
+    const QSize logical = widget_->size();
+    if (logical.isEmpty())
         return;
+    const QSize size = logical * scale_;
     const int stride = size.width() * 4;
     auto picture = std::make_unique<Picture>();
     picture->size = size_t(stride) * size_t(size.height());
@@ -320,13 +395,16 @@ void UnfocusedSurface::refresh()
         // little-endian machine, as Wayland is.
         QImage image(static_cast<uchar *>(picture->data), size.width(), size.height(), stride,
                      QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale_);
         image.fill(widget_->palette().window().color());
         QPainter painter(&image);
         widget_->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     wl_buffer_add_listener(picture->buffer, &kBufferListener, picture.get());
     wl_surface_attach(wayland_->surface, picture->buffer, 0, 0);
-    wl_surface_damage(wayland_->surface, 0, 0, size.width(), size.height());
+    if (wl_compositor_get_version(wayland_->compositor) >= 3)
+        wl_surface_set_buffer_scale(wayland_->surface, scale_);
+    wl_surface_damage(wayland_->surface, 0, 0, logical.width(), logical.height());
     wl_surface_commit(wayland_->surface);
     picture.release(); // the compositor's release frees it
     wl_display_flush(wayland_->display);

@@ -48,6 +48,7 @@ private:
     void unmap();
     void resize();
     void configured(uint32_t serial, uint32_t width, uint32_t height);
+    void setScale(int scale);
     void pointerAt(double x, double y);
     void pointerButton(bool pressed);
     void pointerLeft();
@@ -59,5 +60,6 @@ private:
     QPointer<QWidget> pressed_;
     QPointF pointer_;
     bool configured_ = false;
+    int scale_ = 1;
     QTimer repaint_;
 };
