@@ -4,6 +4,7 @@
 #include "core/KeystrokeRules.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int kEvdevOffset = 8;
 } // namespace
 
 struct VirtualKeyboardTyping::Connection {
+    VirtualKeyboardTyping *owner = nullptr;
     wl_display *display = nullptr;
     wl_registry *registry = nullptr;
     wl_seat *seat = nullptr;
@@ -36,9 +39,24 @@ struct VirtualKeyboardTyping::Connection {
     zwp_virtual_keyboard_v1 *keyboard = nullptr;
     QSocketNotifier *notifier = nullptr;
 
+    // The compositor's toplevel windows, where it lists them: the one
+    // activated has the keyboard focus, and its application's id names it.
+    struct Toplevel {
+        QString appId;
+        QString title;
+        bool activated = false;
+        bool pendingActivated = false;
+    };
+    zwlr_foreign_toplevel_manager_v1 *toplevels = nullptr;
+    QHash<zwlr_foreign_toplevel_handle_v1 *, Toplevel> windows;
+
     ~Connection()
     {
         delete notifier;
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+            zwlr_foreign_toplevel_handle_v1_destroy(it.key());
+        if (toplevels)
+            zwlr_foreign_toplevel_manager_v1_stop(toplevels);
         if (keyboard)
             zwp_virtual_keyboard_v1_destroy(keyboard);
         if (manager)
@@ -53,6 +71,15 @@ struct VirtualKeyboardTyping::Connection {
         }
     }
 
+    const Toplevel *focused() const
+    {
+        for (const Toplevel &window : windows) {
+            if (window.activated)
+                return &window;
+        }
+        return nullptr;
+    }
+
     static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
     {
         auto *self = static_cast<Connection *>(data);
@@ -62,9 +89,67 @@ struct VirtualKeyboardTyping::Connection {
         else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
             self->manager = static_cast<zwp_virtual_keyboard_manager_v1 *>(
                 wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+        else if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0) {
+            self->toplevels = static_cast<zwlr_foreign_toplevel_manager_v1 *>(
+                wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface, 1));
+            zwlr_foreign_toplevel_manager_v1_add_listener(self->toplevels, &kToplevelsListener, self);
+        }
     }
     static void globalRemove(void *, wl_registry *, uint32_t) {}
     static constexpr wl_registry_listener kRegistryListener{&global, &globalRemove};
+
+    static void toplevel(void *data, zwlr_foreign_toplevel_manager_v1 *, zwlr_foreign_toplevel_handle_v1 *window)
+    {
+        auto *self = static_cast<Connection *>(data);
+        self->windows.insert(window, {});
+        zwlr_foreign_toplevel_handle_v1_add_listener(window, &kWindowListener, self);
+    }
+    static void finished(void *data, zwlr_foreign_toplevel_manager_v1 *)
+    {
+        auto *self = static_cast<Connection *>(data);
+        zwlr_foreign_toplevel_manager_v1_destroy(self->toplevels);
+        self->toplevels = nullptr;
+    }
+    static constexpr zwlr_foreign_toplevel_manager_v1_listener kToplevelsListener{&toplevel, &finished};
+
+    static void title(void *data, zwlr_foreign_toplevel_handle_v1 *window, const char *text)
+    {
+        static_cast<Connection *>(data)->windows[window].title = QString::fromUtf8(text);
+    }
+    static void appId(void *data, zwlr_foreign_toplevel_handle_v1 *window, const char *text)
+    {
+        static_cast<Connection *>(data)->windows[window].appId = QString::fromUtf8(text);
+    }
+    static void outputEnter(void *, zwlr_foreign_toplevel_handle_v1 *, wl_output *) {}
+    static void outputLeave(void *, zwlr_foreign_toplevel_handle_v1 *, wl_output *) {}
+    static void state(void *data, zwlr_foreign_toplevel_handle_v1 *window, wl_array *states)
+    {
+        bool activated = false;
+        const auto *state = static_cast<const uint32_t *>(states->data);
+        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i)
+            activated = activated || state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
+        static_cast<Connection *>(data)->windows[window].pendingActivated = activated;
+    }
+    static void done(void *data, zwlr_foreign_toplevel_handle_v1 *window)
+    {
+        auto *self = static_cast<Connection *>(data);
+        Toplevel &changed = self->windows[window];
+        const bool focusMoved = changed.activated != changed.pendingActivated;
+        changed.activated = changed.pendingActivated;
+        if (focusMoved)
+            emit self->owner->focusChanged();
+    }
+    static void closed(void *data, zwlr_foreign_toplevel_handle_v1 *window)
+    {
+        auto *self = static_cast<Connection *>(data);
+        const bool wasFocused = self->windows.value(window).activated;
+        self->windows.remove(window);
+        zwlr_foreign_toplevel_handle_v1_destroy(window);
+        if (wasFocused)
+            emit self->owner->focusChanged();
+    }
+    static constexpr zwlr_foreign_toplevel_handle_v1_listener kWindowListener{
+        &title, &appId, &outputEnter, &outputLeave, &state, &done, &closed};
 };
 
 VirtualKeyboardTyping::VirtualKeyboardTyping(QObject *parent)
@@ -75,6 +160,7 @@ VirtualKeyboardTyping::VirtualKeyboardTyping(QObject *parent)
         return;
     }
     auto wayland = std::make_unique<Connection>();
+    wayland->owner = this;
     wayland->display = wl_display_connect(nullptr);
     if (!wayland->display) {
         unavailable_ = tr("the Wayland compositor cannot be reached");
@@ -94,6 +180,9 @@ VirtualKeyboardTyping::VirtualKeyboardTyping(QObject *parent)
         unavailable_ = tr("the Wayland compositor offers no seat");
         return;
     }
+    // The windows there are now, and which one has the focus.
+    if (wayland->toplevels)
+        wl_display_roundtrip(wayland->display);
     wayland->keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(wayland->manager, wayland->seat);
     wayland_ = std::move(wayland);
     QString error;
@@ -132,6 +221,21 @@ bool VirtualKeyboardTyping::worksHere(QString *why) const
     if (why)
         *why = unavailable_;
     return wayland_ != nullptr;
+}
+
+bool VirtualKeyboardTyping::reachesFocus() const
+{
+    // Keys pressed while no window has the focus go nowhere. A compositor
+    // that does not list its windows is trusted to have one focused.
+    return wayland_ && (!wayland_->toplevels || wayland_->focused());
+}
+
+QString VirtualKeyboardTyping::focusedApplication() const
+{
+    const Connection::Toplevel *focused = wayland_ ? wayland_->focused() : nullptr;
+    if (!focused)
+        return {};
+    return focused->appId.isEmpty() ? focused->title : focused->appId;
 }
 
 bool VirtualKeyboardTyping::uploadKeymap(QString *error)

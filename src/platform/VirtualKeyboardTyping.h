@@ -29,10 +29,11 @@ public:
 
     TypingMethod method() const override { return TypingMethod::VirtualKeyboard; }
     bool worksHere(QString *why = nullptr) const override;
-    // The compositor gives the keys to whatever has the keyboard focus,
-    // and the palette never takes it.
-    bool reachesFocus() const override { return worksHere(); }
-    QString focusedApplication() const override { return {}; }
+    // The compositor gives the keys to whatever has the keyboard focus (the
+    // palette never takes it); where it lists its windows, one of them must
+    // have it, and it names the application.
+    bool reachesFocus() const override;
+    QString focusedApplication() const override;
     bool type(const QString &text, QString *error) override;
 
 private:

@@ -98,6 +98,17 @@ public:
         return pid;
     }
 
+    // The application id sway knows the window of process `pid` by.
+    QString appIdOf(qint64 pid)
+    {
+        QString appId;
+        forEachWindow(tree(), [&](const QJsonObject &node) {
+            if (node.value(QStringLiteral("pid")).toInteger() == pid)
+                appId = node.value(QStringLiteral("app_id")).toString();
+        });
+        return appId;
+    }
+
     // Whether sway has a window of process `pid`.
     bool hasWindow(qint64 pid)
     {

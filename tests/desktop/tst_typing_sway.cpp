@@ -71,7 +71,8 @@ private slots:
         command_ = std::make_unique<PaletteCommand>(mainWindow_, QList<QPushButton *>{});
         command_->open();
         QTRY_VERIFY(palette().isVisible());
-        QCOMPARE(palette().wayLabel()->text(), u"Keys type through the compositor's virtual keyboard."_s);
+        // No window has the focus yet: a key would go nowhere.
+        QCOMPARE(palette().wayLabel()->text(), u"Keys copy their character to the clipboard."_s);
         auto *waysHere = palette().findChild<QLabel *>(u"PaletteWaysHere"_s);
         QVERIFY(waysHere);
         QVERIFY2(waysHere->text().startsWith(u"Ways that work here: virtual keyboard, "_s), qPrintable(waysHere->text()));
@@ -120,6 +121,12 @@ private slots:
         if (program == u"foot")
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), kStartMs);
 
+        // The palette names the application it types into.
+        const QString appId = sway_.appIdOf(target.processId());
+        QVERIFY(!appId.isEmpty());
+        QTRY_COMPARE(palette().wayLabel()->text(),
+                     u"Keys type into %1 through the compositor's virtual keyboard."_s.arg(appId));
+
         KeyButton *key = palette().keys().at(0);
         QByteArray expected;
         for (const QString &character : kCharacters) {
@@ -130,8 +137,7 @@ private slots:
             QVERIFY(sway_.click());
             expected += character.toUtf8();
             QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
-            QVERIFY2(palette().messageLabel()->text() == u"Typed "_s + character,
-                     qPrintable(palette().messageLabel()->text()));
+            QCOMPARE(palette().messageLabel()->text(), u"Typed %1 into %2"_s.arg(character, appId));
         }
         // The application kept the focus: what the user types next on
         // another keyboard goes on arriving there.
