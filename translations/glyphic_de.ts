@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Ein Klick auf die Palette nimmt hier den Tastaturfokus: Klicken Sie zurück in Ihr Programm, bevor Sie weitertippen.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>Tasten tippen über das Desktop-Portal.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>das Desktop-Portal läuft nicht</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>das Desktop-Portal bietet keine entfernte Tastatur an</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>das Portal dieses Desktops tippt nur die Zeichen der aktuellen Belegung</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>das Desktop-Portal hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>das Tippen über das Desktop-Portal wurde nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>der Desktop hat das Tippen über sein Portal noch nicht erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>virtuelle Tastatur</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>Desktop-Portal</translation>
     </message>
 </context>
 <context>

@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Aquí un clic en la paleta toma el foco del teclado: vuelva a hacer clic en su programa antes de seguir escribiendo.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>Las teclas escriben mediante el portal del escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>el portal del escritorio no está en marcha</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>el portal del escritorio no ofrece teclado remoto</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>el portal de este escritorio solo escribe los caracteres de la distribución actual</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>el portal del escritorio se negó: %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>no se permitió escribir mediante el portal del escritorio</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>el escritorio aún no ha permitido escribir mediante su portal</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>teclado virtual</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>portal del escritorio</translation>
     </message>
 </context>
 <context>

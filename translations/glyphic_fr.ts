@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Ici, un clic sur la palette prend le focus du clavier : recliquez dans votre programme avant de continuer à taper.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>Les touches tapent par le portail du bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>le portail du bureau ne tourne pas</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>le portail du bureau n’offre pas de clavier à distance</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>le portail de ce bureau ne tape que les caractères de la disposition en cours</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>le portail du bureau a refusé : %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>la frappe par le portail du bureau n’a pas été autorisée</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>le bureau n’a pas encore autorisé la frappe par son portail</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>clavier virtuel</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>portail du bureau</translation>
     </message>
 </context>
 <context>

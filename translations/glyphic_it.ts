@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Qui un clic sulla tavolozza prende il focus della tastiera: fai di nuovo clic nel tuo programma prima di continuare a digitare.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>I tasti scrivono tramite il portale del desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>il portale del desktop non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>il portale del desktop non offre una tastiera remota</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>il portale di questo desktop digita solo i caratteri del layout attuale</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>il portale del desktop ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>la digitazione tramite il portale del desktop non è stata consentita</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>il desktop non ha ancora consentito la digitazione tramite il suo portale</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>portale del desktop</translation>
     </message>
 </context>
 <context>

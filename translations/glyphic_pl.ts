@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Tutaj kliknięcie palety zabiera fokus klawiatury: przed dalszym pisaniem kliknij z powrotem w swój program.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>Klawisze piszą przez portal pulpitu.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>portal pulpitu nie działa</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>portal pulpitu nie udostępnia zdalnej klawiatury</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>portal tego pulpitu pisze tylko znaki bieżącego układu</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>portal pulpitu odmówił: %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>nie zezwolono na pisanie przez portal pulpitu</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>pulpit nie zezwolił jeszcze na pisanie przez swój portal</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>wirtualna klawiatura</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>portal pulpitu</translation>
     </message>
 </context>
 <context>

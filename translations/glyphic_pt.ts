@@ -670,6 +670,37 @@
         <source>A click on the palette takes the keyboard focus here: click back into your program before typing on.</source>
         <translation>Aqui um clique na paleta toma o foco do teclado: clique de novo no seu programa antes de continuar digitando.</translation>
     </message>
+    <message>
+        <source>Keys type through the desktop portal.</source>
+        <translation>As teclas escrevem através do portal da área de trabalho.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalTyping</name>
+    <message>
+        <source>the desktop portal is not running</source>
+        <translation>o portal da área de trabalho não está em execução</translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no remote keyboard</source>
+        <translation>o portal da área de trabalho não oferece teclado remoto</translation>
+    </message>
+    <message>
+        <source>this desktop's portal types only the characters of the current layout</source>
+        <translation>o portal desta área de trabalho só digita os caracteres do layout atual</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused: %1</source>
+        <translation>o portal da área de trabalho recusou: %1</translation>
+    </message>
+    <message>
+        <source>typing through the desktop portal was not allowed</source>
+        <translation>a digitação através do portal da área de trabalho não foi permitida</translation>
+    </message>
+    <message>
+        <source>the desktop has not yet allowed typing through its portal</source>
+        <translation>a área de trabalho ainda não permitiu digitar através do seu portal</translation>
+    </message>
 </context>
 <context>
     <name>ProfileFile</name>
@@ -1039,6 +1070,10 @@
     <message>
         <source>virtual keyboard</source>
         <translation>teclado virtual</translation>
+    </message>
+    <message>
+        <source>desktop portal</source>
+        <translation>portal da área de trabalho</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ QString Typist::methodName(TypingMethod method)
         return QCoreApplication::translate("Typist", "simulated keys");
     case TypingMethod::VirtualKeyboard:
         return QCoreApplication::translate("Typist", "virtual keyboard");
+    case TypingMethod::Portal:
+        return QCoreApplication::translate("Typist", "desktop portal");
     case TypingMethod::Clipboard:
         return QCoreApplication::translate("Typist", "clipboard");
     }

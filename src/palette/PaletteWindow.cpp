@@ -171,6 +171,8 @@ void PaletteWindow::showWayInEffect()
     } else if (way->method() == TypingMethod::VirtualKeyboard) {
         text = application.isEmpty() ? tr("Keys type through the compositor's virtual keyboard.")
                                      : tr("Keys type into %1 through the compositor's virtual keyboard.").arg(application);
+    } else if (way->method() == TypingMethod::Portal) {
+        text = tr("Keys type through the desktop portal.");
     } else {
         text = application.isEmpty() ? tr("Keys type with simulated key presses.")
                                      : tr("Keys type into %1 with simulated key presses.").arg(application);

@@ -9,12 +9,15 @@
 class AccessibilityTyping;
 class ClipboardTyping;
 class KeystrokeTyping;
+class PortalTyping;
 class VirtualKeyboardTyping;
 
 // The real ways of typing into other applications on this desktop, in the
 // order they are tried: the compositor's virtual keyboard (where a Wayland
 // compositor offers one, it reaches every application whatever its
-// toolkit), the accessibility bus, simulated keys (X11), the clipboard. Made only when the palette is first opened, so a user who
+// toolkit), the desktop portal (where it maps every character, once the
+// user allows it), the accessibility bus, simulated keys (X11), the
+// clipboard. Made only when the palette is first opened, so a user who
 // never opens it never connects to the accessibility bus.
 class DesktopTyping : public QObject
 {
@@ -27,10 +30,12 @@ public:
     AccessibilityTyping &accessibility() const { return *accessibility_; }
     KeystrokeTyping &keystrokes() const { return *keystrokes_; }
     VirtualKeyboardTyping &virtualKeyboard() const { return *virtualKeyboard_; }
+    PortalTyping &portal() const { return *portal_; }
     ClipboardTyping &clipboard() const { return *clipboard_; }
 
 private:
     VirtualKeyboardTyping *virtualKeyboard_;
+    PortalTyping *portal_;
     KeystrokeTyping *keystrokes_;
     AccessibilityTyping *accessibility_;
     ClipboardTyping *clipboard_;

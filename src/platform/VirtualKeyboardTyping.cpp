@@ -268,23 +268,40 @@ bool VirtualKeyboardTyping::uploadKeymap(QString *error)
     return true;
 }
 
-bool VirtualKeyboardTyping::type(const QString &text, QString *error)
+QStringList VirtualKeyboardTyping::compositorGlobals()
 {
-    if (!wayland_) {
-        *error = unavailable_;
-        return false;
-    }
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return {};
+    QStringList names;
+    static constexpr wl_registry_listener kListener{
+        [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+            static_cast<QStringList *>(data)->append(QString::fromLatin1(interface));
+        },
+        [](void *, wl_registry *, uint32_t) {}};
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kListener, &names);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return names;
+}
+
+std::optional<QList<quint32>> VirtualKeyboardTyping::keysymsOf(const QString &text, QString *error)
+{
     const auto codes = keystrokerules::codePoints(text);
     if (!codes) {
         *error = tr("the text holds half a character");
-        return false;
+        return std::nullopt;
     }
     QList<quint32> keysyms;
     for (char32_t codePoint : *codes) {
         // Control characters would be keys with a meaning of their own.
         if (!keystrokerules::keysymFor(codePoint)) {
             *error = tr("a key press cannot type a control character");
-            return false;
+            return std::nullopt;
         }
         // The symbol XKB knows the character by; one beyond its names is
         // the Unicode symbol.
@@ -293,8 +310,20 @@ bool VirtualKeyboardTyping::type(const QString &text, QString *error)
             keysym = 0x01000000u + uint32_t(codePoint);
         keysyms.append(keysym);
     }
+    return keysyms;
+}
+
+bool VirtualKeyboardTyping::type(const QString &text, QString *error)
+{
+    if (!wayland_) {
+        *error = unavailable_;
+        return false;
+    }
+    const std::optional<QList<quint32>> keysyms = keysymsOf(text, error);
+    if (!keysyms)
+        return false;
     bool changed = false;
-    const std::optional<QList<int>> keycodes = keymap_.place(keysyms, &changed);
+    const std::optional<QList<int>> keycodes = keymap_.place(*keysyms, &changed);
     if (!keycodes) {
         *error = tr("the text holds more characters than a keyboard has keys");
         return false;

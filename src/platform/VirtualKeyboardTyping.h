@@ -4,7 +4,10 @@
 #include "core/TypingWay.h"
 #include "core/VirtualKeymap.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 // Types through a virtual keyboard of the Wayland compositor (the wlroots
 // compositors: sway, Hyprland, river, labwc, wayfire offer one): the
@@ -35,6 +38,16 @@ public:
     bool reachesFocus() const override;
     QString focusedApplication() const override;
     bool type(const QString &text, QString *error) override;
+
+    // The key symbols of `text`, one per character: the symbol XKB knows the
+    // character by, or its Unicode symbol. Nothing, with the reason in
+    // `error`, for half a character or a control character.
+    static std::optional<QList<quint32>> keysymsOf(const QString &text, QString *error);
+
+    // The names of the globals the compositor of WAYLAND_DISPLAY offers:
+    // what the other ways probe to decide whether they apply. Empty when
+    // there is no compositor.
+    static QStringList compositorGlobals();
 
 private:
     struct Connection;

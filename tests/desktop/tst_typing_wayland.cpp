@@ -51,8 +51,9 @@ private slots:
         auto *waysHere = palette.findChild<QLabel *>(u"PaletteWaysHere"_s);
         QVERIFY(waysHere);
         QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, clipboard"_s);
-        // weston offers no virtual keyboard.
+        // weston offers no virtual keyboard, and this session no portal.
         QCOMPARE(waysHere->toolTip(), u"virtual keyboard: the Wayland compositor offers no virtual keyboard\n"
+                                      "desktop portal: the desktop portal is not running\n"
                                       "simulated keys: simulated keys work only on an X11 desktop"_s);
 
         QProcess editor;
