@@ -13,6 +13,7 @@
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
+#include "input/LanguageChooser.h"
 #include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
 #include "session/SettingsAndQuit.h"
@@ -95,6 +96,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    languages_ = std::make_unique<LanguageChooser>(w, *layouts_, w.environment().sampleLayoutsDir);
     find_ = std::make_unique<FindCharacters>(
         FindView{w, *w.texte, *state_},
         [input = input_.get()](const QString &character) { input->insertCharacter(character); },
@@ -197,6 +199,7 @@ void GlyphicApp::connectControls()
     PaletteCommand *palette = palette_.get();
     QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
     QObject::connect(w.findCharacter, &QAction::triggered, &w, [this] { find_->FindCharacterClick(); });
+    QObject::connect(w.keyboardForALanguage, &QAction::triggered, &w, [this] { languages_->open(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();

@@ -2,6 +2,7 @@
 #include "FileAccess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -31,35 +32,10 @@ ReadCall readCall = systemRead;
 // progress after each.
 constexpr qint64 kPiece = qint64(1) << 20;
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 QString tooLargeError(qint64 limit)
 {
     return QCoreApplication::translate("fileaccess", "The file is too large to open (more than %1 bytes).").arg(limit);
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 FileStamp stampFrom(const struct stat &status)
 {
@@ -474,6 +450,36 @@ WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece,
     temporary.keep();
     syncFolder(targetInfo.absolutePath());
     return stampFrom(written);
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+Descriptor::~Descriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool makePrivateFolder(const QString &folder, int &error)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    qsizetype from = 1;
+    while (true) {
+        const qsizetype slash = clean.indexOf(u'/', from);
+        const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
+        if (::mkdir(part.constData(), 0700) == 0) {
+            ::chmod(part.constData(), 0700);
+        } else if (errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+        if (slash < 0)
+            return true;
+        from = slash + 1;
+    }
 }
 
 } // namespace fileaccess

@@ -109,4 +109,29 @@ QByteArray temporaryNamePrefix(const QString &fileName);
 using ReadCall = ssize_t (*)(int fd, void *buffer, size_t count);
 ReadCall setReadCall(ReadCall call);
 
+// The system's description of an error number, in the user's language.
+QString systemError(int code);
+
+// An open file descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor();
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Makes `folder` and every missing folder above it, each the owner's alone
+// whatever the umask (the umask can only take bits away; chmod sets them).
+// False, with the error number in `error`, when one cannot be made.
+bool makePrivateFolder(const QString &folder, int &error);
+
 } // namespace fileaccess

@@ -23,6 +23,8 @@ namespace statefile {
 namespace {
 
 using charactershelf::kSection;
+using fileaccess::Descriptor;
+using fileaccess::systemError;
 
 constexpr char16_t kLeft[] = u"left";
 constexpr char16_t kTop[] = u"top";
@@ -31,52 +33,6 @@ constexpr char16_t kHeight[] = u"height";
 
 // The state is a few hundred bytes; a file far larger is none.
 constexpr qint64 kReadLimit = qint64(1) << 20;
-
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Makes `folder` and every missing folder above it, each the owner's alone
-// whatever the umask (the umask can only take bits away; chmod sets them).
-bool makeFolder(const QString &folder, int &error)
-{
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    qsizetype from = 1;
-    while (true) {
-        const qsizetype slash = clean.indexOf(u'/', from);
-        const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
-        if (::mkdir(part.constData(), 0700) == 0) {
-            ::chmod(part.constData(), 0700);
-        } else if (errno != EEXIST) {
-            error = errno;
-            return false;
-        }
-        if (slash < 0)
-            return true;
-        from = slash + 1;
-    }
-}
 
 // The lock beside the file, held while the descriptor is open.
 bool takeLock(int fd, int waitMilliseconds)
@@ -237,7 +193,7 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     if (folder_.isEmpty())
         return Failed::failure(FailureKind::InputOutput, systemError(ENOENT));
     int error = 0;
-    if (!makeFolder(folder_, error))
+    if (!fileaccess::makePrivateFolder(folder_, error))
         return Failed::failure(FailureKind::InputOutput, systemError(error));
     const QByteArray lockPath = QFile::encodeName(QDir(folder_).filePath(QLatin1String(kLockName)));
     const Descriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));

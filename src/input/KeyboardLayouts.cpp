@@ -338,3 +338,54 @@ bool KeyboardLayouts::SauveClavierClick()
     keyboard.setEncoding(decision.encoding);
     return true;
 }
+
+bool KeyboardLayouts::offerToSaveChanges()
+{
+    // No drops the changes; Yes runs "Save...", and a save that did not
+    // happen (cancelled, failed) keeps the layout.
+    return !keyboard.keyboardModified()
+           || v.messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
+                             MessageButtons::YesNo)
+                  != MessageAnswer::Yes
+           || SauveClavierClick();
+}
+
+bool KeyboardLayouts::loadReadyLayout(const QString &path)
+{
+    if (!offerToSaveChanges())
+        return false;
+    return bool(LoadKeyboardFile(path));
+}
+
+bool KeyboardLayouts::loadMadeLayout(const QString &baseName, const layoutfile::Layout &layout)
+{
+    if (!offerToSaveChanges())
+        return false;
+    QString all;
+    for (const layoutfile::KeyCaption &key : layout.captions)
+        all += key.caption;
+    // Windows-1252 when it holds every character, else UTF-8 with the mark,
+    // as a new layout is saved.
+    const textencoding::SaveDecision decision =
+        textencoding::decideSave(textencoding::fitsWindows1252(all), textencoding::kWindows1252, true);
+    const auto bytes =
+        layoutfile::write(layout.fontName.value_or(QString()), layout.sizeText.value_or(u"12"_s), layout.captions,
+                          decision.encoding);
+    if (!bytes)
+        return false;
+    // A file of that name the user changed is kept: the new one takes the
+    // next free name ("Polski + Svenska (2)").
+    const QDir folder(layoutFolder());
+    QString path = folder.filePath(baseName + layoutfile::kExtension);
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        const fileaccess::ReadResult existing = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
+        if (existing && existing.value().bytes == bytes.value())
+            return bool(LoadKeyboardFile(path));
+        path = folder.filePath(u"%1 (%2)"_s.arg(baseName).arg(n) + layoutfile::kExtension);
+    }
+    if (const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value()); !written) {
+        v.messages.notify(tr("Cannot save keyboard file \"%1\".\r%2").arg(path, written.error().message));
+        return false;
+    }
+    return bool(LoadKeyboardFile(path));
+}

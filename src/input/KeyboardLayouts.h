@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LayoutFile.h"
 #include "core/Result.h"
 
 #include <QHash>
@@ -83,6 +84,20 @@ public:
 
     // The folder both dialogs start in.
     QString layoutFolder() const;
+
+    // A changed layout is offered for saving, as closing the window offers
+    // it: true when the layout may be replaced (saved, or the user said No),
+    // false when a save the user asked for did not happen.
+    bool offerToSaveChanges();
+    // A ready layout chosen by its language, loaded as "Load..." loads a
+    // file, after the changed layout was offered for saving. True when it
+    // was loaded.
+    bool loadReadyLayout(const QString &path);
+    // A layout made for the moment (the letters of several languages on one
+    // keyboard): written as a file of its own, `baseName` plus the
+    // extension, in the folder of the layout dialogs (a new name when a
+    // different file has that one), then loaded as a ready layout is.
+    bool loadMadeLayout(const QString &baseName, const layoutfile::Layout &layout);
 
 private:
     LayoutsView v;
