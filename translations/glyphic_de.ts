@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Die Zeichennamen werden gelesen...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Das ausgewählte Zeichen oder das unter dem Mauszeiger: sein Name, sein Codepunkt und der Name, unter dem es gefunden wurde</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

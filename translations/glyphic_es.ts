@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Leyendo los nombres de los caracteres...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>El carácter seleccionado, o el que está bajo el puntero: su nombre, su punto de código y el nombre por el que se encontró</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

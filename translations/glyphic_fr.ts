@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lecture des noms des caractères...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Le caractère sélectionné, ou celui sous le pointeur : son nom, son point de code et le nom qui l’a trouvé</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lettura dei nomi dei caratteri...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Il carattere selezionato, o quello sotto il puntatore: il suo nome, il suo punto di codice e il nome con cui è stato trovato</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

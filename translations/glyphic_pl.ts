@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Wczytywanie nazw znaków...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Zaznaczony znak lub ten pod wskaźnikiem: jego nazwa, punkt kodowy i nazwa, pod którą został znaleziony</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

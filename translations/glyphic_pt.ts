@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lendo os nomes dos caracteres...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>O caractere selecionado, ou o que está sob o ponteiro: o seu nome, o seu ponto de código e o nome pelo qual foi encontrado</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
