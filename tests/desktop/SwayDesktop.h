@@ -3,8 +3,8 @@
 
 // What the sway tests and the benchmark need of the compositor that
 // sway-session.sh starts: its IPC (the same socket and messages swaymsg
-// uses) to read the window tree and drive sway's own pointer, and a pointer
-// device on its headless seat.
+// uses) to read the window tree and drive sway's own pointer, a pointer
+// device on its headless seat, and a keyboard of the user's own.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,15 +12,20 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <wayland-client.h>
 
+#include <xkbcommon/xkbcommon.h>
+
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace swaydesktop {
@@ -195,6 +200,77 @@ private:
     wl_display *display_ = nullptr;
     wl_seat *seat_ = nullptr;
     zwlr_virtual_pointer_manager_v1 *manager_ = nullptr;
+};
+
+// The user's own keyboard, with the usual US layout, as a second device on
+// sway's seat: it presses keys by their codes, as a physical keyboard does,
+// so what it types shows whether the application reads the user's layout
+// again after the palette's keys.
+class UserKeyboard
+{
+public:
+    bool plugIn()
+    {
+        display_ = wl_display_connect(nullptr);
+        if (!display_)
+            return false;
+        wl_registry *registry = wl_display_get_registry(display_);
+        wl_registry_add_listener(registry, &kListener, this);
+        wl_display_roundtrip(display_);
+        if (!seat_ || !manager_)
+            return false;
+        keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager_, seat_);
+        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+        xkb_keymap *keymap = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+        char *text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
+        bool uploaded = false;
+        if (text) {
+            const size_t size = std::strlen(text) + 1;
+            const int fd = memfd_create("user-keymap", MFD_CLOEXEC);
+            uploaded = fd >= 0 && ::write(fd, text, size) == ssize_t(size);
+            if (uploaded)
+                zwp_virtual_keyboard_v1_keymap(keyboard_, 1, fd, uint32_t(size));
+            if (fd >= 0)
+                ::close(fd);
+            std::free(text);
+        }
+        xkb_keymap_unref(keymap);
+        xkb_context_unref(context);
+        return uploaded && wl_display_roundtrip(display_) >= 0;
+    }
+    ~UserKeyboard()
+    {
+        if (display_)
+            wl_display_disconnect(display_);
+    }
+
+    // Presses and releases the key of evdev code `code` (45: X on a US
+    // keyboard).
+    bool press(uint32_t code)
+    {
+        zwp_virtual_keyboard_v1_key(keyboard_, 0, code, 1);
+        zwp_virtual_keyboard_v1_key(keyboard_, 0, code, 0);
+        return wl_display_roundtrip(display_) >= 0;
+    }
+
+private:
+    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
+    {
+        auto *self = static_cast<UserKeyboard *>(data);
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self->seat_)
+            self->seat_ = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
+            self->manager_ = static_cast<zwp_virtual_keyboard_manager_v1 *>(
+                wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+    }
+    static void globalRemove(void *, wl_registry *, uint32_t) {}
+    static constexpr wl_registry_listener kListener{&global, &globalRemove};
+
+    wl_display *display_ = nullptr;
+    wl_seat *seat_ = nullptr;
+    zwp_virtual_keyboard_manager_v1 *manager_ = nullptr;
+    zwp_virtual_keyboard_v1 *keyboard_ = nullptr;
 };
 
 // The output sway-session.sh sets up, and where the palette's layer sits on

@@ -8,7 +8,6 @@
 #include "core/Typist.h"
 #include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
-#include "platform/VirtualKeyboardTyping.h"
 #include "window/Controls.h"
 
 #include <QApplication>
@@ -46,6 +45,7 @@ class TestTypingSway : public QObject
 
     swaydesktop::PointerDevice mouse_;
     swaydesktop::Ipc sway_;
+    swaydesktop::UserKeyboard userKeyboard_;
     QWidget mainWindow_;
     std::unique_ptr<PaletteCommand> command_;
     QTemporaryDir dir_;
@@ -71,6 +71,9 @@ private slots:
         command_ = std::make_unique<PaletteCommand>(mainWindow_, QList<QPushButton *>{});
         command_->open();
         QTRY_VERIFY(palette().isVisible());
+        // The seat had no keyboard before the palette's; the user's comes
+        // after, as one plugged in.
+        QVERIFY(userKeyboard_.plugIn());
         // No window has the focus yet: a key would go nowhere.
         QCOMPARE(palette().wayLabel()->text(), u"Keys copy their character to the clipboard."_s);
         auto *waysHere = palette().findChild<QLabel *>(u"PaletteWaysHere"_s);
@@ -139,14 +142,12 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
             QCOMPARE(palette().messageLabel()->text(), u"Typed %1 into %2"_s.arg(character, appId));
         }
-        // The application kept the focus: what the user types next on
-        // another keyboard goes on arriving there.
+        // The application kept the focus, and reads the user's layout again:
+        // the X key of the user's own keyboard types an x there.
         QCOMPARE(sway_.focusedProcess(), target.processId());
         QVERIFY(!sway_.hasWindow(QCoreApplication::applicationPid()));
         QVERIFY(!palette().windowHandle() || !palette().windowHandle()->isVisible());
-        VirtualKeyboardTyping userKeyboard;
-        QString error;
-        QVERIFY2(userKeyboard.type(u"x"_s, &error), qPrintable(error));
+        QVERIFY(userKeyboard_.press(45));
         expected += "x";
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
         QVERIFY(!palette().isActiveWindow());
