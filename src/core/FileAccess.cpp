@@ -517,21 +517,25 @@ Descriptor::~Descriptor()
         ::close(fd_);
 }
 
-bool makePrivateFolder(const QString &folder, int &error)
+Result<void> makePrivateFolder(const QString &folder)
 {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    const auto failed = [](const QByteArray &part, int error) {
+        return Result<void>::failure(FailureKind::InputOutput,
+                                     QStringLiteral("%1: %2").arg(QFile::decodeName(part), systemError(error)));
+    };
     qsizetype from = 1;
     while (true) {
         const qsizetype slash = clean.indexOf(u'/', from);
         const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
         if (::mkdir(part.constData(), 0700) == 0) {
-            ::chmod(part.constData(), 0700);
+            if (::chmod(part.constData(), 0700) != 0)
+                return failed(part, errno);
         } else if (errno != EEXIST) {
-            error = errno;
-            return false;
+            return failed(part, errno);
         }
         if (slash < 0)
-            return true;
+            return {};
         from = slash + 1;
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <sys/types.h>
 
 // Reading and writing whole files with explicit results: nothing here
@@ -138,7 +139,19 @@ public:
     ~Descriptor();
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int fd() const { return fd_; }
+    // Hands the descriptor on: it is no longer closed here.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
@@ -146,7 +159,7 @@ private:
 
 // Makes `folder` and every missing folder above it, each the owner's alone
 // whatever the umask (the umask can only take bits away; chmod sets them).
-// False, with the error number in `error`, when one cannot be made.
-bool makePrivateFolder(const QString &folder, int &error);
+// The failure names the folder that could not be made.
+Result<void> makePrivateFolder(const QString &folder);
 
 } // namespace fileaccess

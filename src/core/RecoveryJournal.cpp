@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryJournal.h"
 
+#include "core/FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,10 +25,8 @@ enum Kind : quint8 { HeaderFrame = 1, SnapshotFrame = 2, EditFrame = 3, LayoutFr
 
 constexpr qsizetype kFrameOverhead = 1 + 4 + 4;
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
+using fileaccess::Descriptor;
+using fileaccess::systemError;
 
 constexpr std::array<quint32, 256> makeCrcTable()
 {
@@ -272,37 +272,6 @@ bool applyEntry(const Frame &entry, State &state)
     }
 }
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    int fd() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 bool writeAll(int fd, QByteArrayView bytes, int &error)
 {
     qsizetype done = 0;
@@ -443,26 +412,6 @@ Reading read(QByteArrayView bytes)
         reading.wholeBytes = at;
     }
     return reading;
-}
-
-Result<void> makePrivateFolder(const QString &folder)
-{
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    qsizetype from = 1;
-    while (true) {
-        const qsizetype slash = clean.indexOf(u'/', from);
-        const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
-        if (::mkdir(part.constData(), 0700) == 0) {
-            // The umask can only take bits away; chmod sets them.
-            if (::chmod(part.constData(), 0700) != 0)
-                return failure(QFile::decodeName(part), errno);
-        } else if (errno != EEXIST) {
-            return failure(QFile::decodeName(part), errno);
-        }
-        if (slash < 0)
-            return {};
-        from = slash + 1;
-    }
 }
 
 Result<void> replaceRecord(const QString &path, const QByteArray &bytes, const StepSeam &seam)

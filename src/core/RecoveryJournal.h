@@ -107,9 +107,6 @@ using StepSeam = std::function<bool(Step)>;
 // error is checked and the temporary file removed after one.
 Result<void> replaceRecord(const QString &path, const QByteArray &bytes, const StepSeam &seam = {});
 
-// Makes `folder` and the missing folders above it, each the owner's alone
-// (0700) whatever the umask.
-Result<void> makePrivateFolder(const QString &folder);
 
 // An open record that entries are appended to.
 class RecordFile

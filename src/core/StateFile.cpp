@@ -192,9 +192,8 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     // whatever the current folder happens to be).
     if (folder_.isEmpty())
         return Failed::failure(FailureKind::InputOutput, systemError(ENOENT));
-    int error = 0;
-    if (!fileaccess::makePrivateFolder(folder_, error))
-        return Failed::failure(FailureKind::InputOutput, systemError(error));
+    if (const Result<void> made = fileaccess::makePrivateFolder(folder_); !made.ok())
+        return Failed::failure(made.error());
     const QByteArray lockPath = QFile::encodeName(QDir(folder_).filePath(QLatin1String(kLockName)));
     const Descriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.fd() < 0)

@@ -260,7 +260,7 @@ bool RecoveryKeeper::takeOwnLock()
 {
     if (lockFd_ >= 0)
         return true;
-    const Result<void> made = recoveryjournal::makePrivateFolder(folder_);
+    const Result<void> made = fileaccess::makePrivateFolder(folder_);
     if (made.ok())
         lockFd_ = takeLock(QDir(folder_).filePath(id_ + QLatin1String(recoveryjournal::kLockSuffix)));
     return lockFd_ >= 0;

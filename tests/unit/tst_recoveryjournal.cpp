@@ -3,6 +3,7 @@
 // record, one cut short and one with a damaged byte; the replacement of a
 // record stopped or failing at each of its steps; the appends; the modes.
 
+#include "core/FileAccess.h"
 #include "core/RecoveryJournal.h"
 
 #include <QDir>
@@ -279,7 +280,7 @@ private slots:
         QTemporaryDir dir;
         const mode_t old = ::umask(0);
         const QString folder = dir.filePath(u"state/glyphic/recovery"_s);
-        const bool made = makePrivateFolder(folder).ok();
+        const bool made = fileaccess::makePrivateFolder(folder).ok();
         const bool replaced = replaceRecord(folder + u"/3.journal"_s, sample().bytes).ok();
         ::umask(old);
         QVERIFY(made && replaced);
