@@ -29,6 +29,12 @@ public:
 
     // The one way the program changes the text's point size.
     void setPointSize(int points);
+    // While held, the text area takes font changes as its own font but
+    // lays its text out in them only once released: a start-up that sets
+    // the family and the size one after the other loads only the face it
+    // shows.
+    void holdFontChanges();
+    void releaseFontChanges();
 
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor &colour);
@@ -84,6 +90,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Replaces the text between `prefix` and `length - suffix` with the new
@@ -100,6 +107,8 @@ private:
     ScrollBars scrollBars_ = ScrollBars::Both;
     TextMirror *mirror_;
     bool fitting_ = false;
+    bool fontHeld_ = false;
+    bool fontPending_ = false;
     // Right-aligned, unwrapped text is read from its right edge: the view
     // stays scrolled to the right end while the user hasn't moved away.
     bool anchoredRight_ = true;
