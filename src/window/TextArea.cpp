@@ -247,6 +247,16 @@ void TextArea::replaceText(const QString &text, const std::function<void(qint64,
     mirror_->adopt(text);
 }
 
+void TextArea::dropCopy()
+{
+    mirror_->suspend();
+}
+
+void TextArea::keepCopy()
+{
+    mirror_->resume();
+}
+
 void TextArea::widenLayoutFor(const QString &text)
 {
     // Widening the layout once lines are laid out costs a pass over every

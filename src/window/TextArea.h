@@ -60,6 +60,13 @@ public:
     // large loaded text back. A long text is set in pieces, and `progress`
     // hears after each how many characters of how many are in.
     void replaceText(const QString &text, const std::function<void(qint64, qint64)> &progress = {});
+    // Lets go of the text area's own copy of its text ahead of a
+    // replaceText() (a document about to be read over this one): the new
+    // text then never stands in memory beside two copies of the old one.
+    // keepCopy() when no text replaces it after all: the copy is then read
+    // again from the document.
+    void dropCopy();
+    void keepCopy();
 
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;

@@ -357,6 +357,11 @@ void TestDocumentLoad::readFailures()
         QCOMPARE(shown, kCannotLoad);
     }
     QCOMPARE(textOf(f), text);
+    // The text area's own copy of its text, let go before the read, is the
+    // text again, and follows the edits that come after.
+    QCOMPARE(f.texte().snapshot().toString(), text);
+    QTest::keyClicks(&f.texte(), QStringLiteral("more"));
+    QCOMPARE(f.texte().snapshot().toString(), textOf(f));
     QVERIFY(f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
