@@ -64,6 +64,20 @@ const char16_t *const kQueries[] = {
     u"hangul syllable",
     u"mathematical bold",
     u"é",
+    // Foldings, everyday and markup names, words run together, typos.
+    u"nonbreaking space",
+    u"espace insécable",
+    u"Anführungszeichen unten",
+    u"Gedankenstirch",
+    u"apostrohpe",
+    u"guillemets",
+    u"&eacute;",
+    u"\\alpha",
+    u"qwertzuiopasdfgh",
+    u"abcdefghijklmnopqrstuvwxyz",
+    u"zzzzz yyyyy xxxxx wwwww vvvvv uuuuu",
+    u"latin small letter e with acutx",
+    u"signsignsignsignsign",
 };
 
 } // namespace

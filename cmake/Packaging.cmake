@@ -28,19 +28,23 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHIC_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its connection to the display as a plugin, which no
 # shared-library dependency names; without it the window cannot open.
-# DejaVu Sans, which every shipped keyboard layout names, draws every
-# character of every layout (Hebrew, Arabic, Vietnamese and the phonetic
-# alphabet included; tools/fontcoverage.sh measures it), so no key shows an
-# empty box. fonts-dejavu-core takes 2,960 KB installed and is the first
-# font of most Debian systems already. The toolkit's own dialogs and buttons
-# (Yes, No, Cancel, the file dialog) speak the user's language from its
+# DejaVu Sans, which the hand-written keyboard layouts and most language
+# layouts name, draws Latin, Greek, Cyrillic, Hebrew, Arabic and the
+# phonetic alphabet, so the program's own layouts need nothing more for
+# them. fonts-dejavu-core takes 2,960 KB installed and is the first font of
+# most Debian systems already. The toolkit's own dialogs and buttons (Yes,
+# No, Cancel, the file dialog) speak the user's language from its
 # translations package, as the window does.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
-# Metric twins of the fonts the program asks for by name (Arial and others),
+# Metric twins of the fonts the program asks for by name (Arial and others);
+# the Noto families of fonts-noto-core (42 MB installed), which the language
+# layouts of the scripts DejaVu Sans lacks name (Devanagari, Bengali, Tamil,
+# Thai, Khmer, Tibetan, Ol Chiki, Adlam ...) and through which every key of
+# every layout finds its glyph (tools/fontcoverage.sh, tst_fontcoverage);
 # and the accessibility bus, the palette's first way of typing into other
 # programs (without it the palette falls back to simulated keys or the
 # clipboard). Its D-Bus, X11 and XTest libraries come from the program's
 # own links.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, at-spi2-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-noto-core, at-spi2-core")
 
 include(CPack)

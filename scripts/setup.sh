@@ -9,7 +9,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfontconfig-dev libicu-dev
-          fonts-liberation fonts-dejavu-core
+          fonts-liberation fonts-dejavu-core fonts-noto-core
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
           desktop-file-utils appstream shared-mime-info

@@ -5,13 +5,11 @@
 #include "core/StateFile.h"
 #include "platform/QtServices.h"
 #include "core/Translations.h"
-#include "window/TForm1en.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -139,13 +137,6 @@ int main(int argc, char *argv[])
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
-    // The window's icon is the 64-pixel picture: window lists show it no
-    // larger, and decoding the 256-pixel one cost as much as a third of the
-    // window's making. Decoding even this one waits until the window has
-    // drawn its first frame; the desktop shows the icon a moment later.
-    QObject::connect(&glyphic.window(), &TForm1en::firstFrameDrawn, &glyphic.window(), [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
-    });
-    glyphic.window().show();
+    glyphic.show();
     return app.exec();
 }

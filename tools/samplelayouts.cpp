@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         }
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder.filePath(fileName), bytes.value());
         if (!written) {
-            err << fileName << ": " << written.error() << "\n";
+            err << fileName << ": " << written.error().message << "\n";
             return 1;
         }
     }

@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Die Zeichennamen werden gelesen...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Das ausgewählte Zeichen oder das unter dem Mauszeiger: sein Name, sein Codepunkt und der Name, unter dem es gefunden wurde</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 enthält das Zeichen %2, das eine Tastaturdatei (%3) nicht speichern kann. Nichts wurde geschrieben.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>die Tastenbelegung ändert sich ständig</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Tastatur für eine Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Sprache (Name oder Code):</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Sprache (Name oder Code)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>Die Leertaste hakt eine Sprache an; die Buchstaben der angehakten Sprachen teilen sich eine Tastatur.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Tasten der Belegung</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Keine Sprache heißt so.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Diese Buchstaben passen nicht auf eine Tastatur mit %1: %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Eine Tastatur für %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Im Ordner %1 wurden keine fertigen Belegungen gefunden.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Kodierung: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Tastatur für eine Sprache...</translation>
     </message>
 </context>
 <context>

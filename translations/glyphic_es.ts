@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Leyendo los nombres de los caracteres...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>El carácter seleccionado, o el que está bajo el puntero: su nombre, su punto de código y el nombre por el que se encontró</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 contiene el carácter %2, que un archivo de teclado (%3) no puede guardar. No se escribió nada.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>El teclado actual se ha modificado.<byte value="xd"/>¿Desea guardarlo?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>la distribución del teclado no deja de cambiar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Teclado para un idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Idioma (nombre o código):</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Idioma (nombre o código)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>La barra espaciadora marca un idioma; las letras de los idiomas marcados comparten un teclado.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Teclas de la distribución</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Ningún idioma se llama así.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Estas letras no caben en un teclado con %1: %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Un teclado para %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>No se encontraron distribuciones listas en %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Codificación: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Teclado para un idioma...</translation>
     </message>
 </context>
 <context>

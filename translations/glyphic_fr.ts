@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lecture des noms des caractères...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Le caractère sélectionné, ou celui sous le pointeur : son nom, son point de code et le nom qui l’a trouvé</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 contient le caractère %2, qu’un fichier de clavier (%3) ne peut pas enregistrer. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Le clavier actuel a été modifié.<byte value="xd"/>Voulez-vous l’enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>la disposition du clavier ne cesse de changer</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Clavier pour une langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Langue (nom ou code) :</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Langue (nom ou code)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>Espace coche une langue ; les lettres des langues cochées partagent un même clavier.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Touches de la disposition</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Aucune langue ne s’appelle ainsi.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Ces lettres ne tiennent pas sur un même clavier avec %1 : %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Un seul clavier pour %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Aucune disposition prête n’a été trouvée dans %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Encodage : %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Clavier pour une langue...</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lettura dei nomi dei caratteri...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Il carattere selezionato, o quello sotto il puntatore: il suo nome, il suo punto di codice e il nome con cui è stato trovato</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 contiene il carattere %2, che un file di tastiera (%3) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>La tastiera attuale è stata modificata.<byte value="xd"/>Vuoi salvarla?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>la mappa della tastiera continua a cambiare</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Tastiera per una lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Lingua (nome o codice):</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Lingua (nome o codice)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>La barra spaziatrice seleziona una lingua; le lettere delle lingue selezionate condividono una tastiera.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Tasti del layout</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Nessuna lingua si chiama così.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Queste lettere non entrano in una tastiera con %1: %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Una tastiera per %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Nessun layout pronto trovato in %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Codifica: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Tastiera per una lingua...</translation>
     </message>
 </context>
 <context>

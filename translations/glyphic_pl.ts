@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Wczytywanie nazw znaków...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>Zaznaczony znak lub ten pod wskaźnikiem: jego nazwa, punkt kodowy i nazwa, pod którą został znaleziony</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 zawiera znak %2, którego plik klawiatury (%3) nie może zapisać. Nic nie zapisano.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd"/>Czy chcesz ją zapisać?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>mapa klawiatury ciągle się zmienia</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Klawiatura dla języka</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Język (nazwa lub kod):</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Język (nazwa lub kod)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Języki</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>Spacja zaznacza język; litery zaznaczonych języków dzielą jedną klawiaturę.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Klawisze układu</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Żaden język tak się nie nazywa.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Te litery nie mieszczą się na jednej klawiaturze z %1: %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Jedna klawiatura dla %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Nie znaleziono gotowych układów w %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Kodowanie: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Klawiatura dla języka...</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Reading the character names...</source>
         <translation>Lendo os nomes dos caracteres...</translation>
     </message>
+    <message>
+        <source>The selected character, or the one under the pointer: its name, its code point and the name that found it</source>
+        <translation>O caractere selecionado, ou o que está sob o ponteiro: o seu nome, o seu ponto de código e o nome pelo qual foi encontrado</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -549,6 +553,10 @@
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
         <translation>%1 contém o caractere %2, que um arquivo de teclado (%3) não pode armazenar. Nada foi gravado.</translation>
     </message>
+    <message>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>O teclado atual foi modificado.<byte value="xd"/>Deseja salvá-lo?</translation>
+    </message>
 </context>
 <context>
     <name>KeystrokeTyping</name>
@@ -595,6 +603,57 @@
     <message>
         <source>the keyboard map keeps changing</source>
         <translation>o mapa do teclado não para de mudar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooserDialog</name>
+    <message>
+        <source>Keyboard for a language</source>
+        <translation>Teclado para um idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Language (name or code):</source>
+        <translation>&amp;Idioma (nome ou código):</translation>
+    </message>
+    <message>
+        <source>Yoruba, Yorùbá, yo ...</source>
+        <translation>Yoruba, Yorùbá, yo ...</translation>
+    </message>
+    <message>
+        <source>Language (name or code)</source>
+        <translation>Idioma (nome ou código)</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Space ticks a language; the letters of the languages ticked share one keyboard.</source>
+        <translation>A barra de espaço marca um idioma; as letras dos idiomas marcados partilham um teclado.</translation>
+    </message>
+    <message>
+        <source>Keys of the layout</source>
+        <translation>Teclas do esquema</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>No language is called so.</source>
+        <translation>Nenhum idioma se chama assim.</translation>
+    </message>
+    <message>
+        <source>These letters do not fit on one keyboard with %1: %2</source>
+        <translation>Estas letras não cabem num teclado com %1: %2</translation>
+    </message>
+    <message>
+        <source>One keyboard for %1.</source>
+        <translation>Um teclado para %1.</translation>
+    </message>
+    <message>
+        <source>No ready layouts were found in %1.</source>
+        <translation>Não foram encontrados esquemas prontos em %1.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,10 @@
     <message>
         <source>Encoding: %1</source>
         <translation>Codificação: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard for a language...</source>
+        <translation>Teclado para um idioma...</translation>
     </message>
 </context>
 <context>

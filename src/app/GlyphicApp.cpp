@@ -13,6 +13,7 @@
 #include "input/KeyboardLayouts.h"
 #include "input/KeyboardNavigation.h"
 #include "input/KeyboardPages.h"
+#include "input/LanguageChooser.h"
 #include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
 #include "session/SettingsAndQuit.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -66,18 +68,20 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     // places windows itself (a Wayland compositor) centres it on the window.
     donation_ = std::make_unique<TDonationEN>(s.messages, s.shell, TDonationEN::Addresses::configured(), &w);
     // The order in which the behaviour classes build on each other.
+    // Every change of the text is an edit, and its modified flag is the
+    // document state's; the save commands follow that state.
+    w.document.follow(*w.texte);
     saveRules_ = std::make_unique<SaveRules>(SaveCommandsView{*w.SauverSous1, *w.Sauver2}, w.document);
     appearance_ = std::make_unique<TextAppearance>(
         AppearanceView{*w.texte, *w.polices, *w.CheckBox1, *w.Taillst, *w.Alignement, *w.Ascenceurs, *w.Couleurfond,
                        *w.Couleurtexte, *w.ListBox1, *w.ListBox2, w.characterKeys(), s.colours, w.ColorDialog1},
-        *saveRules_);
-    textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document,
-                                                   *saveRules_);
+        w.document);
+    textArea_ = std::make_unique<TextAreaCommands>(WholeTextView{*w.texte, *w.recup, s.messages}, w.document);
     input_ = std::make_unique<CharacterInput>(
-        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, *saveRules_, state_->recent());
+        InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, w.document, state_->recent());
     documents_ = std::make_unique<DocumentFiles>(
         DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
-        w.document, *appearance_, *saveRules_);
+        w.document, *appearance_);
     pages_ = std::make_unique<KeyboardPages>(
         PagesView{w.characterKeys(), bigKeysOf(w), *w.ListBox2, *w.UpDown1, *w.Mini});
     layouts_ = std::make_unique<KeyboardLayouts>(
@@ -92,6 +96,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    languages_ = std::make_unique<LanguageChooser>(w, *layouts_, w.environment().sampleLayoutsDir);
     find_ = std::make_unique<FindCharacters>(
         FindView{w, *w.texte, *state_},
         [input = input_.get()](const QString &character) { input->insertCharacter(character); },
@@ -166,8 +171,6 @@ void GlyphicApp::connectControls()
     QObject::connect(w.ListBox2, &QListWidget::itemDoubleClicked, &w, [this] { input_->ListBox2DblClick(); });
     QObject::connect(w.texte, &TextArea::keyReleased, &w,
                      [this](quint16 virtualKey) { input_->texteKeyUp(virtualKey); });
-    SaveRules *rules = saveRules_.get();
-    QObject::connect(w.texte, &TextArea::textChanged, &w, [rules] { rules->texteChange(); });
 
     // The text area's appearance. A control set by the user, or by a test
     // standing in for one, runs its handler; the program itself calls the
@@ -196,6 +199,7 @@ void GlyphicApp::connectControls()
     PaletteCommand *palette = palette_.get();
     QObject::connect(w.typeIntoOtherWindows, &QAction::triggered, &w, [palette] { palette->open(); });
     QObject::connect(w.findCharacter, &QAction::triggered, &w, [this] { find_->FindCharacterClick(); });
+    QObject::connect(w.keyboardForALanguage, &QAction::triggered, &w, [this] { languages_->open(); });
 
     // Document files.
     DocumentFiles *documents = documents_.get();
@@ -250,6 +254,18 @@ void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
         QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
     else
         command();
+}
+
+void GlyphicApp::show()
+{
+    // The window's icon is the 64-pixel picture: window lists show it no
+    // larger, and decoding the 256-pixel one cost as much as a third of the
+    // window's making. Decoding even this one waits until the window has
+    // drawn its first frame; the desktop shows the icon a moment later.
+    QObject::connect(window_.get(), &TForm1en::firstFrameDrawn, window_.get(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
+    });
+    window_->show();
 }
 
 void GlyphicApp::FormResize()

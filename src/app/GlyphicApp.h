@@ -15,6 +15,7 @@ class FindCharacters;
 class KeyboardLayouts;
 class KeyboardNavigation;
 class KeyboardPages;
+class LanguageChooser;
 class PaletteCommand;
 class RecentCharacters;
 class TDonationEN;
@@ -59,6 +60,8 @@ public:
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
     FindCharacters &find() { return *find_; }
+    // "Keyboard for a language...": a ready layout chosen by its language.
+    LanguageChooser &languages() { return *languages_; }
     // What the program remembers for itself, in the state file.
     StateStore &state() { return *state_; }
     // The characters the user pinned, in their order; changes are
@@ -66,6 +69,9 @@ public:
     FavouriteCharacters &favourites();
     RecentCharacters &recent();
 
+    // Shows the main window, which runs the start-up sequence; the
+    // program's icon follows the first frame.
+    void show();
     // Keeps the window at least at the size it was first shown with.
     void FormResize();
     // "[ Help ]": topic 1 of the help file.
@@ -99,5 +105,6 @@ private:
     std::unique_ptr<KeyboardNavigation> navigation_;
     std::unique_ptr<PaletteCommand> palette_;
     std::unique_ptr<FindCharacters> find_;
+    std::unique_ptr<LanguageChooser> languages_;
     std::unique_ptr<Startup> startup_;
 };

@@ -43,7 +43,7 @@ constexpr Mark kMarks[] = {
     {0x0306, {u"breve", u"brève", u"Breve|Kürzezeichen", u"breve", u"bráquia|breve", u"breve", u"brewisem|łuczkiem"}},
     {0x0307, {u"dot above|dot|overdot", u"point suscrit|point", u"Punkt|Überpunkt", u"punto", u"ponto", u"punto",
               u"kropką"}},
-    {0x0308, {u"diaeresis|umlaut|dieresis|trema", u"tréma", u"Umlaut|Trema", u"diéresis|crema", u"trema", u"dieresi",
+    {0x0308, {u"diaeresis|umlaut|dieresis|trema|two dots", u"tréma", u"Umlaut|Trema", u"diéresis|crema", u"trema", u"dieresi",
               u"dierezą|umlautem"}},
     {0x030A, {u"ring|ring above", u"rond en chef|rond", u"Ring|Kringel", u"anillo", u"anel", u"anello|cerchietto",
               u"kółkiem"}},

@@ -68,7 +68,57 @@ std::optional<char32_t> spelledCodePoint(QStringView query, bool *bare)
     return value;
 }
 
+// The letters people type as two (after case folding): œ as oe, æ as ae,
+// ß as ss, ĳ as ij.
+const char *letterSpelling(char32_t c)
+{
+    switch (c) {
+    case 0x0153: return "oe";
+    case 0x00E6: return "ae";
+    case 0x00DF: case 0x1E9E: return "ss";
+    case 0x0133: return "ij";
+    default: return nullptr;
+    }
+}
+
+// The letters above, each with the spelling it gets as a name of its own.
+constexpr struct { char32_t character; const char16_t *name; } kSpelledLetters[] = {
+    {0x0153, u"oe"}, {0x0152, u"OE"}, {0x00E6, u"ae"}, {0x00C6, u"AE"},
+    {0x00DF, u"ss"}, {0x1E9E, u"SS"}, {0x0133, u"ij"}, {0x0132, u"IJ"},
+};
+
+// The words for "sign" or "symbol" in the interface languages, folded:
+// beside other words they may stand for nothing ("euro symbol", "signe
+// euro", "Copyright-Zeichen"), since the names rarely say them.
+constexpr std::string_view kSignWords[] = {"sign", "symbol", "signe", "symbole", "zeichen", "signo", "simbolo",
+                                           "sinal", "segno", "znak"};
+
+bool isSignWord(std::string_view word)
+{
+    return std::find(std::begin(kSignWords), std::end(kSignWords), word) != std::end(kSignWords);
+}
+
+// German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
+// of their first part.
+constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
+
 } // namespace
+
+bool oneLetterApart(std::string_view a, std::string_view b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > 1 || a == b)
+        return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i])
+        ++i;
+    if (a.size() != b.size()) // one letter more in a
+        return a.substr(i + 1) == b.substr(i);
+    if (a.substr(i + 1) == b.substr(i + 1)) // one letter changed
+        return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
 
 std::vector<std::string> foldedWords(QStringView text)
 {
@@ -89,7 +139,9 @@ std::vector<std::string> foldedWords(QStringView text)
         const auto category = QChar::category(c);
         if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
             continue; // accents are ignored
-        if (QChar::isLetterOrNumber(c))
+        if (const char *spelled = letterSpelling(c))
+            current.append(QLatin1StringView(spelled));
+        else if (QChar::isLetterOrNumber(c))
             current.append(QString::fromUcs4(&c, 1));
         else
             flush();
@@ -139,10 +191,16 @@ QList<Hit> literalHits(QStringView query, char32_t *lettersOnlyHex)
 
 QByteArray builtInData()
 {
-    QFile file(QStringLiteral(":/search/charactersearch.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    QByteArray data;
+    for (const char16_t *name : {u":/search/charactersearch.txt", u":/search/commonness.txt",
+                                 u":/search/markup-names.txt", u":/search/everyday-names.txt"}) {
+        QFile file(QString::fromUtf16(name));
+        if (file.open(QIODevice::ReadOnly))
+            data += file.readAll();
+        if (!data.endsWith('\n'))
+            data += '\n';
+    }
+    return data;
 }
 
 // Gathers names and words, then sorts the words and files every entry
@@ -153,6 +211,8 @@ struct CharacterIndex::Builder {
     std::vector<std::string> words;
     // Length of each character's Unicode name, for ranking its keywords.
     std::vector<quint16> unicodeNameLength;
+    // CLDR short names in the interface language, for localName.
+    QHash<char32_t, QString> cldrLocalNames;
 
     quint32 characterIndexOf(char32_t character)
     {
@@ -257,12 +317,16 @@ struct CharacterIndex::Builder {
         }
     }
 
-    // The generator's sections: "[aliases]" (HEX, names) and "[cldr xx]"
-    // (HEX, short name, keywords), one character a line.
+    // The sections of the data: "[aliases]" (HEX, names), "[cldr xx]" (HEX,
+    // short name, keywords), "[html]" and "[tex]" (HEX, names),
+    // "[everyday]" (HEX, language, names, source), one character a line;
+    // and the commonness table, "[blocks]" (FIRST LAST SCORE) and
+    // "[characters]" (HEX or HEX-HEX, SCORE).
     void addData(const QByteArray &data, const QString &language)
     {
-        enum class Section { Skip, Aliases, Cldr } section = Section::Skip;
+        enum class Section { Skip, Aliases, Cldr, Html, Tex, Everyday, Blocks, Characters } section = Section::Skip;
         bool interfaceLanguage = false;
+        const QByteArray languageCode = language.toLatin1();
         for (const QByteArray &line : data.split('\n')) {
             if (line.isEmpty() || line.front() == '#')
                 continue;
@@ -276,21 +340,50 @@ struct CharacterIndex::Builder {
                     interfaceLanguage = code == language;
                     if (code == u"en" || interfaceLanguage)
                         section = Section::Cldr;
+                } else if (name == "html") {
+                    section = Section::Html;
+                } else if (name == "tex") {
+                    section = Section::Tex;
+                } else if (name == "everyday") {
+                    section = Section::Everyday;
+                } else if (name == "blocks") {
+                    section = Section::Blocks;
+                } else if (name == "characters") {
+                    section = Section::Characters;
                 }
                 continue;
             }
             if (section == Section::Skip)
                 continue;
+            if (section == Section::Blocks || section == Section::Characters) {
+                addScore(line, section == Section::Blocks);
+                continue;
+            }
             const QList<QByteArray> fields = line.split('\t');
             bool ok = false;
             const char32_t character = char32_t(fields.front().toUInt(&ok, 16));
             if (!ok || fields.size() < 2)
                 continue;
-            if (section == Section::Aliases) {
+            if (section == Section::Aliases || section == Section::Html || section == Section::Tex) {
+                const NameKind kind = section == Section::Aliases ? NameKind::Alias
+                                      : section == Section::Html  ? NameKind::HtmlEntity
+                                                                  : NameKind::TexName;
                 for (const QByteArray &alias : fields[1].split('|')) {
                     const QString text = QString::fromUtf8(alias);
-                    addEntry(character, NameKind::Alias, text, foldedWords(text));
+                    addEntry(character, kind, text, foldedWords(text));
                 }
+                continue;
+            }
+            if (section == Section::Everyday) {
+                if (fields.size() < 3 || (fields[1] != "en" && fields[1] != languageCode))
+                    continue;
+                const QList<QByteArray> names = fields[2].split('|');
+                for (const QByteArray &name : names) {
+                    const QString text = QString::fromUtf8(name);
+                    addEntry(character, NameKind::EverydayName, text, foldedWords(text));
+                }
+                if (fields[1] == languageCode && !index.localNames_.contains(character))
+                    index.localNames_.insert(character, QString::fromUtf8(names.front()));
                 continue;
             }
             const QString shortName = QString::fromUtf8(fields[1]);
@@ -298,12 +391,39 @@ struct CharacterIndex::Builder {
                 addEntry(character, NameKind::ShortName, shortName, foldedWords(shortName));
                 if (interfaceLanguage || !index.shortNames_.contains(character))
                     index.shortNames_.insert(character, shortName);
+                if (interfaceLanguage)
+                    cldrLocalNames.insert(character, shortName);
             }
             if (fields.size() > 2 && !fields[2].isEmpty())
                 for (const QByteArray &keyword : fields[2].split('|')) {
                     const QString text = QString::fromUtf8(keyword);
                     addEntry(character, NameKind::Keyword, text, foldedWords(text));
                 }
+        }
+    }
+
+    // "0000 007F 45" (a block) or "00E9 215", "0041-005A 235" (characters).
+    void addScore(const QByteArray &line, bool block)
+    {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() != (block ? 3 : 2))
+            return;
+        bool ok = true, okLast = true, okScore = true;
+        const QList<QByteArray> span = block ? QList<QByteArray>{fields[0], fields[1]} : fields[0].split('-');
+        const char32_t first = char32_t(span.front().toUInt(&ok, 16));
+        const char32_t last = char32_t(span.back().toUInt(&okLast, 16));
+        const uint score = fields.back().toUInt(&okScore);
+        if (!ok || !okLast || !okScore || last < first || score > 255)
+            return;
+        (block ? index.blockScores_ : index.characterScores_).push_back({first, last, quint8(score)});
+    }
+
+    // The letters people spell as two, under that spelling: "oe" finds œ.
+    void addSpellings()
+    {
+        for (const auto &letter : kSpelledLetters) {
+            const QString text = QString::fromUtf16(letter.name);
+            addEntry(letter.character, NameKind::Alias, text, foldedWords(text));
         }
     }
 
@@ -315,6 +435,20 @@ struct CharacterIndex::Builder {
 
     void finish()
     {
+        // Local names: everyday names first, CLDR short names where none.
+        for (auto it = cldrLocalNames.cbegin(); it != cldrLocalNames.cend(); ++it)
+            if (!index.localNames_.contains(it.key()))
+                index.localNames_.insert(it.key(), it.value());
+        // Commonness per character, looked up once here rather than per hit.
+        auto byFirst = [](const ScoreRange &a, const ScoreRange &b) { return a.first < b.first; };
+        std::sort(index.characterScores_.begin(), index.characterScores_.end(), byFirst);
+        std::sort(index.blockScores_.begin(), index.blockScores_.end(), byFirst);
+        index.characterScores_.shrink_to_fit();
+        index.blockScores_.shrink_to_fit();
+        index.commonness_.resize(index.characters_.size());
+        for (std::size_t i = 0; i < index.characters_.size(); ++i)
+            index.commonness_[i] = quint8(index.commonness(index.characters_[i]));
+
         // Sorted words: those sharing a prefix are one run of ids.
         std::vector<quint32> order(words.size());
         for (quint32 i = 0; i < order.size(); ++i)
@@ -357,8 +491,9 @@ struct CharacterIndex::Builder {
 CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
     : language_(language)
 {
-    Builder builder{*this, {}, {}, {}};
+    Builder builder{*this, {}, {}, {}, {}};
     builder.addIcuNames();
+    builder.addSpellings();
     builder.addData(data, language);
     builder.addAccentNames(QStringLiteral("en"));
     if (language != u"en")
@@ -389,6 +524,38 @@ QString CharacterIndex::shortName(char32_t character) const
     return shortNames_.value(character);
 }
 
+QString CharacterIndex::localName(char32_t character) const
+{
+    return localNames_.value(character);
+}
+
+namespace {
+
+// The score of the range holding `character`, or -1.
+template<typename Range>
+int scoreIn(const std::vector<Range> &ranges, char32_t character)
+{
+    auto it = std::upper_bound(ranges.begin(), ranges.end(), character,
+                               [](char32_t c, const Range &range) { return c < range.first; });
+    if (it == ranges.begin())
+        return -1;
+    --it;
+    return character <= it->last ? it->score : -1;
+}
+
+} // namespace
+
+int CharacterIndex::commonness(char32_t character) const
+{
+    const int own = scoreIn(characterScores_, character);
+    return own >= 0 ? own : blockCommonness(character);
+}
+
+int CharacterIndex::blockCommonness(char32_t character) const
+{
+    return std::max(0, scoreIn(blockScores_, character));
+}
+
 qsizetype CharacterIndex::characterCount() const
 {
     qsizetype count = qsizetype(characters_.size());
@@ -405,29 +572,73 @@ std::size_t CharacterIndex::memoryUse() const
     // Hash nodes: key, value and about two pointers of bookkeeping each.
     bytes += std::size_t(characterIndex_.size()) * (sizeof(char32_t) + 4 + 16);
     bytes += textChars_.capacity() + textStart_.capacity() * 4 + ranges_.capacity() * sizeof(NumberedRange);
-    for (auto it = shortNames_.cbegin(); it != shortNames_.cend(); ++it)
-        bytes += 48 + std::size_t(it.value().size()) * 2;
+    for (const QHash<char32_t, QString> *names : {&shortNames_, &localNames_})
+        for (auto it = names->cbegin(); it != names->cend(); ++it)
+            bytes += 48 + std::size_t(it.value().size()) * 2;
+    bytes += (characterScores_.capacity() + blockScores_.capacity()) * sizeof(ScoreRange) + commonness_.capacity();
     return bytes;
 }
 
-Results CharacterIndex::find(QStringView query, qsizetype limit) const
-{
-    Results results;
-    char32_t lettersOnlyHex = 0;
-    QList<Hit> literal = literalHits(query, &lettersOnlyHex);
+// One way a query word can match: the words starting with a text, the one
+// equal to it, or (one letter apart) a single word.
+struct CharacterIndex::Form {
+    quint32 first = 0, last = 0; // [first, last)
+    qint64 exact = -1;
+    bool fuzzy = false;
+};
 
-    // Each query word: the run of words it starts, and the word equal to it.
-    struct QueryWord {
-        quint32 first = 0, last = 0; // [first, last)
-        qint64 exact = -1;
-        std::string text;
-    };
-    const std::vector<std::string> words = foldedWords(query);
-    std::vector<QueryWord> runs;
+struct CharacterIndex::QueryWord {
+    std::string text;
+    // The query word itself first, then its other readings.
+    std::vector<Form> forms;
+    // "Zeichen" beside other words: may match nothing.
+    bool optional = false;
+    quint32 first() const { return forms.front().first; }
+    quint32 last() const { return forms.front().last; }
+    qint64 exact() const { return forms.front().exact; }
+    bool found() const
+    {
+        return std::any_of(forms.begin(), forms.end(), [](const Form &form) { return form.first < form.last; });
+    }
+};
+
+namespace {
+
+// Smaller is better: rank, a sign word left out, case, rarity, name
+// length, kind.
+quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false)
+{
+    return rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+           | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
+           | quint64(kind);
+}
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+} // namespace
+
+qint64 CharacterIndex::exactWord(std::string_view text) const
+{
     const quint32 wordTotal = quint32(wordStart_.size() - 1);
-    for (const std::string &w : words) {
-        QueryWord run;
-        run.text = w;
+    quint32 lo = 0, hi = wordTotal;
+    while (lo < hi) {
+        const quint32 mid = (lo + hi) / 2;
+        if (word(mid) < text)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < wordTotal && word(lo) == text ? qint64(lo) : -1;
+}
+
+CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, bool optional) const
+{
+    const quint32 wordTotal = quint32(wordStart_.size() - 1);
+    auto formOf = [&](std::string_view w) {
+        Form form;
         quint32 lo = 0, hi = wordTotal;
         while (lo < hi) { // first word not below w
             const quint32 mid = (lo + hi) / 2;
@@ -436,7 +647,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             else
                 hi = mid;
         }
-        run.first = lo;
+        form.first = lo;
         hi = wordTotal;
         while (lo < hi) { // first word after those starting with w
             const quint32 mid = (lo + hi) / 2;
@@ -445,76 +656,153 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             else
                 hi = mid;
         }
-        run.last = lo;
-        if (run.first < run.last && word(run.first) == w)
-            run.exact = run.first;
-        runs.push_back(run);
+        form.last = lo;
+        if (form.first < form.last && word(form.first) == w)
+            form.exact = form.first;
+        return form;
+    };
+    QueryWord result;
+    result.text = text;
+    result.optional = optional;
+    result.forms.push_back(formOf(text));
+    const std::string_view w = text;
+    auto addReading = [&](std::string_view reading) {
+        if (reading.size() < 2)
+            return;
+        const Form form = formOf(reading);
+        if (form.first < form.last)
+            result.forms.push_back(form);
+    };
+    // Simple plurals: "degrees", "guillemets", "crosses".
+    if (w.size() >= 4 && w.back() == 's') {
+        addReading(w.substr(0, w.size() - 1));
+        if (endsWith(w, "es"))
+            addReading(w.substr(0, w.size() - 2));
     }
-
-    // A letter typed alone says which case the user wants.
-    int wantedCase = 0; // 1 upper, -1 lower
-    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
-        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower()) {
-            wantedCase = part.front().isUpper() ? 1 : -1;
-            break;
+    // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
+    // joining letters.
+    for (std::string_view end : kCompoundEnds) {
+        if (w.size() <= end.size() + 2 || !endsWith(w, end))
+            continue;
+        const std::string_view stem = w.substr(0, w.size() - end.size());
+        addReading(stem);
+        for (std::string_view joint : {"s", "n", "en", "es"})
+            if (endsWith(stem, joint))
+                addReading(stem.substr(0, stem.size() - joint.size()));
+    }
+    // One wrong letter, when nothing starts with the word as typed.
+    if (w.size() >= 5 && !result.found()) {
+        for (quint32 id = 0; id < wordTotal; ++id) {
+            const quint32 length = wordStart_[id + 1] - wordStart_[id];
+            if (length + 1 >= w.size() && length <= w.size() + 1 && oneLetterApart(word(id), w))
+                result.forms.push_back({id, id + 1, qint64(id), true});
         }
-    auto caseKey = [wantedCase](char32_t character) -> quint64 {
-        if (wantedCase == 0)
-            return 0;
-        const bool wrong = wantedCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character));
-        return wrong ? 1 : 0;
-    };
-    // Smaller is better: rank, case, name length, kind.
-    auto makeKey = [](quint64 rank, quint64 wrongCase, quint64 length, NameKind kind) {
-        return rank << 28 | wrongCase << 27 | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
-    };
+    }
+    return result;
+}
 
-    std::vector<Candidate> found;
-    const bool allFound = !runs.empty() && std::none_of(runs.cbegin(), runs.cend(), [](const QueryWord &run) {
-        return run.first == run.last;
-    });
-    if (allFound) {
-        // Walk the entries of the rarest query word and check the others.
-        std::size_t driver = 0;
-        for (std::size_t i = 1; i < runs.size(); ++i)
-            if (postingStart_[runs[i].last] - postingStart_[runs[i].first]
-                < postingStart_[runs[driver].last] - postingStart_[runs[driver].first])
-                driver = i;
-        std::vector<quint64> bestKey(characters_.size(), ~quint64(0));
-        std::vector<quint32> bestEntry(characters_.size(), 0);
-        std::vector<quint32> touched;
-        for (quint32 p = postingStart_[runs[driver].first]; p < postingStart_[runs[driver].last]; ++p) {
+void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase, bool markupTyped,
+                             std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry,
+                             std::vector<quint32> &touched) const
+{
+    auto postingsOf = [this](const QueryWord &run) {
+        quint64 count = 0;
+        for (const Form &form : run.forms)
+            count += postingStart_[form.last] - postingStart_[form.first];
+        return count;
+    };
+    // Walk the entries of the rarest query word and check the others.
+    std::optional<std::size_t> driver;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].optional)
+            continue;
+        if (!runs[i].found())
+            return;
+        if (!driver || postingsOf(runs[i]) < postingsOf(runs[*driver]))
+            driver = i;
+    }
+    if (!driver)
+        return;
+    // How an entry word matches a query word: 4 the word as typed, 3 a
+    // reading of it (singular, compound's stem), 2 a start, 1 one letter
+    // apart, 0 not at all.
+    auto matchOf = [](const QueryWord &run, quint32 id) {
+        int best = 0;
+        for (std::size_t f = 0; f < run.forms.size(); ++f) {
+            const Form &form = run.forms[f];
+            if (id < form.first || id >= form.last)
+                continue;
+            best = std::max(best, form.fuzzy ? 1 : qint64(id) != form.exact ? 2 : f == 0 ? 4 : 3);
+        }
+        return best;
+    };
+    for (const Form &driving : runs[*driver].forms) {
+        for (quint32 p = postingStart_[driving.first]; p < postingStart_[driving.last]; ++p) {
             const quint32 e = postings_[p];
             const Entry &entry = entries_[e];
             const quint32 *ids = entryWords_.data() + entry.firstWord;
             bool matched = true;
-            bool allWhole = true;
+            bool whole = true, fuzzy = false, read = false;
+            std::size_t counted = 0; // query words that matched a word
             for (const QueryWord &run : runs) {
-                bool prefix = false, whole = false;
-                for (quint32 k = 0; k < entry.wordCount && !whole; ++k) {
-                    if (ids[k] >= run.first && ids[k] < run.last) {
-                        prefix = true;
-                        whole = qint64(ids[k]) == run.exact;
-                    }
-                }
-                if (!prefix) {
+                int best = 0;
+                for (quint32 k = 0; k < entry.wordCount && best < 4; ++k)
+                    best = std::max(best, matchOf(run, ids[k]));
+                if (best == 0 && !run.optional) {
                     matched = false;
                     break;
                 }
-                allWhole = allWhole && whole;
+                if (best > 0) {
+                    whole = whole && best != 2;
+                    fuzzy = fuzzy || best == 1;
+                    read = read || best == 3;
+                    ++counted;
+                }
             }
             if (!matched)
                 continue;
-            bool equal = allWhole && entry.wordCount == runs.size();
-            for (std::size_t k = 0; equal && k < runs.size(); ++k)
-                equal = qint64(ids[k]) == runs[k].exact;
-            quint64 rank = allWhole ? 3 : 4;
-            if (equal)
-                rank = entry.kind == NameKind::UnicodeName || entry.kind == NameKind::FormalAlias ? 0
-                       : entry.kind == NameKind::Keyword                                         ? 3
-                                                                                                 : 1;
+            // Equal: the query's words are the name's, in order (a word one
+            // letter apart counting as its word, in the ranks after).
+            auto same = [&](const QueryWord &run, quint32 id) { return matchOf(run, id) != 2 && matchOf(run, id) != 0; };
+            bool equal = whole && entry.wordCount == counted;
+            for (std::size_t k = 0, q = 0; equal && k < entry.wordCount; ++k, ++q) {
+                while (q < runs.size() && runs[q].optional && !same(runs[q], ids[k]))
+                    ++q;
+                equal = q < runs.size() && same(runs[q], ids[k]);
+            }
+            quint64 rank = whole ? 3 : 4;
+            if (equal) {
+                switch (entry.kind) {
+                case NameKind::UnicodeName:
+                case NameKind::FormalAlias:
+                    rank = 0;
+                    break;
+                case NameKind::Keyword:
+                    rank = 3;
+                    break;
+                case NameKind::HtmlEntity:
+                case NameKind::TexName:
+                    rank = markupTyped ? 1 : 2;
+                    break;
+                default:
+                    rank = 1;
+                    break;
+                }
+            }
+            // One letter wrong: after every match of the words as typed.
+            if (fuzzy)
+                rank += 5;
             const char32_t character = characters_[entry.characterIndex];
-            const quint64 key = makeKey(rank, caseKey(character), entry.nameLength, entry.kind);
+            quint64 wrongCase = 0;
+            if (wantedCase != 0)
+                wrongCase = (wantedCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
+                                ? 1
+                                : 0;
+            // "signe moins", "Minuszeichen": the name that says every word
+            // as typed comes first.
+            const bool skipped = counted < runs.size() || read;
+            const quint64 key =
+                makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength, entry.kind, skipped);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -522,6 +810,78 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
                 slot = key;
                 bestEntry[entry.characterIndex] = e;
             }
+        }
+    }
+}
+
+Results CharacterIndex::find(QStringView query, qsizetype limit) const
+{
+    Results results;
+    char32_t lettersOnlyHex = 0;
+    QList<Hit> literal = literalHits(query, &lettersOnlyHex);
+
+    const std::vector<std::string> words = foldedWords(query);
+    // A sign word is optional only beside a word that is not one.
+    const bool namesMore = std::any_of(words.begin(), words.end(), [](const std::string &w) { return !isSignWord(w); });
+    std::vector<QueryWord> runs;
+    for (const std::string &w : words)
+        runs.push_back(queryWord(w, namesMore && isSignWord(w)));
+
+    // A letter typed alone says which case the user wants; a query without
+    // capitals asks for small letters.
+    int wantedCase = 0; // 1 upper, -1 lower
+    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
+        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower()) {
+            wantedCase = part.front().isUpper() ? 1 : -1;
+            break;
+        }
+    if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })
+        && std::none_of(query.begin(), query.end(), [](QChar c) { return c.isUpper(); }))
+        wantedCase = -1;
+    const QStringView trimmed = query.trimmed();
+    const bool markupTyped = trimmed.startsWith(u'&') || trimmed.startsWith(u'\\');
+
+    std::vector<Candidate> found;
+    if (!runs.empty()) {
+        std::vector<quint64> bestKey(characters_.size(), ~quint64(0));
+        std::vector<quint32> bestEntry(characters_.size(), 0);
+        std::vector<quint32> touched;
+        collect(runs, wantedCase, markupTyped, bestKey, bestEntry, touched);
+        // Words run together ("nonbreaking", "emdash"): a word that is no
+        // word, read as two that are (the second may be begun). When other
+        // words start with it, as it may still be typed, only as two whole
+        // words of three letters or more.
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const std::string &w = runs[i].text;
+            const Form &typed = runs[i].forms.front();
+            if (typed.exact >= 0 || w.size() < 4)
+                continue;
+            const bool begins = typed.first < typed.last;
+            const std::size_t shortest = begins ? 3 : 2;
+            int splits = 0;
+            for (std::size_t cut = shortest; cut + shortest <= w.size() && splits < 3; ++cut) {
+                if (exactWord(std::string_view(w).substr(0, cut)) < 0)
+                    continue;
+                QueryWord right = queryWord(w.substr(cut), false);
+                if (right.forms.front().first == right.forms.front().last || (begins && right.exact() < 0))
+                    continue;
+                std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
+                variant.push_back(queryWord(w.substr(0, cut), false));
+                variant.push_back(std::move(right));
+                variant.insert(variant.end(), runs.begin() + qsizetype(i) + 1, runs.end());
+                collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
+                ++splits;
+            }
+        }
+        // Two query words that the names write as one ("plus minus").
+        for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+            const std::string joined = runs[i].text + runs[i + 1].text;
+            if (exactWord(joined) < 0)
+                continue;
+            std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
+            variant.push_back(queryWord(joined, false));
+            variant.insert(variant.end(), runs.begin() + qsizetype(i) + 2, runs.end());
+            collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
         }
         found.reserve(touched.size());
         for (quint32 c : touched)
@@ -547,14 +907,14 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             const QueryWord &run = runs[i];
             bool prefix = false, whole = false;
             for (quint32 k = 0; k < range.wordCount && !whole; ++k)
-                if (ids[k] >= run.first && ids[k] < run.last) {
+                if (ids[k] >= run.first() && ids[k] < run.last()) {
                     prefix = true;
-                    whole = qint64(ids[k]) == run.exact;
+                    whole = qint64(ids[k]) == run.exact();
                 }
             if (prefix) {
                 anyWord = true;
                 allWhole = allWhole && whole;
-                inOrder = inOrder && i < range.wordCount && qint64(ids[i]) == run.exact;
+                inOrder = inOrder && i < range.wordCount && qint64(ids[i]) == run.exact();
             } else if (!hex && run.text.size() <= 5
                        && std::all_of(run.text.begin(), run.text.end(), [](char c) { return std::isxdigit(uchar(c)); })) {
                 hex = &run;
@@ -585,7 +945,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         }
         const bool whole = allWhole && (!hex || hexWhole);
         const quint64 rank = whole && inOrder && hex ? 0 : whole ? 3 : 4;
-        const quint64 key = makeKey(rank, 0, quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName);
+        const quint64 key =
+            makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName);
         numbered += qsizetype(last - first) + 1;
         for (const Hit &hit : std::as_const(literal))
             numbered -= hit.character >= first && hit.character <= last ? 1 : 0;

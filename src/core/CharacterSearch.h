@@ -14,26 +14,47 @@
 
 // Finds characters by what people call them, over every assigned Unicode
 // character: the Unicode name and its aliases, CLDR short names and
-// keywords in the interface language and in English, accent names ("a
-// Umlaut"), a code point ("U+0142", "0x142", "142"), or the character
+// keywords, everyday names ("non-breaking space", "guillemet ouvrant",
+// "Gedankenstrich") and accent names ("a Umlaut") in the interface language
+// and in English, HTML entity names ("&eacute;") and TeX commands
+// ("\\alpha"), a code point ("U+0142", "0x142", "142"), or the character
 // itself pasted in.
 //
-// Matching ignores case and accents, and takes a query as words (split at
-// anything that is neither letter nor digit): every word must start a word
-// of one name of the character. Ranking, best first:
+// Matching ignores case and accents, spells œ, æ, ß and ĳ as oe, ae, ss and
+// ij, and takes a query as words (split at anything that is neither letter
+// nor digit, so straight and typographic apostrophes, hyphens and spaces
+// split alike): every word must start a word of one name of the character.
+// A query word may also stand for: its singular ("degrees"); two words of
+// the names run together ("nonbreaking", "emdash"); with two query words,
+// their join; a German compound in "zeichen" or "symbol" for its first
+// part ("Gradzeichen"); a word for "sign" or "symbol" beside other words
+// may match nothing ("euro symbol", "signe euro");
+// and, when nothing starts with a word of five letters or more, the words
+// one letter away from it (a letter added, dropped, changed or two swapped).
+// Ranking, best first:
 //   1. the pasted character, then the code point typed;
 //   2. a query equal to the character's Unicode name or formal alias;
 //   3. a query equal to another of its names (alias, CLDR short name,
-//      accent name);
-//   4. every word of the query a whole word of the name, or the query
-//      equal to a CLDR keyword of the character;
-//   5. some word of the query only the start of a word of the name;
-//   6. a query that reads as hexadecimal letters ("cafe") only as a code
+//      everyday name, accent name; an HTML or TeX name typed with its "&"
+//      or "\\");
+//   4. a query equal to an HTML or TeX name without its mark ("alpha");
+//   5. every word of the query a whole word of the name, or the query
+//      equal to a CLDR keyword;
+//   6. some word of the query only the start of a word of the name;
+//   7. the same again, in this order, where a word of the query is one
+//      letter away from the word of the name;
+//   8. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
-// Within each rank, a letter in the query's case comes before the other
-// case ("a Umlaut": ä before Ä), then shorter names before longer ones (a
-// keyword counts as long as the character's Unicode name), then the
-// Unicode name before other names, then the lower code point.
+// Within each rank, a name that holds every word as typed comes before one
+// that leaves out a word for "sign" or holds a reading of a word, then a
+// letter in the query's case
+// before the other case ("a Umlaut": ä before Ä; a query without capitals
+// prefers small letters), then the more common character before the rarer
+// (how many
+// languages write it, whether legacy code pages hold it: see
+// commonness()), then shorter names before longer ones (a keyword counts
+// as long as the character's Unicode name), then by the kind of name in
+// the order of NameKind, then the lower code point.
 namespace charactersearch {
 
 enum class NameKind : quint8 {
@@ -43,8 +64,11 @@ enum class NameKind : quint8 {
     FormalAlias,   // Unicode's correction of a name, from ICU
     Alias,         // informal aliases and abbreviations of the names list
     AccentName,    // "a Umlaut"
+    EverydayName,  // what people call it: "em dash", "espace insécable"
     ShortName,     // CLDR short name
     Keyword,       // CLDR keyword
+    HtmlEntity,    // "&eacute;"
+    TexName,       // "\\alpha"
 };
 
 struct Hit {
@@ -69,9 +93,15 @@ std::vector<std::string> foldedWords(QStringView text);
 // that only bare hexadecimal letters name ("cafe"), ranked last.
 QList<Hit> literalHits(QStringView query, char32_t *lettersOnlyHex = nullptr);
 
-// The search data that the generator in tools/ wrote from Debian's CLDR and
-// Unicode packages, compiled into the program.
+// The search data compiled into the program: what the generators in tools/
+// wrote from Debian's CLDR, Unicode, Python and LaTeX packages (aliases,
+// annotations, commonness, HTML and TeX names), and the reviewed everyday
+// names.
 QByteArray builtInData();
+
+// Whether `a` and `b` (folded words) are one letter apart: a letter added,
+// dropped or changed, or two neighbours swapped.
+bool oneLetterApart(std::string_view a, std::string_view b);
 
 class CharacterIndex
 {
@@ -89,6 +119,17 @@ public:
     // The CLDR short name of `character` in the interface language ("Euro"
     // in German), else in English, else empty.
     QString shortName(char32_t character) const;
+
+    // What `character` is called in the interface language: its first
+    // everyday name there, else its CLDR short name there; empty when the
+    // language has neither.
+    QString localName(char32_t character) const;
+
+    // How common `character` is, from 0 (rare) to 255: the generated
+    // commonness table, else the score of its block.
+    int commonness(char32_t character) const;
+    // The score of the block holding `character` (a numbered name's).
+    int blockCommonness(char32_t character) const;
 
     // Memory held by the index, in bytes (for the benchmark).
     std::size_t memoryUse() const;
@@ -118,6 +159,16 @@ private:
         char32_t character;
         quint32 entry; // kNoEntry for a numbered name
     };
+    struct ScoreRange {
+        char32_t first, last;
+        quint8 score;
+    };
+    struct Form;
+    struct QueryWord;
+    void collect(const std::vector<QueryWord> &words, int wantedCase, bool markupTyped,
+                 std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
+    QueryWord queryWord(const std::string &text, bool optional) const;
+    qint64 exactWord(std::string_view text) const;
     static constexpr quint32 kNoEntry = 0xFFFFFFFF;
 
     struct Builder;
@@ -135,6 +186,9 @@ private:
     std::string textChars_;
     std::vector<quint32> textStart_;
     QHash<char32_t, QString> shortNames_;
+    QHash<char32_t, QString> localNames_; // in the interface language
+    std::vector<ScoreRange> characterScores_, blockScores_;
+    std::vector<quint8> commonness_; // per entry of characters_
 
     // Words, sorted once built, so that the words starting with a prefix are
     // one run of ids; each with the entries holding it.

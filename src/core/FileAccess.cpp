@@ -2,6 +2,7 @@
 #include "FileAccess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -31,35 +32,10 @@ ReadCall readCall = systemRead;
 // progress after each.
 constexpr qint64 kPiece = qint64(1) << 20;
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 QString tooLargeError(qint64 limit)
 {
     return QCoreApplication::translate("fileaccess", "The file is too large to open (more than %1 bytes).").arg(limit);
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 FileStamp stampFrom(const struct stat &status)
 {
@@ -74,8 +50,8 @@ FileStamp stampFrom(const struct stat &status)
 
 ReadResult read(const QString &path, qint64 limit, bool toFirstNul, const Progress &progress)
 {
-    const auto failed = [](const QString &message) { return ReadResult::failure({message, false}); };
-    const auto tooLarge = [limit] { return ReadResult::failure({tooLargeError(limit), true}); };
+    const auto failed = [](const QString &message) { return ReadResult::failure(FailureKind::InputOutput, message); };
+    const auto tooLarge = [limit] { return ReadResult::failure(FailureKind::TooLarge, tooLargeError(limit)); };
     // Opening without waiting: a named pipe would otherwise wait for a
     // writer that may never come, freezing the window. For a regular file
     // the flag changes nothing.
@@ -385,22 +361,23 @@ WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const Pi
     const Descriptor old(::open(target.constData(), O_RDONLY | O_CLOEXEC));
     struct stat before {};
     if (old.fd() < 0 || ::fstat(old.fd(), &before) != 0 || !copyContent(old.fd(), safe.fd()))
-        return WriteResult::failure(systemError(errno));
+        return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
     const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
     if (file.fd() < 0)
-        return WriteResult::failure(systemError(errno));
+        return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
     struct stat written {};
     bool abandoned = false;
     if (writePieces(file.fd(), nextPiece, total, progress, abandoned) && ::fsync(file.fd()) == 0
         && ::fstat(file.fd(), &written) == 0)
         return stampFrom(written);
+    const FailureKind kind = abandoned ? FailureKind::Abandoned : FailureKind::InputOutput;
     QString error = abandoned ? QString() : systemError(errno);
     if (copyContent(safe.fd(), file.fd())) {
         // The old bytes are back, and so is their time: the file reads as
         // unchanged to whoever compares its stamp.
         const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
         ::futimens(file.fd(), times);
-        return WriteResult::failure(error);
+        return WriteResult::failure(kind, error);
     }
     // The old bytes could not be put back: they stay in a file of their
     // own, under a name that no later save takes for a left-over.
@@ -412,7 +389,7 @@ WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const Pi
         error += u'\r';
     error += QCoreApplication::translate("fileaccess", "The file's previous content is kept in %1.")
                  .arg(QFile::decodeName(linked ? kept : safe.path()));
-    return WriteResult::failure(error);
+    return WriteResult::failure(kind, error);
 }
 
 } // namespace
@@ -446,14 +423,14 @@ WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece,
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return WriteResult::failure(systemError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
+        return WriteResult::failure(FailureKind::InputOutput, systemError(S_ISDIR(old.st_mode) ? EISDIR : EINVAL));
     removeLeftOvers(folder, prefix);
     // A new file gets the permissions the user's umask gives; one that
     // replaces a file, or holds its old bytes, is the owner's alone until it
     // takes the old file's permissions.
     TemporaryFile temporary(folder, prefix, exists ? 0600 : 0666);
     if (temporary.fd() < 0)
-        return WriteResult::failure(systemError(temporary.error()));
+        return WriteResult::failure(FailureKind::InputOutput, systemError(temporary.error()));
     // A new file would part the file's names from one another, or lose what
     // it cannot take over: write into the file itself instead.
     if (exists && (old.st_nlink > 1 || !takeAttributes(temporary.fd(), old, target)))
@@ -465,13 +442,44 @@ WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece,
     struct stat written {};
     bool abandoned = false;
     if (!writePieces(temporary.fd(), nextPiece, total, progress, abandoned))
-        return WriteResult::failure(abandoned ? QString() : systemError(errno));
+        return abandoned ? WriteResult::failure(FailureKind::Abandoned)
+                         : WriteResult::failure(FailureKind::InputOutput, systemError(errno));
     if (::fsync(temporary.fd()) != 0 || ::fstat(temporary.fd(), &written) != 0
         || ::rename(temporary.path().constData(), target.constData()) != 0)
-        return WriteResult::failure(systemError(errno));
+        return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
     temporary.keep();
     syncFolder(targetInfo.absolutePath());
     return stampFrom(written);
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+Descriptor::~Descriptor()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool makePrivateFolder(const QString &folder, int &error)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    qsizetype from = 1;
+    while (true) {
+        const qsizetype slash = clean.indexOf(u'/', from);
+        const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
+        if (::mkdir(part.constData(), 0700) == 0) {
+            ::chmod(part.constData(), 0700);
+        } else if (errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+        if (slash < 0)
+            return true;
+        from = slash + 1;
+    }
 }
 
 } // namespace fileaccess

@@ -34,14 +34,6 @@ struct FileStamp {
 // of the file it names); `exists` is false when there is none.
 FileStamp stampOf(const QString &path);
 
-// Why a read failed: the system's description, or that the file holds
-// more than the limit allows (`message` says so in general terms; callers
-// may name their own limit).
-struct ReadFailure {
-    QString message;
-    bool tooLarge = false;
-};
-
 // What a read found.
 struct FileContents {
     QByteArray bytes;
@@ -51,8 +43,11 @@ struct FileContents {
     // -1 when the file holds none.
     qint64 nulOffset = -1;
 };
-// The file's bytes, or why they could not be read.
-using ReadResult = Result<FileContents, ReadFailure>;
+// The file's bytes, or why they could not be read: InputOutput with the
+// system's description, or TooLarge when the file holds more than the limit
+// allows (the message says so in general terms; callers may name their own
+// limit).
+using ReadResult = Result<FileContents>;
 
 // Told, while a long read or write goes on, how many bytes of how many are
 // done; a caller keeps its window alive and shows the progress.
@@ -69,7 +64,8 @@ ReadResult readAll(const QString &path, qint64 limit = kDefaultReadLimit, const 
 // never read, and only the bytes before it count against `limit`.
 ReadResult readText(const QString &path, qint64 limit = kDefaultReadLimit, const Progress &progress = {});
 
-// The file as written, or the system's description of why the write failed.
+// The file as written, or why the write failed: InputOutput with the
+// system's description, or Abandoned when the content gave up.
 using WriteResult = Result<FileStamp>;
 
 // Replaces the file at `path` with `bytes`, so that a write that fails (a
@@ -95,8 +91,8 @@ WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, cons
 // large file never stands whole in memory: `nextPiece` fills `bytes` with
 // the next piece and returns Piece::More, or Piece::Last with the final
 // one, or Piece::Abandon to give up (the old file then stays as it was, and
-// the result is a failure with an empty message: the caller knows why it
-// gave up). `total`, when known, is the content's size, for the progress.
+// the result is an Abandoned failure: the caller knows why it gave up; its
+// message is empty unless the old bytes could not be put back). `total`, when known, is the content's size, for the progress.
 // Temporary files, attributes, hard links and links as above.
 enum class Piece { More, Last, Abandon };
 using PieceSource = std::function<Piece(QByteArray &bytes)>;
@@ -112,5 +108,30 @@ QByteArray temporaryNamePrefix(const QString &fileName);
 // test stands a failing disk in for it. Returns the call it replaces.
 using ReadCall = ssize_t (*)(int fd, void *buffer, size_t count);
 ReadCall setReadCall(ReadCall call);
+
+// The system's description of an error number, in the user's language.
+QString systemError(int code);
+
+// An open file descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor();
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Makes `folder` and every missing folder above it, each the owner's alone
+// whatever the umask (the umask can only take bits away; chmod sets them).
+// False, with the error number in `error`, when one cannot be made.
+bool makePrivateFolder(const QString &folder, int &error);
 
 } // namespace fileaccess

@@ -126,10 +126,11 @@ QByteArray ProfileFile::bytes() const
 fileaccess::WriteResult ProfileFile::save(const QString &path) const
 {
     if (!loadError_.isEmpty())
-        return fileaccess::WriteResult::failure(loadError_);
+        return fileaccess::WriteResult::failure(FailureKind::InputOutput, loadError_);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fileaccess::WriteResult::failure(
+            FailureKind::InputOutput,
             QCoreApplication::translate("ProfileFile", "The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
     return fileaccess::replaceAtomically(path, bytes());
 }

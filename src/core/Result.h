@@ -4,17 +4,47 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
+
+// What kind of failure an operation met, so that a caller decides what to
+// do from the kind, never from whether a message is empty.
+enum class FailureKind {
+    // The user answered no to a question on the way: already told, nothing
+    // more to say.
+    Declined,
+    // The operation gave itself up, for a reason its caller knows (a write
+    // whose content stopped it).
+    Abandoned,
+    // The file holds more than the operation takes.
+    TooLarge,
+    // The system could not read or write the file.
+    InputOutput,
+    // The bytes are not in the encoding they claim, or the text holds a
+    // character the file's encoding cannot store.
+    Encoding,
+    // The content is not what it should be (a keyboard file without a line).
+    Invalid,
+};
+
+// The error side of a Result: the kind, and the message for the user
+// (empty for Declined; for Abandoned, what else the operation has to say).
+struct Failure {
+    FailureKind kind;
+    QString message;
+};
 
 // The outcome of an operation that can fail (reading a file, writing one,
 // loading a document or a layout): either its value or what went wrong,
 // never both. Every fallible operation answers in this one shape, so a
 // caller always asks `ok()` and then takes `value()` or `error()`.
 //
-// The error is a message for the user unless the operation says otherwise
-// (a failure to encode names the character and where it stands).
-template <typename T, typename E = QString>
+// The error is a Failure unless the operation says otherwise (a failure to
+// encode names the character and where it stands). A function that returns
+// a failure's message does not also show it: its caller does, or passes it
+// on.
+template <typename T, typename E = Failure>
 class Result
 {
 public:
@@ -23,6 +53,11 @@ public:
     {
     }
     static Result failure(E error) { return Result(std::in_place_index<1>, std::move(error)); }
+    static Result failure(FailureKind kind, QString message = {})
+        requires std::is_same_v<E, Failure>
+    {
+        return failure(Failure{kind, std::move(message)});
+    }
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -52,6 +87,11 @@ public:
         Result result;
         result.error_ = std::move(error);
         return result;
+    }
+    static Result failure(FailureKind kind, QString message = {})
+        requires std::is_same_v<E, Failure>
+    {
+        return failure(Failure{kind, std::move(message)});
     }
 
     bool ok() const { return !error_.has_value(); }

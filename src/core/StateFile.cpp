@@ -23,6 +23,8 @@ namespace statefile {
 namespace {
 
 using charactershelf::kSection;
+using fileaccess::Descriptor;
+using fileaccess::systemError;
 
 constexpr char16_t kLeft[] = u"left";
 constexpr char16_t kTop[] = u"top";
@@ -31,52 +33,6 @@ constexpr char16_t kHeight[] = u"height";
 
 // The state is a few hundred bytes; a file far larger is none.
 constexpr qint64 kReadLimit = qint64(1) << 20;
-
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Makes `folder` and every missing folder above it, each the owner's alone
-// whatever the umask (the umask can only take bits away; chmod sets them).
-bool makeFolder(const QString &folder, int &error)
-{
-    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    qsizetype from = 1;
-    while (true) {
-        const qsizetype slash = clean.indexOf(u'/', from);
-        const QByteArray part = QFile::encodeName(slash < 0 ? clean : clean.left(slash));
-        if (::mkdir(part.constData(), 0700) == 0) {
-            ::chmod(part.constData(), 0700);
-        } else if (errno != EEXIST) {
-            error = errno;
-            return false;
-        }
-        if (slash < 0)
-            return true;
-        from = slash + 1;
-    }
-}
 
 // The lock beside the file, held while the descriptor is open.
 bool takeLock(int fd, int waitMilliseconds)
@@ -106,7 +62,7 @@ FileRead readFile(const QString &path)
     }
     const fileaccess::ReadResult read = fileaccess::readAll(path, kReadLimit);
     if (!read.ok()) {
-        result.reading.found = read.error().tooLarge ? Found::Garbage : Found::Unreadable;
+        result.reading.found = read.error().kind == FailureKind::TooLarge ? Found::Garbage : Found::Unreadable;
         result.error = read.error().message;
         return result;
     }
@@ -235,17 +191,17 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     // Without a folder the state is only held, never written (never into
     // whatever the current folder happens to be).
     if (folder_.isEmpty())
-        return Failed::failure(systemError(ENOENT));
+        return Failed::failure(FailureKind::InputOutput, systemError(ENOENT));
     int error = 0;
-    if (!makeFolder(folder_, error))
-        return Failed::failure(systemError(error));
+    if (!fileaccess::makePrivateFolder(folder_, error))
+        return Failed::failure(FailureKind::InputOutput, systemError(error));
     const QByteArray lockPath = QFile::encodeName(QDir(folder_).filePath(QLatin1String(kLockName)));
     const Descriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (lock.fd() < 0)
-        return Failed::failure(systemError(errno));
+        return Failed::failure(FailureKind::InputOutput, systemError(errno));
     ::fchmod(lock.fd(), 0600);
     if (!takeLock(lock.fd(), lockWaitMilliseconds))
-        return Failed::failure(systemError(EWOULDBLOCK));
+        return Failed::failure(FailureKind::InputOutput, systemError(EWOULDBLOCK));
 
     const QString file = path();
     const QByteArray fileName = QFile::encodeName(file);
@@ -253,12 +209,12 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
     switch (found.reading.found) {
     case Found::Unreadable:
         // What we cannot see, we do not replace.
-        return Failed::failure(found.error);
+        return Failed::failure(FailureKind::InputOutput, found.error);
     case Found::Garbage: {
         // Not ours to judge further: kept aside once, for whoever wants it.
         const QByteArray bad = fileName + kBadSuffix;
         if (::rename(fileName.constData(), bad.constData()) != 0)
-            return Failed::failure(systemError(errno));
+            return Failed::failure(FailureKind::InputOutput, systemError(errno));
         found = FileRead{};
         break;
     }
@@ -277,7 +233,7 @@ Result<Contents> StateFile::write(const Contents &base, const Contents &mine, in
         // gives the new file these permissions from its first byte.
         const Descriptor made(::open(fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (made.fd() < 0 && errno != EEXIST)
-            return Failed::failure(systemError(errno));
+            return Failed::failure(FailureKind::InputOutput, systemError(errno));
         if (made.fd() >= 0)
             ::fchmod(made.fd(), 0600);
     }

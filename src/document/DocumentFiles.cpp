@@ -7,7 +7,6 @@
 #include "core/FileKind.h"
 #include "core/TextEncoding.h"
 #include "core/TextLines.h"
-#include "document/SaveRules.h"
 #include "document/TextAppearance.h"
 #include "platform/BusyProgress.h"
 #include "platform/FileDialogs.h"
@@ -115,12 +114,10 @@ bool isExistingFile(const QString &path)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &textAppearance,
-                             SaveRules &rules)
+DocumentFiles::DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &textAppearance)
     : v(view)
     , document(documentState)
     , appearance(textAppearance)
-    , saveRules(rules)
 {
 }
 
@@ -146,7 +143,7 @@ void DocumentFiles::StripDocumentHeader()
 
 bool DocumentFiles::offerToSaveText()
 {
-    if (!v.texte.isModified() || v.texte.document()->isEmpty())
+    if (!document.textModified() || v.texte.document()->isEmpty())
         return true;
     switch (v.messages.ask(MessageKind::Question, saveChanges(), MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
@@ -165,7 +162,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
     const QString path = chooseDocument(dropped);
     if (path.isEmpty())
         return;
-    document.SaveDialog1.fileName = path;
+    document.setSaveDialogFileName(path);
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&v.window, tr("Loading %1").arg(path));
@@ -177,8 +174,8 @@ void DocumentFiles::Charger1Click(const QString &dropped)
         v.texte.keepCopy();
         busy.finish();
         // No message when the user declined to open a very large file.
-        if (!text.error().isEmpty())
-            v.messages.notify(text.error());
+        if (text.error().kind != FailureKind::Declined)
+            v.messages.notify(text.error().message);
         return;
     }
     showDocument(path, std::move(text).value(), formatted, busy);
@@ -186,7 +183,7 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
 QString DocumentFiles::chooseDocument(const QString &dropped)
 {
-    FileDialogState &open = document.OpenDialog1;
+    FileDialogState open = document.OpenDialog1();
     // A keyboard layout loaded through the same dialog is no document to
     // offer.
     if (open.fileName.contains(QLatin1String(".kbgtx")))
@@ -208,6 +205,7 @@ QString DocumentFiles::chooseDocument(const QString &dropped)
     open.options = FileDialogState::FileMustExist;
     if (open.fileName.isEmpty())
         v.files.runOpen(open);
+    document.setOpenDialog1(open);
     return open.fileName;
 }
 
@@ -217,12 +215,14 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
     // The text ends at the first NUL byte: nothing after it is read.
     fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes, progressOf(busy));
     if (!read) {
-        if (read.error().tooLarge)
+        if (read.error().kind == FailureKind::TooLarge)
             return Result<LoadedText>::failure(
+                FailureKind::TooLarge,
                 cannotLoad() + QLatin1Char('\r')
                 + tr("\"%1\" holds more than %2 of text: GLYPHIC loads documents of up to %2.")
                       .arg(path, megabytes(documentformat::kMaxDocumentBytes)));
         return Result<LoadedText>::failure(
+            FailureKind::InputOutput,
             formatted ? tr("Cannot open file \"%1\".\r%2").arg(path, read.error().message) : cannotLoad());
     }
     const fileaccess::FileContents &contents = read.value();
@@ -248,7 +248,7 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
                                .arg(path, what),
                            MessageButtons::YesNoDefaultNo)
             != MessageAnswer::Yes)
-            return Result<LoadedText>::failure(QString());
+            return Result<LoadedText>::failure(FailureKind::Declined);
         busy.resume();
     }
     busy.stage(20, 30);
@@ -258,7 +258,8 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
         contents.bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
     if (!decoded.ok()) {
         // Read any other way, the text could not be saved back as it was.
-        return Result<LoadedText>::failure(cannotLoad()
+        return Result<LoadedText>::failure(FailureKind::Encoding,
+                                           cannotLoad()
                                            + QCoreApplication::translate("DocumentFiles",
                                                                          "\r\"%1\" starts as a UTF-8 file, but line "
                                                                          "%2 holds bytes that are not UTF-8. Nothing "
@@ -288,7 +289,7 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
     v.texte.replaceText(text, progressOf(busy));
     text = QString();
     if (headerRead) {
-        v.texte.setModified(false);
+        document.setTextModified(false);
         document.announceHeaderApplied();
     }
     document.documentStamp = stamp;
@@ -444,10 +445,10 @@ Written writeEncoded(const QString &path, const QByteArray &headerBytes, const d
 
 } // namespace
 
-Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QString &path, bool formatted,
-                                                                     std::optional<textencoding::Encoding> chosen)
+Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
+                                          std::optional<textencoding::Encoding> chosen)
 {
-    using Outcome = Result<void, WriteFailure>;
+    using Outcome = Result<void>;
     const QString header = formatted ? documentHeader() : QString();
     // The text exactly as held, taken from the text area's own copy of it
     // (reading a large text out of the editor would cost more than the rest
@@ -479,12 +480,12 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
             decision = textencoding::decideSave(false, came, formatted, chosen);
     }
     if (decision.askFirst && !agreeToUtf8(path, header, parts))
-        return Outcome::failure({WriteFailure::Kind::Declined, QString()});
+        return Outcome::failure(FailureKind::Declined);
 
     // Writing a formatted document, header and text, counts as an edit of
     // the text for the save commands (a declined UTF-8 writes nothing).
     if (formatted)
-        saveRules.MarkTextEdited();
+        document.noteTextEdited();
 
     const textencoding::Encoding encoding = decision.encoding.encoding;
     // Past the decision only a lone surrogate, which is no character, stops
@@ -502,8 +503,8 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         cp1252::EncodeFailure failure;
         if (!textencoding::appendEncoded(header, encoding, headerBytes, &failure)) {
             return Outcome::failure(
-                {WriteFailure::Kind::Encoding,
-                 cannotHold(failure, QCoreApplication::translate("DocumentFiles", "The font name or the size"))});
+                FailureKind::Encoding,
+                cannotHold(failure, QCoreApplication::translate("DocumentFiles", "The font name or the size")));
         }
         BusyProgress busy(&v.window, tr("Saving %1").arg(path));
         written = writeEncoded(path, headerBytes, parts, text.length(), encoding, progressOf(busy));
@@ -515,14 +516,13 @@ Result<void, DocumentFiles::WriteFailure> DocumentFiles::writeTextArea(const QSt
         cursor.setPosition(int(failure.index));
         cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
         v.texte.setTextCursor(cursor);
-        return Outcome::failure(
-            {WriteFailure::Kind::Encoding,
-             cannotHold(failure, QCoreApplication::translate("DocumentFiles", "Line %1")
-                                     .arg(documentformat::LineCounter(parts).lineAt(failure.index)))});
+        return Outcome::failure(FailureKind::Encoding,
+                                cannotHold(failure, QCoreApplication::translate("DocumentFiles", "Line %1")
+                                                        .arg(documentformat::LineCounter(parts).lineAt(failure.index))));
     }
     if (!*written.file) {
-        return Outcome::failure(
-            {WriteFailure::Kind::System, tr("Cannot save file \"%1\".\r%2").arg(path, written.file->error())});
+        return Outcome::failure(FailureKind::InputOutput,
+                                tr("Cannot save file \"%1\".\r%2").arg(path, written.file->error().message));
     }
     document.setEncoding(decision.encoding);
     // The file now holds exactly the text, as this program wrote it.
@@ -575,16 +575,15 @@ DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
     // Asked to save, the user keeps the file: the text is still not saved.
     if (!mayReplaceDocumentFile(path))
         return SaveOutcome::Failed;
-    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path));
+    const Result<void> written = writeTextArea(path, filekind::isFormattedDocument(path));
     if (!written) {
         // "Save" stays enabled and the text stays as it was; a declined
         // UTF-8 has been answered already.
-        if (written.error().kind != WriteFailure::Kind::Declined)
+        if (written.error().kind != FailureKind::Declined)
             v.messages.notify(written.error().message);
         return SaveOutcome::Failed;
     }
-    saveRules.MarkSaved();
-    v.texte.setModified(false);
+    document.noteSaved(DocumentState::Saving::InPlace);
     return SaveOutcome::Written;
 }
 
@@ -599,22 +598,27 @@ std::optional<textencoding::Encoding> DocumentFiles::chosenEncoding(const FileDi
 
 bool DocumentFiles::SauverSous1Click()
 {
-    FileDialogState &save = document.SaveDialog1;
+    FileDialogState save = document.SaveDialog1();
     save.filter = filter();
     // After the document types, a text file in either encoding.
     save.extraFilter = utf8TextType() + QStringLiteral("|*.txt|") + windows1252TextType() + QStringLiteral("|*.txt");
     save.selectedFilter.clear();
     // The dialog asks before the text replaces an existing file.
     save.options = FileDialogState::OverwritePrompt;
-    if (!v.files.runSave(save) || save.fileName.isEmpty())
+    const bool accepted = v.files.runSave(save);
+    if (!accepted || save.fileName.isEmpty()) {
+        document.setSaveDialog1(save);
         return false;
+    }
     const QString chosen = save.fileName;
     // A name without extension gets the extension of the type chosen: a
     // text file type gives ".txt", any other ".gtx".
     const std::optional<textencoding::Encoding> encoding = chosenEncoding(save);
     if (encoding && filekind::extension(save.fileName).isEmpty())
         save.fileName += QStringLiteral(".txt");
+    // The repaired name stays in the dialog.
     save.fileName = documentformat::repairedFileName(save.fileName);
+    document.setSaveDialog1(save);
     const QString path = save.fileName;
     // The dialog asked about the name as typed; the name repaired is the one
     // written.
@@ -628,15 +632,15 @@ bool DocumentFiles::SauverSous1Click()
         return false;
     if (sameFile(path, document.currentDocumentPath()) && !mayReplaceDocumentFile(path))
         return false;
-    const Result<void, WriteFailure> written = writeTextArea(path, filekind::isFormattedDocument(path), encoding);
+    const Result<void> written = writeTextArea(path, filekind::isFormattedDocument(path), encoding);
     if (!written) {
-        if (written.error().kind == WriteFailure::Kind::Declined)
+        if (written.error().kind == FailureKind::Declined)
             return false;
         // A failed write says only that the file could not be saved.
-        v.messages.notify(written.error().kind == WriteFailure::Kind::Encoding ? written.error().message : cannotSave());
+        v.messages.notify(written.error().kind == FailureKind::Encoding ? written.error().message : cannotSave());
         return false;
     }
     document.setCurrentDocumentPath(path, DocumentState::Naming::SavedAs);
-    v.texte.setModified(false);
+    document.noteSaved(DocumentState::Saving::UnderNewName);
     return true;
 }

@@ -22,7 +22,6 @@ class FontList;
 class MessageService;
 class QWidget;
 class RadioGroup;
-class SaveRules;
 class SpinEdit;
 class TextAppearance;
 class TextArea;
@@ -62,9 +61,8 @@ class DocumentFiles
 
 public:
     // Owns the current document; applies a document's header through the
-    // text's appearance, and reports saves to the save rules.
-    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance,
-                  SaveRules &saveRules);
+    // text's appearance, and reports saves to the document state.
+    DocumentFiles(const DocumentView &view, DocumentState &documentState, TextAppearance &appearance);
 
     // The filter both document dialogs offer, in the window's language.
     static QString filter();
@@ -119,8 +117,8 @@ private:
         qint64 nulOffset = -1; // where a NUL byte ended the text, -1 if none
     };
     // The text of the document at `path`, within the limits the text area
-    // takes; or the message that says why it cannot be loaded (empty when
-    // the user declined to open a very large file).
+    // takes; or why it cannot be loaded, with the message to show (none
+    // when the user declined to open a very large file).
     Result<LoadedText> readDocumentText(const QString &path, bool formatted, BusyProgress &busy);
     // Puts a document's text in the text area, after applying its header
     // when it has one, and makes it the current document, in the encoding
@@ -128,19 +126,15 @@ private:
     void showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy);
     void applyHeader(const documentformat::HeaderValues &values);
 
-    struct WriteFailure {
-        // Declined: the text needs UTF-8 and the user did not agree to it
-        // (nothing more to say); Encoding: the text holds a character the
-        // file cannot; System: the file could not be written.
-        enum class Kind { Declined, Encoding, System } kind;
-        QString message;
-    };
     // Writes the text area's text, below a header for a formatted document,
     // replacing the file at `path` as a whole, in the encoding the document
     // has or the one `chosen`; a text Windows-1252 cannot hold is written in
-    // UTF-8 after the user agrees. On failure the old file is untouched.
-    Result<void, WriteFailure> writeTextArea(const QString &path, bool formatted,
-                                             std::optional<textencoding::Encoding> chosen = std::nullopt);
+    // UTF-8 after the user agrees. On failure the old file is untouched:
+    // Declined when the user did not agree to UTF-8 (nothing more to say),
+    // Encoding when the text holds a character the file cannot,
+    // InputOutput when the file could not be written.
+    Result<void> writeTextArea(const QString &path, bool formatted,
+                               std::optional<textencoding::Encoding> chosen = std::nullopt);
     // Asks whether a text Windows-1252 cannot hold may be written in UTF-8,
     // naming the characters; selects the first of them in the text area.
     bool agreeToUtf8(const QString &path, const QString &header, const documentformat::TextParts &text);
@@ -154,5 +148,4 @@ private:
     DocumentView v;
     DocumentState &document;
     TextAppearance &appearance;
-    SaveRules &saveRules;
 };

@@ -6,40 +6,33 @@
 
 #include <QAction>
 
+using savecommands::Event;
+
 SaveRules::SaveRules(const SaveCommandsView &view, const DocumentState &documentState)
     : v(view)
     , document(documentState)
 {
+    connect(&document, &DocumentState::textEdited, this, &SaveRules::MarkTextEdited);
+    connect(&document, &DocumentState::formatEdited, this, [this](DocumentState::FormatEdit edit) {
+        if (edit == DocumentState::FormatEdit::Direction)
+            apply(Event::DirectionChanged);
+        else
+            MarkFormatEdited();
+    });
+    connect(&document, &DocumentState::saved, this, [this](DocumentState::Saving saving) {
+        apply(saving == DocumentState::Saving::InPlace ? Event::Saved : Event::SavedAs);
+    });
+    connect(&document, &DocumentState::newText, this, [this] { apply(Event::NewText); });
 }
 
-void SaveRules::MarkTextEdited()
+void SaveRules::apply(Event event)
 {
-    v.SauverSous1.setEnabled(true);
-    if (!document.currentDocumentPath().isEmpty())
-        v.Sauver2.setEnabled(true);
-}
-
-void SaveRules::MarkFormatEdited()
-{
-    v.SauverSous1.setEnabled(true);
-    enableSaveForFormattedName();
-}
-
-void SaveRules::enableSaveForFormattedName()
-{
-    // The open dialog's name, not the current document's: the name last
-    // chosen there decides.
-    if (filekind::isFormattedDocument(document.OpenDialog1.fileName))
-        v.Sauver2.setEnabled(true);
-}
-
-void SaveRules::MarkSaved()
-{
-    v.Sauver2.setEnabled(false);
-}
-
-void SaveRules::MarkNothingToSave()
-{
-    v.SauverSous1.setEnabled(false);
-    v.Sauver2.setEnabled(false);
+    // The commands' own states are the rules' memory: nothing else sets
+    // them, and they start disabled with the window.
+    const savecommands::Enabled before{v.SauverSous1.isEnabled(), v.Sauver2.isEnabled()};
+    const savecommands::Context context{!document.currentDocumentPath().isEmpty(),
+                                         filekind::isFormattedDocument(document.OpenDialog1().fileName)};
+    const savecommands::Enabled next = savecommands::after(before, event, context);
+    v.SauverSous1.setEnabled(next.saveAs);
+    v.Sauver2.setEnabled(next.save);
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/SaveCommandRules.h"
+
+#include <QObject>
+
 class DocumentState;
 class QAction;
 
@@ -11,31 +15,22 @@ struct SaveCommandsView {
     QAction &Sauver2;
 };
 
-// When "Save as..." and "Save" are enabled. Edits enable them; only
-// "Initialize" and a finished save disable them. Every command that
-// changes the text or its format reports here, so the rules live in one
-// place.
-class SaveRules
+// Keeps "Save as..." and "Save" enabled as savecommands::after says. It
+// follows the document state (edits, changes of format, saves, a new text),
+// so no command calls it: each tells the document state what it did.
+class SaveRules : public QObject
 {
+    Q_OBJECT
 public:
     // Reads the current document and the open dialog's name.
     SaveRules(const SaveCommandsView &view, const DocumentState &document);
 
-    // The text area's change handler: every change of the text is an edit.
-    void texteChange() { MarkTextEdited(); }
-    // After an edit of the text: enables "Save as..." and, when a document
-    // is open, "Save". Never disables.
-    void MarkTextEdited();
-    // After a change of the text's format: enables "Save as..." and, when
-    // the open dialog's file name is a formatted document's, "Save".
-    void MarkFormatEdited();
-    // The "Save" half of MarkFormatEdited alone.
-    void enableSaveForFormattedName();
-
-    // The text was written to the current document: nothing left to save.
-    void MarkSaved();
-    // A new, empty text ("Initialize"): nothing to save at all.
-    void MarkNothingToSave();
+    // What each event does to the commands, as the document state tells
+    // it: every edit of the text (MarkTextEdited), a change of font or size
+    // (MarkFormatEdited), of direction, a save, a new text.
+    void MarkTextEdited() { apply(savecommands::Event::TextEdited); }
+    void MarkFormatEdited() { apply(savecommands::Event::FormatEdited); }
+    void apply(savecommands::Event event);
 
 private:
     SaveCommandsView v;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextAppearance.h"
 
-#include "document/SaveRules.h"
 #include "platform/FileDialogs.h"
 #include "window/Controls.h"
 #include "window/FontNames.h"
+#include "window/SharedState.h"
 #include "window/TextArea.h"
 
 #include <QApplication>
@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-TextAppearance::TextAppearance(const AppearanceView &view, SaveRules &rules)
+TextAppearance::TextAppearance(const AppearanceView &view, DocumentState &documentState)
     : v(view)
-    , saveRules(rules)
+    , document(documentState)
 {
 }
 
@@ -48,7 +48,7 @@ void TextAppearance::policesChange()
     if (v.polices.fontName().isEmpty())
         selectArial();
     applyFontFamily();
-    saveRules.MarkFormatEdited();
+    document.noteFormatEdited(DocumentState::FormatEdit::FontOrSize);
 }
 
 void TextAppearance::applyFontFamily()
@@ -83,7 +83,7 @@ void TextAppearance::taillstChange()
         v.texte.setPointSize(size);
         v.texte.setFocus();
     }
-    saveRules.MarkFormatEdited();
+    document.noteFormatEdited(DocumentState::FormatEdit::FontOrSize);
 }
 
 void TextAppearance::showSize(const QString &text)
@@ -105,7 +105,7 @@ void TextAppearance::applyPointSize(int points)
 void TextAppearance::AlignementClick()
 {
     v.texte.setAlignment(v.Alignement.itemIndex() == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    saveRules.enableSaveForFormattedName();
+    document.noteFormatEdited(DocumentState::FormatEdit::Direction);
     v.texte.setFocus();
 }
 

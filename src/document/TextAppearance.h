@@ -7,6 +7,7 @@
 #include <optional>
 
 class ColorDialogService;
+class DocumentState;
 class ColourSwatch;
 class FontList;
 class QCheckBox;
@@ -15,7 +16,6 @@ class QListWidget;
 class QPushButton;
 class QString;
 class RadioGroup;
-class SaveRules;
 class SpinEdit;
 class TextArea;
 
@@ -45,7 +45,8 @@ struct AppearanceView {
 class TextAppearance
 {
 public:
-    TextAppearance(const AppearanceView &view, SaveRules &saveRules);
+    // Tells the document state of every change of the text's format.
+    TextAppearance(const AppearanceView &view, DocumentState &document);
 
     void policesChange();
     void CheckBox1Click();
@@ -85,5 +86,5 @@ private:
     std::optional<QColor> chooseColour();
 
     AppearanceView v;
-    SaveRules &saveRules;
+    DocumentState &document;
 };

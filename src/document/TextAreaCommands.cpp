@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextAreaCommands.h"
 
-#include "document/SaveRules.h"
 #include "platform/Messages.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 
-TextAreaCommands::TextAreaCommands(const WholeTextView &view, DocumentState &documentState, SaveRules &rules)
+TextAreaCommands::TextAreaCommands(const WholeTextView &view, DocumentState &documentState)
     : v(view)
     , document(documentState)
-    , saveRules(rules)
 {
 }
 
@@ -19,7 +17,7 @@ void TextAreaCommands::InitialiserClick()
     v.texte.setFocus();
     if (!v.texte.document()->isEmpty())
         v.recup.setSnapshot(v.texte.snapshot());
-    if (v.texte.isModified() && !document.currentDocumentPath().isEmpty()) {
+    if (document.textModified() && !document.currentDocumentPath().isEmpty()) {
         const QString question = tr("Data from file %1 were modified.\rIf you initialize, you'll loose your "
                                     "changes.\rInitialize anyway ?")
                                      .arg(document.currentDocumentPath());
@@ -27,17 +25,19 @@ void TextAreaCommands::InitialiserClick()
             return;
     }
     v.texte.clear();
-    v.texte.setModified(false);
+    document.setTextModified(false);
     document.forgetCurrentDocument();
     // A new text: Windows-1252 until it needs more.
     document.setEncoding(textencoding::kWindows1252);
-    saveRules.MarkNothingToSave();
+    document.noteNewText();
 }
 
 void TextAreaCommands::supprimerClick()
 {
     if (v.texte.document()->isEmpty())
         return;
+    // An edit even when the undo copy is the text itself.
+    const DocumentState::TextEdit edit(document);
     QTextCursor cursor = v.texte.textCursor();
     if (!cursor.hasSelection()) {
         // Back to the undo copy, as one edit of the text area.
@@ -50,7 +50,6 @@ void TextAreaCommands::supprimerClick()
         cursor.removeSelectedText();
         v.texte.setTextCursor(cursor);
     }
-    saveRules.MarkTextEdited();
     v.texte.setFocus();
 }
 

@@ -5,7 +5,6 @@
 
 class DocumentState;
 class MessageService;
-class SaveRules;
 class TextArea;
 class UndoCopy;
 
@@ -23,8 +22,9 @@ class TextAreaCommands
     Q_DECLARE_TR_FUNCTIONS(TextAreaCommands)
 
 public:
-    // "Initialize" forgets the current document.
-    TextAreaCommands(const WholeTextView &view, DocumentState &document, SaveRules &saveRules);
+    // "Initialize" forgets the current document; every command tells the
+    // document state what it did to the text.
+    TextAreaCommands(const WholeTextView &view, DocumentState &document);
 
     void InitialiserClick();
     void supprimerClick();
@@ -34,5 +34,4 @@ public:
 private:
     WholeTextView v;
     DocumentState &document;
-    SaveRules &saveRules;
 };

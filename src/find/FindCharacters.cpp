@@ -134,7 +134,11 @@ void FindCharacters::search()
             const QString shortName = index_->shortName(hit.character);
             foundAs = shortName.isEmpty() || hit.kind == charactersearch::NameKind::UnicodeName ? QString() : shortName;
         }
-        items.append(CharacterKeysModel::Item{hit.character, foundAs});
+        // The line under the results names the character in the interface
+        // language and says what found it, whatever the kind.
+        if (foundAs.isEmpty() && hit.kind == charactersearch::NameKind::UnicodeName)
+            foundAs = hit.matched;
+        items.append(CharacterKeysModel::Item{hit.character, foundAs, index_->localName(hit.character)});
     }
     window_->showResults(std::move(items), results.total);
 }

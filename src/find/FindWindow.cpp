@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindWindow.h"
 
+#include "core/CharacterInfo.h"
 #include "window/Controls.h"
 
 #include <QApplication>
@@ -104,6 +105,9 @@ QVariant CharacterKeysModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return characterAccessibleName(text);
     case Qt::AccessibleDescriptionRole:
+        // A screen reader hears what the line under the results shows.
+        if (!item.foundAs.isEmpty())
+            return QString(characterAccessibleDescription(text) + u' ' + CharacterKeys::tr("Found as: %1").arg(item.foundAs));
         return characterAccessibleDescription(text);
     default:
         return {};
@@ -219,7 +223,8 @@ bool CharacterKeys::viewportEvent(QEvent *event)
         const CharacterKeysModel::Item &item = model_->items()[index.row()];
         QString tip = characterToolTip(index.data(Qt::DisplayRole).toString(), font(), viewport()->devicePixelRatioF());
         QStringList more;
-        if (!item.foundAs.isEmpty())
+        // The tooltip heads with the Unicode name: say it once.
+        if (!item.foundAs.isEmpty() && item.foundAs != characterinfo::unicodeName(item.character))
             more << tr("Found as: %1").arg(item.foundAs.toHtmlEscaped());
         if (pinned_.contains(item.character))
             more << tr("A favourite: Ctrl+D unpins it");
@@ -297,6 +302,14 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
     resultsGrid = new CharacterKeys(mimeType, this);
     resultsGrid->setObjectName(QStringLiteral("resultsGrid"));
     resultsGrid->setPlaceholder(tr("No character found"));
+    foundLabel = new QLabel(this);
+    foundLabel->setObjectName(QStringLiteral("foundLabel"));
+    foundLabel->setTextFormat(Qt::PlainText);
+    foundLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long Unicode name wraps rather than widening the window.
+    foundLabel->setWordWrap(true);
+    // Its text is its accessible name, so a screen reader follows each change.
+    foundLabel->setAccessibleDescription(tr("The selected character, or the one under the pointer: its name, its code point and the name that found it"));
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
 
@@ -307,6 +320,7 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
     layout->addWidget(recentLabel);
     layout->addWidget(recentRow, 1);
     layout->addWidget(resultsGrid, 3);
+    layout->addWidget(foundLabel);
     layout->addWidget(statusLabel);
 
     connect(searchField, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -317,6 +331,12 @@ FindWindow::FindWindow(const QString &mimeType, QWidget *parent)
         if (const auto character = defaultCharacter())
             emit chosen(*character);
     });
+    // The line follows the pointer over the results, and the current key
+    // when the pointer leaves them.
+    connect(resultsGrid, &QAbstractItemView::entered, this, &FindWindow::showFound);
+    connect(resultsGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { showFound(current); });
+    resultsGrid->viewport()->installEventFilter(this);
     for (CharacterKeys *keys : {favouritesRow, recentRow, resultsGrid}) {
         connect(keys, &CharacterKeys::chosen, this, &FindWindow::chosen);
         connect(keys, &CharacterKeys::pinRequested, this, &FindWindow::pinToggled);
@@ -346,7 +366,25 @@ void FindWindow::updateSections()
     for (QWidget *widget : std::initializer_list<QWidget *>{favouritesLabel, favouritesRow, recentLabel, recentRow})
         widget->setVisible(!searching);
     resultsGrid->setVisible(searching);
+    foundLabel->setVisible(searching);
     statusLabel->setVisible(searching);
+}
+
+QString FindWindow::foundLine(const CharacterKeysModel::Item &item)
+{
+    const char32_t character = item.character;
+    const QString name = item.name.isEmpty() ? characterinfo::unicodeName(character) : item.name;
+    QStringList parts{KeyButton::shownText(QString::fromUcs4(&character, 1)), name,
+                      characterinfo::codePointText(character)};
+    if (!item.foundAs.isEmpty() && item.foundAs.compare(name, Qt::CaseInsensitive) != 0)
+        parts << CharacterKeys::tr("Found as: %1").arg(item.foundAs);
+    return parts.join(QStringLiteral("   "));
+}
+
+void FindWindow::showFound(const QModelIndex &index)
+{
+    const QList<CharacterKeysModel::Item> &items = resultsGrid->keysModel()->items();
+    foundLabel->setText(index.isValid() && index.row() < items.size() ? foundLine(items[index.row()]) : QString());
 }
 
 void FindWindow::showResults(QList<CharacterKeysModel::Item> items, qsizetype total)
@@ -354,6 +392,7 @@ void FindWindow::showResults(QList<CharacterKeysModel::Item> items, qsizetype to
     resultsGrid->keysModel()->setItems(std::move(items));
     if (resultsGrid->model()->rowCount() > 0)
         resultsGrid->setCurrentIndex(resultsGrid->model()->index(0, 0));
+    showFound(resultsGrid->currentIndex());
     if (total == 0)
         statusLabel->setText(tr("No character found"));
     else if (total > resultsGrid->model()->rowCount())
@@ -375,7 +414,7 @@ QList<CharacterKeysModel::Item> plainItems(const QList<char32_t> &characters)
 {
     QList<CharacterKeysModel::Item> items;
     for (char32_t character : characters)
-        items.append(CharacterKeysModel::Item{character, {}});
+        items.append(CharacterKeysModel::Item{character, {}, {}});
     return items;
 }
 
@@ -420,6 +459,8 @@ void FindWindow::closeEvent(QCloseEvent *event)
 
 bool FindWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == resultsGrid->viewport() && event->type() == QEvent::Leave)
+        showFound(resultsGrid->currentIndex());
     // Down from the search field goes to the keys shown below it.
     if (watched == searchField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -18,6 +18,7 @@ public:
     struct Item {
         char32_t character = 0;
         QString foundAs; // the name or words that found it, if any
+        QString name;    // what it is called in the interface language, if known
     };
     static constexpr int CharacterRole = Qt::UserRole;
 
@@ -88,6 +89,9 @@ public:
     QLabel *recentLabel = nullptr;
     CharacterKeys *recentRow = nullptr;
     CharacterKeys *resultsGrid = nullptr;
+    // Under the results: the selected or hovered character, its name, its
+    // code point and the name that found it.
+    QLabel *foundLabel = nullptr;
     QLabel *statusLabel = nullptr;
 
     void showResults(QList<CharacterKeysModel::Item> items, qsizetype total);
@@ -101,6 +105,9 @@ public:
     // The character Enter in the search field chooses: the current result,
     // else the first.
     std::optional<char32_t> defaultCharacter() const;
+
+    // The line under the results for `item`.
+    static QString foundLine(const CharacterKeysModel::Item &item);
 
 signals:
     void queryChanged(const QString &query);
@@ -116,4 +123,5 @@ protected:
 
 private:
     void updateSections();
+    void showFound(const QModelIndex &index);
 };

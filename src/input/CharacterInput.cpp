@@ -5,8 +5,8 @@
 #include "core/CharacterShelf.h"
 #include "core/KeyPageRules.h"
 #include "core/VirtualKeys.h"
-#include "document/SaveRules.h"
 #include "window/Controls.h"
+#include "window/SharedState.h"
 #include "window/TextArea.h"
 #include "window/UndoCopy.h"
 
@@ -16,9 +16,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-CharacterInput::CharacterInput(const InsertionView &view, SaveRules &rules, RecentCharacters &recentCharacters)
+CharacterInput::CharacterInput(const InsertionView &view, DocumentState &documentState,
+                               RecentCharacters &recentCharacters)
     : v(view)
-    , saveRules(rules)
+    , document(documentState)
     , recent(recentCharacters)
 {
 }
@@ -68,6 +69,7 @@ void CharacterInput::insertCharacter(const QString &character)
 
 void CharacterInput::insertAsKey(const QString &character, FocusAfter focus)
 {
+    const DocumentState::TextEdit edit(document);
     takeUndoCopy();
     v.texte.replaceSelection(character);
     if (focus == FocusAfter::Text)
@@ -77,7 +79,6 @@ void CharacterInput::insertAsKey(const QString &character, FocusAfter focus)
     // display itself, and stays after the caret.
     if (rightToLeft() && !writtenInOrder())
         stepCaretBack();
-    saveRules.MarkTextEdited();
 }
 
 void CharacterInput::btespaceClick()
@@ -88,13 +89,13 @@ void CharacterInput::btespaceClick()
 
 void CharacterInput::supClick()
 {
+    const DocumentState::TextEdit edit(document);
     if (v.texte.selLength() > 0) {
         // Never half of a character beyond the 16-bit range.
         QTextCursor cursor = v.texte.wholeCharacterSelection();
         cursor.removeSelectedText();
         v.texte.setTextCursor(cursor);
     }
-    saveRules.MarkTextEdited();
     v.texte.setFocus();
 }
 
@@ -105,6 +106,7 @@ void CharacterInput::entreeClick()
     // (carriage return and line feed). For shorter texts that is the last
     // line, so <Enter> works at the end of the text wherever the caret is.
     constexpr qint64 kProbe = 65535;
+    const DocumentState::TextEdit edit(document);
     QTextDocument *doc = v.texte.document();
     QTextBlock block = doc->firstBlock();
     qint64 blockStart = 0;
@@ -149,7 +151,6 @@ void CharacterInput::entreeClick()
         cursor.insertText(QStringLiteral("\n"));
         v.texte.setTextCursor(cursor);
     }
-    saveRules.MarkTextEdited();
     v.texte.setFocus();
 }
 
@@ -158,13 +159,13 @@ void CharacterInput::insertFromList(const QListWidget &list)
     const QListWidgetItem *item = list.currentItem();
     if (!item || item->text().isEmpty())
         return;
+    const DocumentState::TextEdit edit(document);
     takeUndoCopy();
     const QString character = keypages::firstCharacter(item->text());
     v.texte.replaceSelection(character);
     v.texte.setFocus();
     // No right-to-left step here: a character from a list leaves the caret
     // after it, in both directions.
-    saveRules.MarkTextEdited();
     recent.note(QStringView(character).toUcs4().value(0));
 }
 

@@ -3,12 +3,12 @@
 
 #include <QtGlobal>
 
+class DocumentState;
 class QListWidget;
 class QPushButton;
 class QString;
 class RadioGroup;
 class RecentCharacters;
-class SaveRules;
 class TextArea;
 class UndoCopy;
 
@@ -24,11 +24,12 @@ struct InsertionView {
 
 // Turns key clicks, list double-clicks and the tool-row keys into edits of
 // the text, and keeps the caret in front of new characters while the
-// writing direction is right to left.
+// writing direction is right to left. Each edit is reported once to the
+// document state, also one that leaves the text as it was.
 class CharacterInput
 {
 public:
-    CharacterInput(const InsertionView &view, SaveRules &saveRules, RecentCharacters &recent);
+    CharacterInput(const InsertionView &view, DocumentState &document, RecentCharacters &recent);
 
     // Every character key of the three pages.
     // Where the keyboard focus goes after a key inserts its character: to
@@ -60,6 +61,6 @@ private:
     void insertFromList(const QListWidget &list);
 
     InsertionView v;
-    SaveRules &saveRules;
+    DocumentState &document;
     RecentCharacters &recent;
 };

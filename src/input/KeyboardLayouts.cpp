@@ -110,23 +110,23 @@ KeyboardLayouts::KeyboardLayouts(const LayoutsView &view, KeyboardState &keyboar
 QMimeData *KeyboardLayouts::characterDragData()
 {
     const QListWidgetItem *item = v.ListBox1.currentItem();
-    keyboard.draggedCharacter = item ? item->text() : QString();
+    draggedCharacter_ = item ? item->text() : QString();
     auto *data = new QMimeData;
-    data->setData(kMimeType, keyboard.draggedCharacter.toUtf8());
+    data->setData(kMimeType, draggedCharacter_.toUtf8());
     return data;
 }
 
 void KeyboardLayouts::ListBox1StartDrag()
 {
     QMimeData *data = characterDragData();
-    if (keyboard.draggedCharacter.isEmpty()) {
+    if (draggedCharacter_.isEmpty()) {
         delete data;
         return;
     }
     auto *drag = new QDrag(&v.ListBox1);
     drag->setMimeData(data);
     const QPixmap image =
-        dragImage(keyboard.draggedCharacter, v.ListBox1.font(), v.ListBox1.palette(), v.ListBox1.devicePixelRatioF());
+        dragImage(draggedCharacter_, v.ListBox1.font(), v.ListBox1.palette(), v.ListBox1.devicePixelRatioF());
     drag->setPixmap(image);
     // Below and right of the pointer, so the key under it and that key's
     // highlight stay in sight.
@@ -143,14 +143,14 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
 {
     // The drop carries its character itself, so a drop is complete even
     // when the drag did not start in this window's list.
-    keyboard.draggedCharacter = carriedCharacter(data);
-    if (keyboard.draggedCharacter.isEmpty())
+    draggedCharacter_ = carriedCharacter(data);
+    if (draggedCharacter_.isEmpty())
         return;
-    if (keyboard.draggedCharacter == u"&"_s)
-        keyboard.draggedCharacter = u"&&"_s;
-    key->setText(keyboard.draggedCharacter);
+    if (draggedCharacter_ == u"&"_s)
+        draggedCharacter_ = u"&&"_s;
+    key->setText(draggedCharacter_);
     keyboard.setKeyboardModified(true);
-    keyboard.draggedCharacter.clear();
+    draggedCharacter_.clear();
 }
 
 QString KeyboardLayouts::layoutFolder() const
@@ -164,27 +164,35 @@ QString KeyboardLayouts::layoutFolder() const
     return data;
 }
 
-Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
+bool KeyboardLayouts::LoadKeyboardFile(const QString &path)
 {
-    const auto forget = [this](const QString &message) {
-        v.messages.notify(message);
+    const Result<void> applied = applyKeyboardFile(path);
+    if (!applied)
+        v.messages.notify(applied.error().message);
+    return applied.ok();
+}
+
+Result<void> KeyboardLayouts::applyKeyboardFile(const QString &path)
+{
+    const auto forget = [this](FailureKind kind, const QString &message) {
         keyboard.setCurrentKeyboardPath(QString());
         keyboard.setKeyboardModified(false);
-        return Result<void>::failure(message);
+        return Result<void>::failure(kind, message);
     };
     const fileaccess::ReadResult read = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
-    if (!read && read.error().tooLarge)
-        return forget(QCoreApplication::translate("KeyboardLayouts",
+    if (!read && read.error().kind == FailureKind::TooLarge)
+        return forget(FailureKind::TooLarge, QCoreApplication::translate("KeyboardLayouts",
                                                   "The file \"%1\" is larger than 1 MB: it is no keyboard file.\rNo "
                                                   "font, size or key was changed.")
                           .arg(path));
     if (!read)
-        return forget(cannotRead());
+        return forget(FailureKind::InputOutput, cannotRead());
     // Windows-1252, or UTF-8 after the byte order mark; a file that is
     // neither is refused as a whole rather than shown changed.
     textencoding::ReadLines lines = layoutfile::readLines(read.value().bytes);
     if (!lines.ok()) {
-        return forget(QCoreApplication::translate("KeyboardLayouts",
+        return forget(FailureKind::Encoding,
+                      QCoreApplication::translate("KeyboardLayouts",
                                                   "The keyboard file \"%1\" starts as a UTF-8 file, but line %2 "
                                                   "holds bytes that are not UTF-8.\rNo font, size or key was changed.")
                           .arg(path)
@@ -195,7 +203,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
     const QStringList Claviertemp = std::move(lines.lines);
     // With no first line there is no font, size or key to take.
     if (Claviertemp.isEmpty())
-        return forget(tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
+        return forget(FailureKind::Invalid, tr("The keyboard file \"%1\" is empty.\rNo font, size or key was changed.").arg(path));
     const layoutfile::Layout layout = layoutfile::read(Claviertemp);
 
     // A font that is not installed gives way to Arial, without a message.
@@ -221,7 +229,7 @@ Result<void> KeyboardLayouts::LoadKeyboardFile(const QString &path)
 
 void KeyboardLayouts::ChargeClavierClick()
 {
-    FileDialogState &open = document.OpenDialog1;
+    FileDialogState open = document.OpenDialog1();
     open.initialDir = layoutFolder();
     open.filter = filter();
     open.fileName.clear();
@@ -232,6 +240,8 @@ void KeyboardLayouts::ChargeClavierClick()
         open.sidebarFolders << v.environment.sampleLayoutsDir;
     const bool chosen = v.files.runOpen(open);
     open.sidebarFolders.clear();
+    // The name chosen stays in the dialog, for the documents' "Load..." too.
+    document.setOpenDialog1(open);
     if (!chosen || open.fileName.isEmpty())
         return;
     LoadKeyboardFile(open.fileName);
@@ -243,7 +253,7 @@ bool KeyboardLayouts::SauveClavierClick()
         && v.messages.ask(MessageKind::Question, notModified(), MessageButtons::YesNo) != MessageAnswer::Yes)
         return false;
 
-    FileDialogState &save = document.SaveDialog1;
+    FileDialogState save = document.SaveDialog1();
     save.initialDir = layoutFolder();
     save.filter = filter();
     save.extraFilter.clear();
@@ -253,9 +263,12 @@ bool KeyboardLayouts::SauveClavierClick()
                         : layoutfile::proposedFileName(v.polices.fontName(), v.Taillst.text());
     // No overwrite prompt: "Save..." asks about an existing file itself.
     save.options = {};
-    if (!v.files.runSave(save) || save.fileName.isEmpty())
+    if (!v.files.runSave(save) || save.fileName.isEmpty()) {
+        document.setSaveDialog1(save);
         return false;
+    }
     save.fileName = layoutfile::repairedFileName(save.fileName);
+    document.setSaveDialog1(save);
     const QString path = save.fileName;
 
     if (QFileInfo::exists(path)
@@ -318,10 +331,61 @@ bool KeyboardLayouts::SauveClavierClick()
     }
     const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value());
     if (!written) {
-        v.messages.notify(cannotSave(written.error()));
+        v.messages.notify(cannotSave(written.error().message));
         return false;
     }
     keyboard.setCurrentKeyboardPath(path);
     keyboard.setEncoding(decision.encoding);
     return true;
+}
+
+bool KeyboardLayouts::offerToSaveChanges()
+{
+    // No drops the changes; Yes runs "Save...", and a save that did not
+    // happen (cancelled, failed) keeps the layout.
+    return !keyboard.keyboardModified()
+           || v.messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
+                             MessageButtons::YesNo)
+                  != MessageAnswer::Yes
+           || SauveClavierClick();
+}
+
+bool KeyboardLayouts::loadReadyLayout(const QString &path)
+{
+    if (!offerToSaveChanges())
+        return false;
+    return bool(LoadKeyboardFile(path));
+}
+
+bool KeyboardLayouts::loadMadeLayout(const QString &baseName, const layoutfile::Layout &layout)
+{
+    if (!offerToSaveChanges())
+        return false;
+    QString all;
+    for (const layoutfile::KeyCaption &key : layout.captions)
+        all += key.caption;
+    // Windows-1252 when it holds every character, else UTF-8 with the mark,
+    // as a new layout is saved.
+    const textencoding::SaveDecision decision =
+        textencoding::decideSave(textencoding::fitsWindows1252(all), textencoding::kWindows1252, true);
+    const auto bytes =
+        layoutfile::write(layout.fontName.value_or(QString()), layout.sizeText.value_or(u"12"_s), layout.captions,
+                          decision.encoding);
+    if (!bytes)
+        return false;
+    // A file of that name the user changed is kept: the new one takes the
+    // next free name ("Polski + Svenska (2)").
+    const QDir folder(layoutFolder());
+    QString path = folder.filePath(baseName + layoutfile::kExtension);
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        const fileaccess::ReadResult existing = fileaccess::readAll(path, layoutfile::kMaxFileBytes);
+        if (existing && existing.value().bytes == bytes.value())
+            return bool(LoadKeyboardFile(path));
+        path = folder.filePath(u"%1 (%2)"_s.arg(baseName).arg(n) + layoutfile::kExtension);
+    }
+    if (const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, bytes.value()); !written) {
+        v.messages.notify(tr("Cannot save keyboard file \"%1\".\r%2").arg(path, written.error().message));
+        return false;
+    }
+    return bool(LoadKeyboardFile(path));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LayoutFile.h"
 #include "core/Result.h"
 
 #include <QHash>
@@ -59,15 +60,22 @@ public:
     void ListBox1StartDrag();
     // What that drag carries; keeps the character in draggedCharacter.
     QMimeData *characterDragData();
+    // The character a drag from the side list carries, while it travels;
+    // empty when none does.
+    const QString &draggedCharacter() const { return draggedCharacter_; }
     // Whether a layout key takes what is dragged over it.
     bool tchADragOver(const QMimeData *data) const;
     // A character dropped on a layout key becomes its caption.
     void tchADragDrop(QPushButton *key, const QMimeData *data);
 
-    // Reads a layout file and applies its font, size and captions. Fails
-    // when the file could not be read; the user has been told the message
-    // the failure carries.
-    Result<void> LoadKeyboardFile(const QString &path);
+    // Reads a layout file and applies its font, size and captions; tells
+    // the user why when it cannot. True when it was applied.
+    bool LoadKeyboardFile(const QString &path);
+    // The same without a word to the user: why the file could not be
+    // applied comes back with the message to show. Either way the keyboard
+    // counts as unchanged; a file that was not applied is no longer the
+    // current layout.
+    Result<void> applyKeyboardFile(const QString &path);
     // "Load...": a layout chosen in the open dialog.
     void ChargeClavierClick();
     // "Save...": the layout written under a name chosen in the save dialog.
@@ -77,9 +85,24 @@ public:
     // The folder both dialogs start in.
     QString layoutFolder() const;
 
+    // A changed layout is offered for saving, as closing the window offers
+    // it: true when the layout may be replaced (saved, or the user said No),
+    // false when a save the user asked for did not happen.
+    bool offerToSaveChanges();
+    // A ready layout chosen by its language, loaded as "Load..." loads a
+    // file, after the changed layout was offered for saving. True when it
+    // was loaded.
+    bool loadReadyLayout(const QString &path);
+    // A layout made for the moment (the letters of several languages on one
+    // keyboard): written as a file of its own, `baseName` plus the
+    // extension, in the folder of the layout dialogs (a new name when a
+    // different file has that one), then loaded as a ready layout is.
+    bool loadMadeLayout(const QString &baseName, const layoutfile::Layout &layout);
+
 private:
     LayoutsView v;
     KeyboardState &keyboard;
     DocumentState &document;
     TextAppearance &appearance;
+    QString draggedCharacter_;
 };

@@ -191,7 +191,7 @@ bool SettingsAndQuit::WriteSettings()
     const fileaccess::WriteResult saved =
         file.write([&s, &pathStored](ProfileFile &profile) { pathStored = writeSettings(profile, s); });
     if (!saved)
-        reportUnwritable(saved.error());
+        reportUnwritable(saved.error().message);
     else if (!pathStored)
         reportUnwritable(tr("The keyboard layout's path holds a line break, which the file cannot keep."));
     return true;
@@ -216,7 +216,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
         && !layouts.SauveClavierClick())
         return false;
 
-    if (v.texte.document()->isEmpty() || !v.texte.isModified())
+    if (v.texte.document()->isEmpty() || !document.textModified())
         return true;
     // A save the user asked for that did not happen (the write failed, or
     // the save dialog was cancelled) keeps the window: closing would drop
@@ -227,7 +227,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
                          MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes:
         documents.SauverSous1Click();
-        return !v.texte.isModified();
+        return !document.textModified();
     case MessageAnswer::No:
         return true;
     default:

@@ -6,7 +6,11 @@
 #include "platform/FileDialogs.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class QTextDocument;
+class TextArea;
 
 // The state the commands share, grouped by the part of the program that
 // owns it. The window holds one of each; GlyphicApp hands each behaviour
@@ -16,11 +20,51 @@
 
 // Documents: the current document, written by the document commands
 // ("Initialize" forgets it); read by the rules that enable "Save" and
-// "Save as...". The window's caption follows it.
+// "Save as...". The window's caption follows it. It also tells what
+// happens to the text (edits, changes of format, saves, a new text), so
+// that those who follow it (the save commands' rules) listen here instead
+// of being called by every command that edits.
 class DocumentState : public QObject
 {
     Q_OBJECT
 public:
+    enum class FormatEdit { FontOrSize, Direction };
+    Q_ENUM(FormatEdit)
+    enum class Saving { InPlace /* "Save" */, UnderNewName /* "Save as..." */ };
+    Q_ENUM(Saving)
+
+    // Follows the text area's text: its every change is an edit, and its
+    // modified flag is the one this holds.
+    void follow(TextArea &texte);
+
+    // Whether the text changed since it was last loaded, saved or cleared:
+    // the text area's own flag, when followed, for whoever asks or listens.
+    bool textModified() const;
+    void setTextModified(bool modified);
+
+    // The text was edited: changed, or a command edited it and left it as
+    // it was. Within a TextEdit, reported once.
+    void noteTextEdited();
+    // One command's edit of the text: reported once, when the text first
+    // changes, or when the command ends without having changed it (<DEL>
+    // with nothing selected still counts as an edit).
+    class TextEdit
+    {
+    public:
+        explicit TextEdit(DocumentState &state);
+        ~TextEdit();
+        TextEdit(const TextEdit &) = delete;
+        TextEdit &operator=(const TextEdit &) = delete;
+
+    private:
+        DocumentState &state_;
+    };
+    void noteFormatEdited(FormatEdit edit) { emit formatEdited(edit); }
+    // The text was written: it is no longer modified.
+    void noteSaved(Saving saving);
+    // "Initialize": a new, empty text, with nothing to save.
+    void noteNewText() { emit newText(); }
+
     // How the current document got its name, which the caption tells:
     // " -- <path>" after a load, " [<path>]" after "Save as...".
     enum class Naming { Loaded, SavedAs };
@@ -45,9 +89,14 @@ public:
     qint64 documentNulOffset = -1;
 
     // The file dialogs' names carry over between commands, and between
-    // documents and keyboard layouts.
-    FileDialogState OpenDialog1;
-    FileDialogState SaveDialog1;
+    // documents and keyboard layouts. A command takes a copy, sets its own
+    // filter, folder and options, shows it and hands back what it chose.
+    const FileDialogState &OpenDialog1() const { return OpenDialog1_; }
+    const FileDialogState &SaveDialog1() const { return SaveDialog1_; }
+    void setOpenDialog1(const FileDialogState &dialog) { OpenDialog1_ = dialog; }
+    void setSaveDialog1(const FileDialogState &dialog) { SaveDialog1_ = dialog; }
+    void setOpenDialogFileName(const QString &fileName) { OpenDialog1_.fileName = fileName; }
+    void setSaveDialogFileName(const QString &fileName) { SaveDialog1_.fileName = fileName; }
     bool commandLineConsumed = false;
 
     // The encoding the document came in, or was last saved in; Windows-1252
@@ -61,11 +110,28 @@ signals:
     void currentDocumentChanged();
     void headerApplied();
     void encodingChanged(textencoding::FileEncoding encoding);
+    void textModifiedChanged(bool modified);
+    void textEdited();
+    void formatEdited(DocumentState::FormatEdit edit);
+    void saved(DocumentState::Saving saving);
+    void newText();
 
 private:
+    // Signals the flag when it differs from the value last signalled.
+    void recheckTextModified();
+
     QString currentDocumentPath_;
     Naming naming_ = Naming::Loaded;
     textencoding::FileEncoding encoding_;
+    FileDialogState OpenDialog1_;
+    FileDialogState SaveDialog1_;
+    QPointer<QTextDocument> text_;
+    bool textModified_ = false; // while no text area is followed
+    bool lastSignalledModified_ = false;
+    // The commands under way that edit the text, and whether their edit
+    // has been reported.
+    int editsUnderWay_ = 0;
+    bool editReported_ = false;
 };
 
 // Keyboard layouts: the layout file last loaded or saved, and whether the
@@ -79,9 +145,6 @@ public:
     void setCurrentKeyboardPath(const QString &path);
     bool keyboardModified() const { return keyboardModified_; }
     void setKeyboardModified(bool modified);
-
-    // The character a drag from the side list carries, while it travels.
-    QString draggedCharacter;
 
     // The encoding the layout was last read or written in.
     textencoding::FileEncoding encoding() const { return encoding_; }

@@ -505,6 +505,12 @@ void TForm1en::buildMenu()
     SauverSous1 = named(Fichier1->addAction(tr("Save as...")), "SauverSous1", QKeySequence(Qt::CTRL | Qt::Key_A), false,
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     Sauver2 = named(Fichier1->addAction(tr("Save")), "Sauver2", QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    // Beyond the specified menu: a ready keyboard layout chosen by its
+    // language. Ctrl+K alone is the text area's "delete to the end of the
+    // line" on Linux, which the menu would take away.
+    Fichier1->addSeparator();
+    keyboardForALanguage = named(Fichier1->addAction(tr("Keyboard for a language...")), "keyboardForALanguage",
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), true);
 
     Edition1 = bar->addMenu(tr("[ Edit ]"));
     Edition1->setObjectName(QStringLiteral("Edition1"));
@@ -529,8 +535,8 @@ void TForm1en::buildMenu()
     bar->setCornerWidget(encodingIndicator, Qt::TopRightCorner);
 
     // Shortcuts act wherever the focus is in the window.
-    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, CopierTout1, Coller1, findCharacter, typeIntoOtherWindows,
-                    Donationdesoutien1, Aide1};
+    menuActions_ = {quit, Charger1, SauverSous1, Sauver2, keyboardForALanguage, CopierTout1, Coller1, findCharacter,
+                    typeIntoOtherWindows, Donationdesoutien1, Aide1};
     for (QAction *action : menuActions_)
         action->setShortcutContext(Qt::WindowShortcut);
 }

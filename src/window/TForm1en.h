@@ -126,6 +126,7 @@ public:
     QAction *Charger1 = nullptr;
     QAction *SauverSous1 = nullptr;
     QAction *Sauver2 = nullptr;
+    QAction *keyboardForALanguage = nullptr; // "Keyboard for a language..." (Ctrl+Shift+K)
     QMenu *Edition1 = nullptr;
     QAction *CopierTout1 = nullptr;
     QAction *Coller1 = nullptr;

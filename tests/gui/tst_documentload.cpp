@@ -201,7 +201,7 @@ void TestDocumentLoad::loads()
     QVERIFY(!f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), path);
     QCOMPARE(w.windowTitle(), w.startup.baseTitle + u" -- "_s + path);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -210,8 +210,8 @@ void TestDocumentLoad::keyboardLayoutNameIsNotOffered()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1en &w = f.w();
-    w.document.OpenDialog1.fileName = f.path(QStringLiteral("layout.kbgtx"));
-    QVERIFY(put(w.document.OpenDialog1.fileName, "tchA=Q\r\n"));
+    w.document.setOpenDialogFileName(f.path(QStringLiteral("layout.kbgtx")));
+    QVERIFY(put(w.document.OpenDialog1().fileName, "tchA=Q\r\n"));
     f.fakes.files.answers.enqueue(std::nullopt);
     w.Charger1->trigger();
     QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -365,7 +365,7 @@ void TestDocumentLoad::readFailures()
     QVERIFY(f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
@@ -499,8 +499,8 @@ void TestDocumentLoad::droppedFile()
     QVERIFY(dropOn(on, data));
     // It loads once the drop is over, by the rules of "Load...", without
     // its dialog.
-    QTRY_COMPARE(w.document.SaveDialog1.fileName, path);
-    QCOMPARE(w.document.OpenDialog1.fileName, path);
+    QTRY_COMPARE(w.document.SaveDialog1().fileName, path);
+    QCOMPARE(w.document.OpenDialog1().fileName, path);
     QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
     if (message.isEmpty()) {
         QCOMPARE(w.document.currentDocumentPath(), path);
@@ -537,7 +537,7 @@ void TestDocumentLoad::dropsThatAreNoFile()
 
     QCoreApplication::processEvents();
     QVERIFY(w.document.currentDocumentPath().isEmpty());
-    QVERIFY(w.document.SaveDialog1.fileName.isEmpty());
+    QVERIFY(w.document.SaveDialog1().fileName.isEmpty());
 }
 
 void TestDocumentLoad::undoAfterLoadingRestoresTheText()

@@ -234,7 +234,7 @@ void TestDocumentSave::saveAsRepairsTheName()
     f.texte().setPlainText(QStringLiteral("text"));
     saveAs(f, f.path(chosen));
     const QString path = f.path(written);
-    QCOMPARE(w.document.SaveDialog1.fileName, path);
+    QCOMPARE(w.document.SaveDialog1().fileName, path);
     QCOMPARE(w.document.currentDocumentPath(), path);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(bytesOf(path).startsWith("[VANTIS]\r\n"), header);

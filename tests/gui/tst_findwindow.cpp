@@ -5,6 +5,7 @@
 // across a restart and beside a second running program, in the state file
 // and never in glyphic.ini.
 #include "WindowFixture.h"
+#include "core/CharacterInfo.h"
 #include "core/CharacterShelf.h"
 #include "find/FindCharacters.h"
 #include "find/FindWindow.h"
@@ -345,6 +346,86 @@ private slots:
         QVERIFY2(tip.contains(u"Compose &quot; a"_s), qPrintable(tip));
         QVERIFY2(tip.contains(u"Ctrl+D"_s), qPrintable(tip));
         QToolTip::hideText();
+        // Found by its Unicode name: the tooltip's heading says it once.
+        QVERIFY(search(find, u"latin small letter a with diaeresis"_s));
+        QHelpEvent again(QEvent::ToolTip, first.center(), grid->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(grid->viewport(), &again);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().count(u"LATIN SMALL LETTER A WITH DIAERESIS"_s) == 1, qPrintable(QToolTip::text()));
+        QVERIFY2(!QToolTip::text().contains(u"Found as"_s), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+    }
+
+    // The line under the results tells look-alikes apart: the character,
+    // its name in the interface language, its code point and what found it,
+    // for the current key, for the one under the pointer, and for a screen
+    // reader.
+    void lineUnderTheResults_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("French name, everyday name found it")
+            << "fr" << "espace insecable" << u"\u00A0   espace insécable   U+00A0"_s;
+        QTest::newRow("German name, HTML name found it")
+            << "de" << "&mdash;" << u"—   Geviertstrich   U+2014   Found as: &mdash;"_s;
+        QTest::newRow("no local name: the Unicode name")
+            << "en" << "latin small letter e with circumflex and acute"
+            << u"ế   LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE   U+1EBF"_s;
+        QTest::newRow("a typo, and the name it stood for")
+            << "en" << "apostrohpe" << u"'   apostrophe   U+0027"_s;
+    }
+
+    void lineUnderTheResults()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, query);
+        QFETCH(QString, line);
+        QLocale::setDefault(QLocale(language));
+        WindowFixture f;
+        QVERIFY(f.show());
+        FindWindow *find = openFind(f);
+        QVERIFY(find);
+        QVERIFY(search(find, query));
+        QLabel *label = find->findChild<QLabel *>(u"foundLabel"_s);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        // The no-break space shows as the key shows it.
+        const QString shownLine = QString(line).replace(u"\u00A0"_s, KeyButton::shownText(u"\u00A0"_s));
+        QCOMPARE(label->text(), shownLine);
+        QVERIFY(!label->accessibleDescription().isEmpty());
+    }
+
+    void lineFollowsKeysAndPointer()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        FindWindow *find = openFind(f);
+        QVERIFY(find);
+        QVERIFY(search(find, u"e acute"_s));
+        QLabel *label = find->foundLabel;
+        CharacterKeys *grid = find->resultsGrid;
+        QVERIFY(grid->model()->rowCount() > 2);
+        QVERIFY2(label->text().startsWith(u"é   "_s) && label->text().contains(u"U+00E9"_s), qPrintable(label->text()));
+        // The arrow keys move the current key, and the line with it.
+        QTest::keyClick(find->searchField, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        const CharacterKeysModel::Item second = grid->keysModel()->items()[1];
+        QCOMPARE(label->text(), FindWindow::foundLine(second));
+        QVERIFY(label->text().contains(characterinfo::codePointText(second.character)));
+        // The pointer over a key shows that one; leaving gives back the current.
+        const CharacterKeysModel::Item third = grid->keysModel()->items()[2];
+        emit grid->entered(grid->model()->index(2, 0));
+        QCOMPARE(label->text(), FindWindow::foundLine(third));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(grid->viewport(), &leave);
+        QCOMPARE(label->text(), FindWindow::foundLine(second));
+        // A screen reader hears what found it on the key itself.
+        const QString description = grid->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString();
+        QVERIFY2(second.foundAs.isEmpty() || description.contains(second.foundAs), qPrintable(description));
+        // Nothing found: an empty line.
+        QVERIFY(search(find, u"zzqqzzqq"_s));
+        QCOMPARE(label->text(), QString());
     }
 
     void settingsKeysStayAsTheyAre()

@@ -27,6 +27,7 @@ namespace {
 using namespace filehelpers;
 
 const QString kSamples = QStringLiteral(GLYPHIC_SAMPLE_LAYOUTS);
+const QString kLanguageLayouts = QStringLiteral(GLYPHIC_LANGUAGE_LAYOUTS);
 const QString kFilter = u"GLYPHIC keyboards|*.kbgtx"_s;
 const QString kNotModified = u"This keyboard was not modified.\rDo you really want to save it?"_s;
 const QString kCannotRead = u"Can't find keyboard file."_s;
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(outcome.dropped);
         QCOMPARE(target->text(), caption);
         QVERIFY(keyboard(f).keyboardModified());
-        QVERIFY(keyboard(f).draggedCharacter.isEmpty());
+        QVERIFY(f.app->layouts().draggedCharacter().isEmpty());
         QVERIFY(!qobject_cast<KeyButton *>(target)->isDropTarget());
 
         // The key now inserts what it shows.
@@ -223,7 +224,44 @@ private slots:
         QCOMPARE(data->formats(), QStringList{KeyboardLayouts::kMimeType});
         QCOMPARE(QString::fromUtf8(data->data(KeyboardLayouts::kMimeType)), u"\u00E9"_s);
         QVERIFY(!data->hasText());
-        QCOMPARE(keyboard(f).draggedCharacter, u"\u00E9"_s);
+        QCOMPARE(f.app->layouts().draggedCharacter(), u"\u00E9"_s);
+    }
+
+    // Every layout shipped with the program loads with "Load..." without a
+    // message: its font is installed and selected, every key shows the
+    // file's caption, and the layout counts as unchanged. One window loads
+    // them all in turn, as a user trying one layout after another would.
+    void everyReadyLayoutLoadsWithoutAMessage()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        TForm1en &w = f.w();
+        int loaded = 0;
+        for (const QString &folder : {kSamples, kLanguageLayouts}) {
+            const QDir dir(folder);
+            for (const QString &name : dir.entryList({u"*.kbgtx"_s}, QDir::Files, QDir::Name)) {
+                const QString path = dir.filePath(name);
+                QFile file(path);
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+                const textencoding::ReadLines read = layoutfile::readLines(file.readAll());
+                QVERIFY2(read.ok(), qPrintable(name));
+                const layoutfile::Layout layout = layoutfile::read(read.lines);
+                QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
+
+                loadLayout(f, path);
+                QVERIFY2(f.fakes.messages.shown.isEmpty(), qPrintable(name));
+                QVERIFY2(w.polices->fontName() == *layout.fontName,
+                         qPrintable(name + u": "_s + w.polices->fontName()));
+                QCOMPARE(w.Taillst->text(), *layout.sizeText);
+                for (const layoutfile::KeyCaption &key : layout.captions)
+                    QVERIFY2(f.key(key.name)->text() == key.caption, qPrintable(name + u": "_s + key.name));
+                QCOMPARE(keyboard(f).currentKeyboardPath(), path);
+                QVERIFY2(!keyboard(f).keyboardModified(), qPrintable(name));
+                ++loaded;
+            }
+        }
+        QVERIFY(loaded > 0);
+        QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
     void loadKeyboardFile_data()
@@ -288,7 +326,7 @@ private slots:
         QCOMPARE(keyboard(f).currentKeyboardPath(), path);
         QVERIFY(!keyboard(f).keyboardModified());
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        QCOMPARE(w.document.OpenDialog1.fileName, path);
+        QCOMPARE(w.document.OpenDialog1().fileName, path);
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
 
@@ -419,7 +457,7 @@ private slots:
         WindowFixture f([](AppEnvironment &environment) { environment.sampleLayoutsDir = kSamples; });
         QVERIFY(f.show());
         TForm1en &w = f.w();
-        w.document.OpenDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.setOpenDialogFileName(u"/somewhere/doc.gtx"_s);
         f.fakes.files.answers.enqueue(std::nullopt);
         QTest::mouseClick(w.ChargeClavier, Qt::LeftButton);
         QCOMPARE(f.fakes.files.runs.size(), 1);
@@ -432,7 +470,7 @@ private slots:
         QVERIFY(state.sidebarFolders.contains(kSamples));
         // Cancelled: nothing happens, and the dialog's name stays cleared.
         QVERIFY(keyboard(f).currentKeyboardPath().isEmpty());
-        QVERIFY(w.document.OpenDialog1.fileName.isEmpty());
+        QVERIFY(w.document.OpenDialog1().fileName.isEmpty());
         QVERIFY(f.fakes.messages.shown.isEmpty());
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }
@@ -489,7 +527,7 @@ private slots:
         f.app->appearance().policesChange();
         w.Taillst->setText(u"14"_s);
         QVERIFY(dragOnto(f.key(u"tchA"_s), characterData(u"x"_s)).dropped);
-        w.document.SaveDialog1.fileName = u"/somewhere/doc.gtx"_s;
+        w.document.setSaveDialogFileName(u"/somewhere/doc.gtx"_s);
 
         saveLayout(f, std::nullopt);
         QCOMPARE(f.fakes.files.runs.size(), 1);

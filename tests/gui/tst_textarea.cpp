@@ -121,7 +121,7 @@ void TestTextArea::saveCommandStates()
         else if (step.startsWith(u"doc"_s))
             w.document.setCurrentDocumentPath(f.path(arg));
         else if (step.startsWith(u"open"_s))
-            w.document.OpenDialog1.fileName = f.path(arg);
+            w.document.setOpenDialogFileName(f.path(arg));
         else if (step == u"font"_s)
             chooseFont(w, otherFamily(w));
         else if (step.startsWith(u"size"_s))
@@ -248,7 +248,7 @@ void TestTextArea::direction()
 
     // Choosing the entry already selected runs nothing.
     QTest::mouseClick(w.Initialiser, Qt::LeftButton);
-    w.document.OpenDialog1.fileName = f.path(u"doc.gtx"_s);
+    w.document.setOpenDialogFileName(f.path(u"doc.gtx"_s));
     w.Alignement->setItemIndex(1);
     QVERIFY(!w.Sauver2->isEnabled());
     w.Alignement->setItemIndex(0);

@@ -4,6 +4,8 @@
 #include "core/AccentNames.h"
 #include "core/CharacterSearch.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <map>
@@ -45,8 +47,40 @@ private slots:
         QVERIFY(data.contains("unicode-cldr-core "));
         QVERIFY(data.contains("unicode-data "));
         for (const char *section : {"[aliases]", "[cldr en]", "[cldr fr]", "[cldr de]", "[cldr es]", "[cldr pt]",
-                                    "[cldr it]", "[cldr pl]"})
+                                    "[cldr it]", "[cldr pl]", "[blocks]", "[characters]", "[html]", "[tex]",
+                                    "[everyday]"})
             QVERIFY2(data.contains(section), section);
+        // The generated tables name their packages too.
+        for (const char *source : {"python3 ", "python3-pylatexenc ", "exemplar sets of "})
+            QVERIFY2(data.contains(source), source);
+    }
+
+    // The reviewed everyday names: each line a character, one of the
+    // interface languages, names, and where they come from.
+    void everydayNamesCarrySources()
+    {
+        const QByteArray data = builtInData();
+        const qsizetype start = data.indexOf("[everyday]\n");
+        QVERIFY(start >= 0);
+        const QSet<QByteArray> languages{"en", "fr", "de", "es", "pt", "it", "pl"};
+        QMap<QByteArray, int> perLanguage;
+        for (const QByteArray &line : data.mid(start + 11).split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            if (line.startsWith('['))
+                break;
+            const QList<QByteArray> fields = line.split('\t');
+            QVERIFY2(fields.size() == 4, line.constData());
+            bool ok = false;
+            QVERIFY2(fields[0].toUInt(&ok, 16) > 0 && ok, line.constData());
+            QVERIFY2(languages.contains(fields[1]), line.constData());
+            QVERIFY2(!fields[2].isEmpty() && !fields[2].contains("||"), line.constData());
+            QVERIFY2(!fields[3].trimmed().isEmpty(), line.constData());
+            ++perLanguage[fields[1]];
+        }
+        // Every interface language has its names.
+        for (const QByteArray &language : languages)
+            QVERIFY2(perLanguage.value(language) >= 100, language.constData());
     }
 
     // The first result of a query, in the interface language given.
@@ -100,6 +134,7 @@ private slots:
         QTest::newRow("en capital") << "en" << "A umlaut" << 0xC4u;
         QTest::newRow("en stroke") << "en" << "l stroke" << 0x142u;
         QTest::newRow("en two marks") << "en" << "u diaeresis macron" << 0x1D6u;
+        QTest::newRow("en two dots") << "en" << "u with two dots" << 0xFCu;
         QTest::newRow("fr circonflexe") << "fr" << "o circonflexe" << 0xF4u;
         QTest::newRow("fr cédille") << "fr" << "c cédille" << 0xE7u;
         QTest::newRow("fr without accents") << "fr" << "c cedille" << 0xE7u;
@@ -124,6 +159,60 @@ private slots:
         // The English names work whatever the interface language.
         QTest::newRow("English accent name in German") << "de" << "a umlaut" << 0xE4u;
         QTest::newRow("English accent name in French") << "fr" << "o double acute" << 0x151u;
+    }
+
+    // What people type instead of the names' spelling finds the same.
+    void foldings_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<uint>("expected");
+
+        QTest::newRow("oe for œ") << "en" << "oe" << 0x153u;
+        QTest::newRow("ae for æ") << "en" << "ae" << 0xE6u;
+        QTest::newRow("ss for ß") << "en" << "ss" << 0xDFu;
+        QTest::newRow("ij for ĳ") << "en" << "ij" << 0x133u;
+        QTest::newRow("oe inside a word") << "fr" << "coeur bleu" << 0x1F499u;
+        QTest::newRow("œ typed finds the oe spelling") << "en" << "œ ligature" << 0x153u;
+        QTest::newRow("straight apostrophe") << "fr" << "e dans l'o" << 0x153u;
+        QTest::newRow("typographic apostrophe") << "fr" << "e dans l’o" << 0x153u;
+        QTest::newRow("hyphen inside a name") << "en" << "non-breaking space" << 0xA0u;
+        QTest::newRow("space inside a name") << "en" << "non breaking space" << 0xA0u;
+        QTest::newRow("words run together") << "en" << "nonbreaking space" << 0xA0u;
+        QTest::newRow("words run together, the second a start") << "en" << "emdas" << 0x2014u;
+        QTest::newRow("words run together that start a longer word")
+            << "en" << "nonbreaking hyphen" << 0x2011u; // &NonBreakingSpace; starts so
+        QTest::newRow("two words the names join") << "de" << "plus minus" << 0xB1u;
+        QTest::newRow("word order") << "en" << "space non-breaking" << 0xA0u;
+        QTest::newRow("plural in s") << "en" << "degrees" << 0xB0u;
+        QTest::newRow("plural in es") << "en" << "crosses mark" << 0x274Cu;
+        QTest::newRow("French plurals") << "fr" << "guillemets ouvrants" << 0xABu;
+        QTest::newRow("German compound in -zeichen") << "de" << "Gradzeichen" << 0xB0u;
+        QTest::newRow("compound with a joining n") << "de" << "Paragrafenzeichen" << 0xA7u;
+        QTest::newRow("Zeichen as a word of its own") << "de" << "Copyright-Zeichen" << 0xA9u;
+        QTest::newRow("Zeichen before the name") << "de" << "Zeichen Euro" << 0x20ACu;
+        QTest::newRow("symbol the names do not say") << "en" << "degree symbol" << 0xB0u;
+        QTest::newRow("French sign word") << "fr" << "signe euro" << 0x20ACu;
+        QTest::newRow("German compound in -symbol") << "de" << "Eurosymbol" << 0x20ACu;
+        QTest::newRow("the name holding the sign word first") << "fr" << "signe moins" << 0x2212u;
+        QTest::newRow("the word as typed before its stem") << "de" << "Minuszeichen" << 0x2212u;
+        QTest::newRow("HTML entity") << "en" << "&eacute;" << 0xE9u;
+        QTest::newRow("HTML entity without its ;") << "fr" << "&nbsp" << 0xA0u;
+        QTest::newRow("HTML entity, capital") << "en" << "&Eacute;" << 0xC9u;
+        QTest::newRow("TeX command") << "en" << "\\alpha" << 0x3B1u;
+        QTest::newRow("TeX command, capital") << "de" << "\\Omega" << 0x3A9u;
+        QTest::newRow("TeX name without its backslash") << "en" << "mu" << 0x3BCu;
+        QTest::newRow("typo: letter swapped") << "en" << "copyrigth" << 0xA9u;
+        QTest::newRow("typo: letter dropped") << "en" << "elipsis" << 0x2026u;
+        QTest::newRow("typo: letter added") << "fr" << "guillement ouvrant" << 0xABu;
+        QTest::newRow("typo: letter changed") << "en" << "infinitx" << 0x221Eu;
+        QTest::newRow("typo in a German compound") << "de" << "Gedankenstirch" << 0x2013u;
+        QTest::newRow("typo with accents dropped") << "fr" << "c cédile" << 0xE7u;
+    }
+
+    void foldings()
+    {
+        firstResult();
     }
 
     void firstResult()
@@ -180,6 +269,17 @@ private slots:
         QTest::newRow("pasted before names") << "a" << 0x61u << 0x1D00u;
         QTest::newRow("code point before names with digits") << "12" << 0x12u << 0x2803u;
         QTest::newRow("hex letters only: names first") << "face" << 0x1F600u << 0xFACEu;
+        // Within a rank the common character first, though its name is longer.
+        QTest::newRow("common before rare: fraction before moon") << "quarter" << 0xBCu << 0x1F313u;
+        QTest::newRow("common before rare: Greek before Newa") << "pi" << 0x3C0u << 0x11454u;
+        QTest::newRow("common before rare: Latin-1 before Latin Extended") << "e acute" << 0xE9u << 0x1EBFu;
+        QTest::newRow("basic plane before the others") << "cjk unified ideograph" << 0x4E00u << 0x20000u;
+        // A query without capitals asks for small letters.
+        QTest::newRow("small letter for a small query") << "eszett" << 0xDFu << 0x1E9Eu;
+        // Everyday names before CLDR's, when both equal the query.
+        QTest::newRow("everyday name before CLDR short name") << "right arrow" << 0x2192u << 0x27A1u;
+        // A TeX name without its backslash before a whole word of a name.
+        QTest::newRow("TeX name before a word of a name") << "mu" << 0x3BCu << 0x1219u;
     }
 
     void ranking()
@@ -213,6 +313,11 @@ private slots:
         QTest::newRow("surrogate") << "U+D800" << 0xD800u;
         QTest::newRow("beyond Unicode") << "U+110000" << 0x110000u;
         QTest::newRow("bare code point is not a numbered name") << "2a700" << 0x2A701u;
+        // Words under five letters are not forgiven a wrong letter.
+        QTest::newRow("four letters, one wrong") << "eurp" << 0x20ACu;
+        QTest::newRow("two letters wrong") << "elipsys" << 0x2026u;
+        // A word something starts with is not read as a typo of another.
+        QTest::newRow("a real word is no typo") << "potted" << 0x25CCu; // DOTTED CIRCLE
     }
 
     void notFound()
@@ -240,14 +345,98 @@ private slots:
             QCOMPARE(limited.hits[i].character, results.hits[i].character);
     }
 
+    void oneLetterApart_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("letter added") << "guillemet" << "guillement" << true;
+        QTest::newRow("letter dropped") << "ellipsis" << "elipsis" << true;
+        QTest::newRow("letter changed") << "infinity" << "infinitx" << true;
+        QTest::newRow("neighbours swapped") << "apostrophe" << "apostrohpe" << true;
+        QTest::newRow("first letter dropped") << "mdash" << "emdash" << true;
+        QTest::newRow("last letters swapped") << "copyright" << "copyrigth" << true;
+        QTest::newRow("same word") << "euro" << "euro" << false;
+        QTest::newRow("two letters changed") << "ellipsis" << "elipsys" << false;
+        QTest::newRow("far neighbours swapped") << "abcde" << "ebcda" << false;
+        QTest::newRow("two letters longer") << "sign" << "signal" << false;
+    }
+
+    void oneLetterApart()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, apart);
+        QCOMPARE(charactersearch::oneLetterApart(a.toStdString(), b.toStdString()), apart);
+        QCOMPARE(charactersearch::oneLetterApart(b.toStdString(), a.toStdString()), apart);
+    }
+
+    // A word one letter wrong ranks after every reading of the words as
+    // typed, even a longer name: here the query read as two words.
+    void typosRankAfterTheWordsAsTyped()
+    {
+        const QByteArray data = "[everyday]\nE000\ten\tzorb quix\ttest\nE001\ten\tzorbquiz\ttest\n";
+        const CharacterIndex fixture(QStringLiteral("en"), data);
+        const Results results = fixture.find(u"zorbquix", 10);
+        QCOMPARE(results.hits.size(), 2);
+        QCOMPARE(results.hits[0].character, char32_t(0xE000));
+        QCOMPARE(results.hits[0].matched, QStringLiteral("zorb quix"));
+        QCOMPARE(results.hits[1].character, char32_t(0xE001));
+        QCOMPARE(results.hits[1].kind, NameKind::EverydayName);
+    }
+
+    void localNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("everyday name") << "de" << 0x2014u << "Geviertstrich";
+        QTest::newRow("everyday name before CLDR's") << "fr" << 0xA0u << "espace insécable";
+        QTest::newRow("CLDR short name") << "fr" << 0x1F600u << "visage rieur";
+        QTest::newRow("English for English") << "en" << 0x2026u << "ellipsis";
+        QTest::newRow("none known") << "de" << 0x1EBFu << "";
+    }
+
+    void localNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(uint, character);
+        QFETCH(QString, name);
+        QCOMPARE(index(language).localName(character), name);
+    }
+
+    // The commonness table ranks what people write above what they rarely do.
+    void commonness_data()
+    {
+        QTest::addColumn<uint>("common");
+        QTest::addColumn<uint>("rare");
+        QTest::newRow("Latin-1 letter over Vietnamese letter") << 0xE9u << 0x1EBFu;
+        QTest::newRow("ASCII letter over mathematical letter") << 0x41u << 0x1D400u;
+        QTest::newRow("Windows-1252 dash over figure dash") << 0x2014u << 0x2012u;
+        QTest::newRow("written script over historic script") << 0x3C0u << 0x11454u;
+        QTest::newRow("old symbol over new emoji") << 0x2764u << 0x1FAC0u;
+        QTest::newRow("basic plane block over supplementary") << 0x4E00u << 0x20000u;
+    }
+
+    void commonness()
+    {
+        QFETCH(uint, common);
+        QFETCH(uint, rare);
+        const CharacterIndex &en = index(QStringLiteral("en"));
+        QVERIFY2(en.commonness(common) > en.commonness(rare),
+                 qPrintable(QStringLiteral("%1 against %2").arg(en.commonness(common)).arg(en.commonness(rare))));
+    }
+
     void numberedNamesCountEveryCharacter()
     {
         // CJK Unified Ideographs 4E00..9FFF alone hold 20,992 characters.
         const Results results = index(QStringLiteral("en")).find(u"cjk unified ideograph", 50);
         QVERIFY(results.total > 90000);
         QCOMPARE(results.hits.size(), 50);
-        QCOMPARE(results.hits.first().character, char32_t(0x3400));
-        QCOMPARE(results.hits.first().matched, QStringLiteral("CJK UNIFIED IDEOGRAPH-3400"));
+        // The common block comes before Extension A, each in code point order.
+        QCOMPARE(results.hits.first().character, char32_t(0x4E00));
+        QCOMPARE(results.hits.first().matched, QStringLiteral("CJK UNIFIED IDEOGRAPH-4E00"));
+        QCOMPARE(results.hits[1].character, char32_t(0x4E01));
         // A hex word narrows to the code points it starts.
         const Results narrowed = index(QStringLiteral("en")).find(u"cjk unified ideograph 4e0", 100);
         for (int i = 0; i < 16; ++i)

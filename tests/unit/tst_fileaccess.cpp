@@ -158,7 +158,7 @@ private slots:
         QVERIFY(put(dir.filePath(u"big.txt"_s), QByteArray(1000, 'x')));
         const fileaccess::ReadResult big = fileaccess::readAll(dir.filePath(u"big.txt"_s), 999);
         QVERIFY(!big.ok());
-        QVERIFY(big.error().tooLarge);
+        QCOMPARE(big.error().kind, FailureKind::TooLarge);
         QVERIFY(big.error().message.contains(QLatin1String("too large")));
         QVERIFY(fileaccess::readAll(dir.filePath(u"big.txt"_s), 1000).ok());
     }
@@ -208,7 +208,8 @@ private slots:
         QVERIFY(put(dir.filePath(u"plain.txt"_s), "plain"));
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(dir.filePath(name), "new");
         QVERIFY(!written.ok());
-        QVERIFY2(!written.error().isEmpty(), qPrintable(name));
+        QVERIFY2(!written.error().message.isEmpty(), qPrintable(name));
+        QCOMPARE(written.error().kind, FailureKind::InputOutput);
         QCOMPARE(bytesOf(dir.filePath(u"plain.txt"_s)), QByteArray("plain"));
     }
 
@@ -224,7 +225,7 @@ private slots:
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(folder + u"/doc.gtx"_s, "new");
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!written.ok());
-        QVERIFY(!written.error().isEmpty());
+        QVERIFY(!written.error().message.isEmpty());
         QCOMPARE(bytesOf(folder + u"/doc.gtx"_s), QByteArray("old"));
     }
 
@@ -254,7 +255,7 @@ private slots:
             return fileaccess::replaceAtomically(path, QByteArray(size, 'n'));
         }();
         QVERIFY(!written.ok());
-        QVERIFY(!written.error().isEmpty());
+        QVERIFY(!written.error().message.isEmpty());
         QCOMPARE(bytesOf(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"doc.gtx"_s});
     }
@@ -311,7 +312,7 @@ private slots:
         if (hardLinked)
             QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath(u"link"_s)).constData()) == 0);
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, "new bytes");
-        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error()));
+        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error().message));
         QCOMPARE(written.value(), fileaccess::stampOf(path));
         QCOMPARE(written.value().size, 9);
     }
@@ -335,7 +336,7 @@ private slots:
         const mode_t mode = statusOf(path).st_mode;
 
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(path, "new");
-        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error()));
+        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error().message));
         QCOMPARE(bytesOf(path), QByteArray("new"));
         QCOMPARE(statusOf(path).st_mode, mode);
         QCOMPARE(attribute(path, "user.glyphic.test"), QByteArray("kept"));
@@ -486,10 +487,11 @@ private slots:
             QCOMPARE(bytesOf(path), QByteArray("one two three"));
             QCOMPARE(written.value(), fileaccess::stampOf(path));
         } else {
-            // Given up: a failure without a message, the old file as it was,
-            // its stamp too.
+            // Given up: an abandoned write without a message, the old file
+            // as it was, its stamp too.
             QVERIFY(!written.ok());
-            QCOMPARE(written.error(), QString());
+            QCOMPARE(written.error().kind, FailureKind::Abandoned);
+            QCOMPARE(written.error().message, QString());
             QCOMPARE(bytesOf(path), old);
             QVERIFY(fileaccess::stampOf(path) == before);
         }
@@ -526,7 +528,7 @@ private slots:
         QStringList duringTheWrite;
         const fileaccess::WriteResult written = fileaccess::replaceAtomically(
             path, QByteArray(2 << 20, 'n'), [&](qint64, qint64) { duringTheWrite = filesIn(dir.path()); });
-        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error()));
+        QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error().message));
         const QStringList own = duringTheWrite.filter(QRegularExpression(u"^\\.doc\\.gtx\\.glyphic-[A-Za-z0-9]{6}$"_s));
         QCOMPARE(own.size(), 2); // the one in use, and this save's own
         QVERIFY(!own.contains(u".doc.gtx.glyphic-Ab12cd"_s));
@@ -585,7 +587,7 @@ private slots:
             return text ? fileaccess::readText(dir.filePath(u"doc.gtx"_s)) : fileaccess::readAll(dir.filePath(u"doc.gtx"_s));
         }();
         QVERIFY(!read.ok());
-        QVERIFY(!read.error().tooLarge);
+        QCOMPARE(read.error().kind, FailureKind::InputOutput);
         QCOMPARE(read.error().message, error);
     }
 
@@ -629,7 +631,7 @@ private slots:
         // Only the text counts against the limit.
         const fileaccess::ReadResult whole = fileaccess::readAll(path, 1000);
         QVERIFY(!whole.ok());
-        QVERIFY(whole.error().tooLarge);
+        QCOMPARE(whole.error().kind, FailureKind::TooLarge);
     }
 
     void textOverTheLimitIsRefused()
@@ -638,7 +640,7 @@ private slots:
         QVERIFY(put(dir.filePath(u"long.txt"_s), QByteArray(5000, 'x') + QByteArray("\0", 1)));
         const fileaccess::ReadResult read = fileaccess::readText(dir.filePath(u"long.txt"_s), 4999);
         QVERIFY(!read.ok());
-        QVERIFY(read.error().tooLarge);
+        QCOMPARE(read.error().kind, FailureKind::TooLarge);
         QVERIFY(fileaccess::readText(dir.filePath(u"long.txt"_s), 5000).ok());
     }
 };

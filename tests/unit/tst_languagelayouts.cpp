@@ -2,6 +2,7 @@
 // The language layouts generated from CLDR: each is a file the program
 // could have written itself, and each offers its language's letters.
 
+#include "core/LanguageLayouts.h"
 #include "core/TextEncoding.h"
 #include "core/LayoutFile.h"
 #include "window/KeyTables.h"
@@ -17,6 +18,22 @@ using textencoding::Encoding;
 namespace {
 
 const QString kFolder = QStringLiteral(GLYPHIC_LANGUAGE_LAYOUTS);
+const QString kSamples = QStringLiteral(GLYPHIC_SAMPLE_LAYOUTS);
+
+// The index of the ready layouts by language: locale, file, own name and
+// the names in the interface languages.
+QList<QStringList> indexLines()
+{
+    QFile file(kFolder + u"/languages.txt"_s);
+    QList<QStringList> lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u'#'))
+            lines << line.split(u'\t');
+    }
+    return lines;
+}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -70,7 +87,9 @@ private slots:
         QVERIFY(read.ok());
         QCOMPARE(read.lines.size(), 83);
         const layoutfile::Layout layout = layoutfile::read(read.lines);
-        QCOMPARE(*layout.fontName, u"DejaVu Sans"_s);
+        // DejaVu Sans, or the Noto family that draws the script.
+        QVERIFY2(*layout.fontName == u"DejaVu Sans"_s || layout.fontName->startsWith(u"Noto "_s),
+                 qPrintable(*layout.fontName));
         QCOMPARE(layoutfile::appliedSize(layout.sizeText).text, *layout.sizeText);
         QCOMPARE(layout.captions.size(), 81);
         QSet<QString> seen;
@@ -86,6 +105,134 @@ private slots:
         const bool fits = textencoding::fitsWindows1252(all);
         QCOMPARE(read.encoding, fits ? textencoding::kWindows1252 : textencoding::kUtf8WithMark);
         QCOMPARE(layoutfile::write(*layout.fontName, *layout.sizeText, layout.captions, read.encoding).value(), bytes);
+    }
+
+    // The index names every language layout and nothing else: one line
+    // per language, with a file that is there, the own name and the seven
+    // interface names; a layout no line names could never be chosen.
+    void indexNamesEveryLayout()
+    {
+        const QList<QStringList> lines = indexLines();
+        QSet<QString> codes, files;
+        for (const QStringList &fields : lines) {
+            const QString line = fields.join(u' ');
+            QVERIFY2(fields.size() == 10, qPrintable(line));
+            QVERIFY2(!codes.contains(fields[0]), qPrintable(u"twice: "_s + fields[0]));
+            codes.insert(fields[0]);
+            QVERIFY2(QFile::exists(kFolder + u'/' + fields[1]) || QFile::exists(kSamples + u'/' + fields[1]),
+                     qPrintable(u"no file: "_s + line));
+            for (const QString &name : fields.mid(2))
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(u"a name is empty: "_s + line));
+            files.insert(fields[1]);
+        }
+        for (const QString &name : QDir(kFolder).entryList({u"*.kbgtx"_s}, QDir::Files))
+            QVERIFY2(files.contains(name), qPrintable(u"not in the index: "_s + name));
+        // The languages CLDR describes beyond a US keyboard, but for the
+        // syllabaries and ideographs that 81 keys cannot hold.
+        QVERIFY2(files.size() >= 150, qPrintable(QString::number(files.size())));
+        for (const char *code : {"yo", "ha", "ig", "wo", "ln", "ee", "ff", "mi", "haw", "se", "az", "ku", "ckb", "ta",
+                                 "sr", "sr_Latn", "pl", "sv", "fr"})
+            QVERIFY2(codes.contains(QString::fromLatin1(code)), code);
+    }
+
+    // A search finds a language by its code or any of its names, with or
+    // without accents, in any case; exact matches rank above starts, starts
+    // above the rest.
+    void searchRanks_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("code") << u"yo"_s << 3;
+        QTest::newRow("code in capitals") << u"YO"_s << 3;
+        QTest::newRow("English name exactly") << u"yoruba"_s << 3;
+        QTest::newRow("a word of the own name, with accents, is the English name") << u"Yorùbá"_s << 3;
+        QTest::newRow("a word of the own name") << u"ede"_s << 2;
+        QTest::newRow("own name without accents") << u"ede yoruba"_s << 3;
+        QTest::newRow("start of the French name") << u"yor"_s << 2;
+        QTest::newRow("inside a name") << u"ruba"_s << 1;
+        QTest::newRow("another language") << u"hausa"_s << 0;
+        QTest::newRow("empty: every language") << u""_s << 1;
+    }
+    void searchRanks()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, rank);
+        const languagelayouts::Language yoruba{u"yo"_s, u"Yoruba (Èdè Yorùbá).kbgtx"_s, u"Èdè Yorùbá"_s,
+                                               {u"Yoruba"_s, u"Yoruba"_s, u"Yoruba"_s, u"Yoruba"_s, u"Iorubá"_s,
+                                                u"Yoruba"_s, u"Joruba"_s}};
+        QCOMPARE(languagelayouts::matchRank(yoruba, query), rank);
+    }
+
+    void foldedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents and case") << u"Yorùbá"_s << u"yoruba"_s;
+        QTest::newRow("letters with a stroke") << u"Łódź Føroyskt Đ"_s << u"lodz foroyskt d"_s;
+        QTest::newRow("okina") << u"ʻŌlelo Hawaiʻi"_s << u"olelo hawaii"_s;
+        QTest::newRow("code with a hyphen") << u"sr-Latn"_s << u"sr_latn"_s;
+        QTest::newRow("another script keeps its letters") << u"Ελληνικά"_s << u"ελληνικα"_s;
+    }
+    void foldedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(languagelayouts::folded(text), folded);
+    }
+
+    // The index parser keeps the lines with every field and skips
+    // comments, short lines and a CR before the line feed.
+    void indexLinesParse()
+    {
+        const QByteArray index = "# comment\r\nyo\tY.kbgtx\tOwn\ten\tfr\tde\tes\tpt\tit\tpl\r\nshort\tline\n"
+                                 "pl\tP.kbgtx\tPolski\tPolish\tPolonais\t\t\t\t\t\n";
+        const QList<languagelayouts::Language> languages = languagelayouts::parseIndex(index);
+        QCOMPARE(languages.size(), 2);
+        QCOMPARE(languages[0].code, u"yo"_s);
+        QCOMPARE(languages[0].nameIn(u"pl"_s), u"pl"_s);
+        QCOMPARE(languages[1].nameIn(u"fr"_s), u"Polonais"_s);
+        // A name the index lacks is the English one, as is an unknown language's.
+        QCOMPARE(languages[1].nameIn(u"de"_s), u"Polish"_s);
+        QCOMPARE(languages[1].nameIn(u"nl"_s), u"Polish"_s);
+        QCOMPARE(languages[1].nameIn(QString()), u"Polish"_s);
+    }
+
+    // Letters of a second layout take the first layout's free keys (ASCII
+    // signs before digits before other signs), in their order, a letter
+    // key's letter in both cases, nothing twice; what finds no key is
+    // named.
+    void mergeSharesOneKeyboard()
+    {
+        layoutfile::Layout first;
+        first.fontName = u"DejaVu Sans"_s;
+        first.sizeText = u"12"_s;
+        first.captions = {{u"tchA"_s, u"A"_s}, {u"Button1"_s, u"1"_s}, {u"Button2"_s, u"ą"_s},
+                          {u"Button3"_s, u"«"_s}, {u"Button4"_s, u"!"_s}, {u"Button5"_s, u"&&"_s}};
+        layoutfile::Layout second;
+        second.captions = {{u"tchA"_s, u"Ж"_s}, {u"tchZ"_s, u"A"_s}, {u"Button1"_s, u"ą"_s}, {u"Button2"_s, u"ё"_s}};
+        const languagelayouts::Merged merged = languagelayouts::merge({first, second});
+        // Ж ж ё take the keys of "!", "&" and "1" (« gives way last), and
+        // read in their order along the keyboard; A and ą were offered
+        // already.
+        const QList<layoutfile::KeyCaption> expected = {{u"tchA"_s, u"A"_s},   {u"Button1"_s, u"Ж"_s},
+                                                        {u"Button2"_s, u"ą"_s}, {u"Button3"_s, u"«"_s},
+                                                        {u"Button4"_s, u"ж"_s}, {u"Button5"_s, u"ё"_s}};
+        QCOMPARE(merged.layout.captions, expected);
+        QCOMPARE(*merged.layout.fontName, u"DejaVu Sans"_s);
+        QVERIFY(merged.fits());
+        // In the reading order given, the same keys take them the other way.
+        const languagelayouts::Merged read =
+            languagelayouts::merge({first, second}, {u"Button5"_s, u"Button4"_s, u"Button3"_s, u"Button1"_s});
+        QCOMPARE(read.layout.captions[5].caption, u"Ж"_s);
+        QCOMPARE(read.layout.captions[4].caption, u"ж"_s);
+        QCOMPARE(read.layout.captions[1].caption, u"ё"_s);
+
+        second.captions.append({u"Button3"_s, u"ф"_s});
+        second.captions.append({u"Button4"_s, u"ц"_s});
+        const languagelayouts::Merged tooMany = languagelayouts::merge({first, second});
+        QVERIFY(!tooMany.fits());
+        // « gives way too; ц finds no key.
+        QCOMPARE(tooMany.notFitting, QList<char32_t>{U'ц'});
     }
 
     // The letters each language needs beyond a US keyboard, in both cases
@@ -111,6 +258,26 @@ private slots:
         QTest::newRow("Arabic") << u"Arabic (العربية)"_s
                                 << QStringLiteral(u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي\u064B\u0650\u0651\u0652،؛؟٠٩");
         QTest::newRow("IPA") << u"Phonetic alphabet (IPA)"_s << u"ɸβθðʃʒŋɲɳɔəɛɪʊʔˈˌː"_s;
+        QTest::newRow("Yoruba, tones on dotted vowels")
+            << u"Yoruba (Èdè Yorùbá)"_s << QStringLiteral(u"ẹọṣẸỌṢáàéèíìóòúù\u0301\u0300₦");
+        QTest::newRow("Hausa") << u"Hausa"_s << u"ɓɗƙƴƁƊƘƳ"_s;
+        QTest::newRow("Igbo") << u"Igbo"_s << u"ịọụṅỊỌỤṄ"_s;
+        QTest::newRow("Ewe") << u"Ewe (Eʋegbe)"_s << u"ɖƒɣŋɔʋɛƉƑƔŊƆƲƐ"_s;
+        QTest::newRow("Lingala") << u"Lingala (Lingála)"_s << u"ɛɔƐƆ"_s;
+        QTest::newRow("Wolof") << u"Wolof"_s << u"ñŋÑŊ"_s;
+        QTest::newRow("Maori") << u"Māori (Te reo Māori)"_s << u"āēīōūĀĒĪŌŪ"_s;
+        QTest::newRow("Hawaiian, okina") << u"Hawaiian (ʻŌlelo Hawaiʻi)"_s << u"ʻāēīōūĀĒĪŌŪ"_s;
+        QTest::newRow("Northern Sami") << u"Northern Sami (Davvisámegiella)"_s << u"áčđŋšŧžÁČĐŊŠŦŽ"_s;
+        QTest::newRow("Azerbaijani") << u"Azerbaijani Latin (Azərbaycan)"_s << u"əğıöçşüƏĞİÖÇŞÜ₼"_s;
+        QTest::newRow("Kurdish") << u"Kurdish (Kurdî)"_s << u"çêîşûÇÊÎŞÛ"_s;
+        QTest::newRow("Sorani") << u"Central Kurdish (کوردیی ناوەندی)"_s << u"ڕڵۆێەپچژگڤ"_s;
+        QTest::newRow("Tamil, vowel signs") << u"Tamil (தமிழ்)"_s
+                                            << QStringLiteral(u"அஆஇஈஉஊகஙசஞடணதநபமயரலவழளறன\u0BBE\u0BBF\u0BCD");
+        QTest::newRow("Georgian, without capitals") << u"Georgian (ქართული)"_s << u"აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ₾"_s;
+        QTest::newRow("Serbian Latin") << u"Serbian Latin (Srpski)"_s << u"čćđšžČĆĐŠŽ"_s;
+        QTest::newRow("Cebuano, its auxiliary letter") << u"Cebuano (Binisaya)"_s << u"ñÑ"_s;
+        QTest::newRow("Hindi, letters on every block")
+            << u"Hindi (हिन्दी)"_s << QStringLiteral(u"अआइईउऊकखगघचछजझटठडढणतथदधनपफबभमयरलवशषसह\u093E\u093F\u0940\u094D\u0902");
     }
     void languagesHaveTheirLetters()
     {

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(profile.readInteger(u"params", u"Taille", 12), 12);
         profile.writeString(u"params", u"Police", QStringLiteral("Ubuntu"));
         const fileaccess::WriteResult saved = profile.save(path);
-        QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error()));
+        QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().message));
         QCOMPARE(bytesOf(path), QByteArray("[params]\nPolice=Ubuntu\n"));
         QCOMPARE(ProfileFile::load(path).readString(u"params", u"police", QString()), QStringLiteral("Ubuntu"));
     }
@@ -236,7 +236,7 @@ private slots:
             return profile.save(path);
         }();
         QVERIFY(!saved.ok());
-        QVERIFY(!saved.error().isEmpty());
+        QVERIFY(!saved.error().message.isEmpty());
         QCOMPARE(bytesOf(dir.filePath(QStringLiteral("glyphic.ini"))), old);
     }
 
@@ -252,7 +252,7 @@ private slots:
         profile.writeInteger(u"params", u"Taille", 20);
         const fileaccess::WriteResult saved = profile.save(path);
         QVERIFY(!saved.ok());
-        QCOMPARE(saved.error(), profile.loadError());
+        QCOMPARE(saved.error().message, profile.loadError());
         QCOMPARE(QFileInfo(path).size(), qint64(17 << 20));
     }
 };
