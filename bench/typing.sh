@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Click to character: the time from a click on a palette key until the
 # character is in a Qt editor, through the accessibility bus and through
-# simulated keys, on a private desktop (tests/desktop/desktop-session.sh).
+# simulated keys, on a private X11 desktop (tests/desktop/desktop-session.sh);
+# then under a headless sway (tests/desktop/sway-session.sh), through the
+# compositor's virtual keyboard into foot and a Qt line edit.
 #
 #   bench/typing.sh [CLICKS]    (default 40 per way, after 3 warm-up clicks)
 #
@@ -13,5 +15,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GLYPHIC_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 GLYPHIC_BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null
-cmake --build "$build" --target typing_bench >/dev/null
+cmake --build "$build" --target typing_bench typing_sway_bench >/dev/null
 QT_QPA_PLATFORM=xcb "$root/tests/desktop/desktop-session.sh" "$build/bin/typing_bench" "${1:-40}"
+QT_QPA_PLATFORM=wayland "$root/tests/desktop/sway-session.sh" "$build/bin/typing_sway_bench" "${1:-40}"

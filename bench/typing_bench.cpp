@@ -112,14 +112,19 @@ int main(int argc, char *argv[])
     environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     editor.setProcessEnvironment(environment);
     editor.start(u"featherpad"_s, {});
+    // The editor's own focus event names its text; looking through the
+    // tree again after that could settle on a focused object around it
+    // that takes no text, so the tree is searched only while nothing is
+    // reached.
     if (!QTest::qWaitFor([&] {
-            desk.accessibility().findFocus();
+            if (!desk.accessibility().reachesFocus())
+                desk.accessibility().findFocus();
             return desk.accessibility().reachesFocus();
         }, 30000)) {
         const auto target = desk.accessibility().target();
-        std::fprintf(stderr, "typing_bench: the editor did not take the focus (focused process %lld, editor %lld, accessible target %lld)\n",
+        std::fprintf(stderr, "typing_bench: the editor did not take the focus (focused process %lld, editor %lld, accessible target %lld, %s, editable %d)\n",
                      qlonglong(desk.keystrokes().focusedProcess()), qlonglong(editor.processId()),
-                     qlonglong(target ? target->process : 0));
+                     qlonglong(target ? target->process : 0), target ? qPrintable(target->path) : "", target ? int(target->editable) : -1);
         return 1;
     }
 

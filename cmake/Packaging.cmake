@@ -8,17 +8,32 @@ set(CPACK_PACKAGE_NAME glyphic)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Glyphic")
 set(CPACK_PACKAGE_CONTACT "${GLYPHIC_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "on-screen character keyboard for Windows-1252 text")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Glyphic is a desktop program for writing text in languages whose characters\n"
-    "the physical keyboard lacks. Clicking a key of its on-screen keyboard puts\n"
-    "that character into the text at the caret.\n"
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "on-screen keyboard for writing in any language")
+# The long description under that summary: cpack indents each line, so the
+# list's lines (indented once more) show as written, and writes an empty line
+# as " .". Joined as written, semicolons and all.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Glyphic is an on-screen keyboard for writing in any language, whatever the\n"
+    "physical keyboard has. Clicking a key puts its character into the text at\n"
+    "the caret, or into the application being written in.\n"
     "\n"
-    "It offers a keyboard of 81 keys that can be rearranged and saved as a\n"
-    "layout, a key for every character of Windows-1252, left-to-right and\n"
-    "right-to-left writing, and documents that keep their font, size and\n"
-    "direction.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    " * ready keyboard layouts for about 180 languages, from French, German\n"
+    "   and Polish to Greek, Russian, Hebrew, Arabic, Hindi, Tamil, Yoruba and\n"
+    "   Vietnamese, and the phonetic alphabet, found by the language's name or\n"
+    "   code; any key can be rearranged and the layout kept\n"
+    " * any Unicode character found by its name, by the words people use for\n"
+    "   it, by a letter and its accent or by its code point, in the language of\n"
+    "   the interface or in English\n"
+    " * typing into other applications from a small palette that stays above\n"
+    "   every window, through the accessibility bus, simulated keys (X11) or\n"
+    "   the clipboard\n"
+    " * no work lost: it asks before a changed text is closed or replaced, and\n"
+    "   a failed save keeps the file's previous content\n"
+    " * left-to-right and right-to-left writing; documents that keep their\n"
+    "   font, size and direction, and plain text in Windows-1252 or UTF-8\n"
+    "\n"
+    "The window and its help speak English, French, German, Spanish,\n"
+    "Portuguese, Italian and Polish.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

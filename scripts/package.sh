@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Glyphic into build-package/:
-#   scripts/package.sh      -> build-package/glyphic_<version>_<arch>.deb
+#   scripts/package.sh [-DOPTION=VALUE ...]
+#                           -> build-package/glyphic_<version>_<arch>.deb
+# The options go to cmake: the maintainer and the addresses (README).
 # A release build installed under /usr, without the tests; the package's
 # dependencies come from the libraries the program links (dpkg-shlibdeps).
 set -euo pipefail
@@ -11,9 +13,11 @@ build=${GLYPHIC_PACKAGE_DIR:-$root/build-package}
 # Debian's hardening flags, all of them, as its own packages are built with.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags=$(dpkg-buildflags --get CXXFLAGS) cppflags=$(dpkg-buildflags --get CPPFLAGS) ldflags=$(dpkg-buildflags --get LDFLAGS)
+# The Wayland protocols' generated code is C.
+cflags=$(dpkg-buildflags --get CFLAGS)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_FLAGS="$cppflags $flags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_STRIP="$root/cmake/debian-strip.sh" >/dev/null
+    -DCMAKE_CXX_FLAGS="$cppflags $flags" -DCMAKE_C_FLAGS="$cppflags $cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_STRIP="$root/cmake/debian-strip.sh" "$@" >/dev/null
 # Every compilation takes them, fortification included: the package's
 # checker can only see whether the result calls checked functions.
 if grep -q '"command"' "$build/compile_commands.json" \

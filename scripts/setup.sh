@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
 # looked at, the checkers the install test runs on the desktop files, and the
-# desktop the typing tests type into (editors, terminal, window manager,
-# accessibility bus, Wayland compositor).
+# desktop the typing tests type into (editors, terminals, window manager,
+# accessibility bus, Wayland compositors, GTK entries).
 # Idempotent: does nothing (and needs no network) when everything is present.
 # Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
@@ -13,8 +13,10 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
           xvfb xauth xdotool imagemagick
           libxcb1-dev libxcb-damage0-dev
           desktop-file-utils appstream shared-mime-info
-          libx11-dev libxtst-dev at-spi2-core libatk-adaptor dbus dbus-x11 openbox x11-xkb-utils
+          libx11-dev libxtst-dev x11-utils at-spi2-core libatk-adaptor dbus dbus-x11 openbox x11-xkb-utils
           featherpad mousepad xterm weston qt6-wayland qtwayland5
+          libwayland-dev libxkbcommon-dev wayland-protocols
+          sway foot python3 python3-gi gir1.2-gtk-3.0 gir1.2-gtk-4.0
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           "$@")
 
@@ -22,7 +24,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
 # Qt reads the language from the environment, but the C library warns
 # about a locale it does not have.
 generate_locales() {
-    local wanted=(fr_FR de_DE) missing_locales=()
+    local wanted=(fr_FR de_DE es_ES pt_PT it_IT pl_PL) missing_locales=()
     for l in "${wanted[@]}"; do
         locale -a 2>/dev/null | grep -qx "$l.utf8" || missing_locales+=("$l")
     done

@@ -3,8 +3,11 @@
 #include "app/GlyphicApp.h"
 #include "core/HelpFile.h"
 #include "core/StateFile.h"
+#include "platform/EndSignals.h"
 #include "platform/QtServices.h"
+#include "session/RecoveryKeeper.h"
 #include "core/Translations.h"
+#include "window/TForm1en.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -137,6 +140,13 @@ int main(int argc, char *argv[])
 
     fontConfiguration.join();
     GlyphicApp glyphic(services, environment);
+    // Ended without a question: the unsaved work is synced into the
+    // recovery journal, and the next start offers it.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::ending, &glyphic.window(), [&glyphic] {
+        glyphic.recovery().keepForNextStart();
+        QCoreApplication::exit(0);
+    });
     glyphic.show();
     return app.exec();
 }

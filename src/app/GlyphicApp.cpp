@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GlyphicApp.h"
 
+#include "window/AssistiveCall.h"
+
 #include "app/MenuShortcutGuard.h"
 #include "core/CharacterShelf.h"
 #include "core/StateStore.h"
@@ -16,6 +18,7 @@
 #include "input/LanguageChooser.h"
 #include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
+#include "session/RecoveryKeeper.h"
 #include "session/SettingsAndQuit.h"
 #include "session/SettingsFile.h"
 #include "session/Startup.h"
@@ -29,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -115,6 +119,9 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
                     [&w] { w.setCaptionSuffix(w.document.captionSuffix()); }},
         QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settingsFile_, *settings_, *state_, *appearance_, *layouts_,
         *pages_, *documents_);
+    recovery_ = std::make_unique<RecoveryKeeper>(
+        RecoveryView{*w.texte, *w.recoveryIndicator, s.messages, w.environment().stateDir}, w.document, w.keyboard,
+        *documents_, *layouts_);
     connectControls();
 }
 
@@ -138,6 +145,13 @@ void GlyphicApp::connectControls()
     Startup *startup = startup_.get();
     QObject::connect(&w, &TForm1en::firstShown, &w, [startup] { startup->FormShow(); });
     QObject::connect(&w, &TForm1en::firstFrameDrawn, &w, [startup] { startup->windowOnScreen(); });
+    // The recovery journal starts once the window is on screen, and then
+    // offers what an earlier run left behind, over the window.
+    RecoveryKeeper *recovery = recovery_.get();
+    QObject::connect(&w, &TForm1en::firstFrameDrawn, &w, [recovery] {
+        recovery->start();
+        recovery->offerLeftBehind();
+    });
     QObject::connect(&w, &TForm1en::resized, &w, [this] { FormResize(); });
     QObject::connect(w.Aide1, &QAction::triggered, &w, [this] { AidClick(); });
     QObject::connect(w.Donationdesoutien1, &QAction::triggered, &w,
@@ -145,15 +159,25 @@ void GlyphicApp::connectControls()
 
     // Settings and the ways of closing the window.
     SettingsAndQuit *settings = settings_.get();
-    QObject::connect(w.Quitte, &QToolButton::clicked, &w, [settings] { settings->QuitterClick(); });
+    QObject::connect(w.Quitte, &QToolButton::clicked, &w,
+                     [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(w.quit, &QAction::triggered, &w,
                      [this, settings] { afterAssistiveCall([settings] { settings->QuitterClick(); }); });
     QObject::connect(&w, &TForm1en::closing, &w, [settings](QCloseEvent *event) { settings->FormClose(event); });
+    // A close that went through the questions leaves nothing to recover.
+    QObject::connect(&w, &TForm1en::closing, &w, [recovery](QCloseEvent *event) {
+        if (event->isAccepted())
+            recovery->closedWithAnswers();
+    });
     // When the desktop session ends, the same questions come, if the
     // session lets the program ask; Cancel stops the session's end.
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QObject::connect(application, &QGuiApplication::commitDataRequest, &w, [settings](QSessionManager &manager) {
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &w, [settings, recovery](QSessionManager &manager) {
             const bool mayAsk = manager.allowsInteraction();
+            // A session that ends without letting the program ask: the
+            // unsaved work waits in the journal for the next start.
+            if (!mayAsk)
+                recovery->keepForNextStart();
             const bool goOn = settings->sessionEnding(mayAsk);
             if (mayAsk)
                 manager.release();
@@ -190,9 +214,11 @@ void GlyphicApp::connectControls()
 
     // The whole-text commands.
     TextAreaCommands *text = textArea_.get();
-    QObject::connect(w.Initialiser, &QPushButton::clicked, &w, [text] { text->InitialiserClick(); });
+    QObject::connect(w.Initialiser, &QPushButton::clicked, &w,
+                     [this, text] { afterAssistiveCall([text] { text->InitialiserClick(); }); });
     QObject::connect(w.supprimer, &QPushButton::clicked, &w, [text] { text->supprimerClick(); });
-    QObject::connect(w.copie, &QToolButton::clicked, &w, [text] { text->copieClick(); });
+    QObject::connect(w.copie, &QToolButton::clicked, &w,
+                     [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.CopierTout1, &QAction::triggered, &w,
                      [this, text] { afterAssistiveCall([text] { text->copieClick(); }); });
     QObject::connect(w.Coller1, &QAction::triggered, &w, [text] { text->Coller1Click(); });
@@ -238,22 +264,20 @@ void GlyphicApp::connectControls()
         QObject::connect(layoutKey, &KeyButton::dragOver, &w,
                          [layouts](const QMimeData *data, bool *accept) { *accept = layouts->tchADragOver(data); });
         QObject::connect(layoutKey, &KeyButton::dropped, &w,
-                         [layouts, key](const QMimeData *data) { layouts->tchADragDrop(key, data); });
+                         [layouts, key, recovery](const QMimeData *data) {
+                             layouts->tchADragDrop(key, data);
+                             recovery->noteLayoutChange();
+                         });
     }
-    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w, [layouts] { layouts->ChargeClavierClick(); });
-    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w, [layouts] { layouts->SauveClavierClick(); });
+    QObject::connect(w.ChargeClavier, &QPushButton::clicked, &w,
+                     [this, layouts] { afterAssistiveCall([layouts] { layouts->ChargeClavierClick(); }); });
+    QObject::connect(w.SauveClavier, &QPushButton::clicked, &w,
+                     [this, layouts] { afterAssistiveCall([layouts] { layouts->SauveClavierClick(); }); });
 }
 
 void GlyphicApp::afterAssistiveCall(const std::function<void()> &command)
 {
-    // A screen reader presses a menu command through a call that waits for
-    // the command to return; one that opens a modal dialog would keep the
-    // reader waiting, deaf to the dialog, until the dialog closed. While
-    // such a tool is active the command runs once the call has returned.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(window_.get(), command, Qt::QueuedConnection);
-    else
-        command();
+    runAfterAssistiveCall(window_.get(), command);
 }
 
 void GlyphicApp::show()

@@ -18,6 +18,7 @@ class KeyboardPages;
 class LanguageChooser;
 class PaletteCommand;
 class RecentCharacters;
+class RecoveryKeeper;
 class TDonationEN;
 class SaveRules;
 class SettingsAndQuit;
@@ -60,6 +61,8 @@ public:
     // "Type into other windows...": the palette, made on first use.
     PaletteCommand &palette() { return *palette_; }
     FindCharacters &find() { return *find_; }
+    // The recovery journal of the unsaved text and layout.
+    RecoveryKeeper &recovery() { return *recovery_; }
     // "Keyboard for a language...": a ready layout chosen by its language.
     LanguageChooser &languages() { return *languages_; }
     // What the program remembers for itself, in the state file.
@@ -107,4 +110,6 @@ private:
     std::unique_ptr<FindCharacters> find_;
     std::unique_ptr<LanguageChooser> languages_;
     std::unique_ptr<Startup> startup_;
+    // Last, so that it goes first and writes what the others still hold.
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };

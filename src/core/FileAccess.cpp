@@ -121,6 +121,7 @@ void syncFolder(const QString &folder)
 
 constexpr char kTemporaryMark[] = ".glyphic-";
 constexpr int kRandomLength = 6;
+constexpr char kUnfinished[] = "unfinished";
 constexpr int kNameMax = 255; // bytes of one name in a folder
 
 QByteArray randomPart()
@@ -297,16 +298,6 @@ bool takeAttributes(int fd, const struct stat &old, const QByteArray &path)
 
 } // namespace
 
-ReadResult readAll(const QString &path, qint64 limit, const Progress &progress)
-{
-    return read(path, limit, false, progress);
-}
-
-ReadResult readText(const QString &path, qint64 limit, const Progress &progress)
-{
-    return read(path, limit, true, progress);
-}
-
 ReadCall setReadCall(ReadCall call)
 {
     const ReadCall previous = readCall;
@@ -352,24 +343,86 @@ bool writePieces(int fd, const PieceSource &nextPiece, qint64 total, const Progr
     return ::ftruncate(fd, off_t(done)) == 0;
 }
 
-// The old bytes go to `safe` first; then the new ones are written into the
+// The name under which the old bytes of a file wait while its in-place
+// write goes on: found after a kill or a power cut, it means the file may
+// hold part old and part new bytes, and the old ones are put back. Longer
+// than the temporary names' random part, so no save takes it for theirs.
+QByteArray unfinishedWriteName(const QByteArray &target)
+{
+    // Named after the file itself (its device and inode), not one of its
+    // names: a read or save through another name in the folder finds it.
+    struct stat status {};
+    if (::stat(target.constData(), &status) != 0)
+        return {};
+    const QFileInfo info(QFile::decodeName(target));
+    return QFile::encodeName(info.absolutePath()) + "/.glyphic-" + kUnfinished + '-'
+           + QByteArray::number(quint64(status.st_dev)) + '-' + QByteArray::number(quint64(status.st_ino));
+}
+
+// Under the file's lock: when an earlier in-place write of the file was
+// stopped half-way, puts the old bytes it kept back into the file `fd`
+// (every name of the file sees them) and only then removes them. False
+// when they were there and could not be put back: they stay.
+bool putBackUnfinishedWrite(const QByteArray &target, int fd)
+{
+    const QByteArray kept = unfinishedWriteName(target);
+    if (kept.isEmpty())
+        return false;
+    const Descriptor old(::open(kept.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (old.fd() < 0)
+        return errno == ENOENT;
+    struct stat status {};
+    if (::fstat(old.fd(), &status) != 0 || !S_ISREG(status.st_mode) || !copyContent(old.fd(), fd))
+        return false;
+    ::unlink(kept.constData());
+    syncFolder(QFileInfo(QFile::decodeName(target)).absolutePath());
+    return true;
+}
+
+// Takes the lock on the file itself that in-place writes of it hold, so
+// that two of them (two running programs saving one hard-linked file)
+// never write at once.
+bool lockForWriting(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// The old bytes go to `safe` first, and are linked under the unfinished
+// write's name, both on the disk; then the new ones are written into the
 // file itself, which keeps its every name and attribute. Any failure after
-// the first new byte, or pieces given up, puts the old bytes back.
+// the first new byte, or pieces given up, puts the old bytes back; a kill
+// or a power cut leaves them for the next read or save of the file.
 WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const PieceSource &nextPiece, qint64 total,
                          const Progress &progress)
 {
+    const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
+    if (file.fd() < 0 || !lockForWriting(file.fd()))
+        return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
+    // What an interrupted write left is put back before it is taken for
+    // the old content: the file may hold a mix.
+    if (!putBackUnfinishedWrite(target, file.fd()))
+        return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
     const Descriptor old(::open(target.constData(), O_RDONLY | O_CLOEXEC));
     struct stat before {};
     if (old.fd() < 0 || ::fstat(old.fd(), &before) != 0 || !copyContent(old.fd(), safe.fd()))
         return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
-    const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
-    if (file.fd() < 0)
+    const QByteArray unfinished = unfinishedWriteName(target);
+    const QString folder = QFileInfo(QFile::decodeName(target)).absolutePath();
+    if (::link(safe.path().constData(), unfinished.constData()) != 0)
         return WriteResult::failure(FailureKind::InputOutput, systemError(errno));
+    syncFolder(folder);
     struct stat written {};
     bool abandoned = false;
     if (writePieces(file.fd(), nextPiece, total, progress, abandoned) && ::fsync(file.fd()) == 0
-        && ::fstat(file.fd(), &written) == 0)
+        && ::fstat(file.fd(), &written) == 0) {
+        ::unlink(unfinished.constData());
+        syncFolder(folder);
         return stampFrom(written);
+    }
     const FailureKind kind = abandoned ? FailureKind::Abandoned : FailureKind::InputOutput;
     QString error = abandoned ? QString() : systemError(errno);
     if (copyContent(safe.fd(), file.fd())) {
@@ -377,6 +430,7 @@ WriteResult writeInPlace(const QByteArray &target, TemporaryFile &safe, const Pi
         // unchanged to whoever compares its stamp.
         const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
         ::futimens(file.fd(), times);
+        ::unlink(unfinished.constData());
         return WriteResult::failure(kind, error);
     }
     // The old bytes could not be put back: they stay in a file of their
@@ -480,6 +534,33 @@ bool makePrivateFolder(const QString &folder, int &error)
             return true;
         from = slash + 1;
     }
+}
+
+bool finishInterruptedWrite(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray target =
+        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    const QByteArray unfinished = unfinishedWriteName(target);
+    if (unfinished.isEmpty() || ::access(unfinished.constData(), F_OK) != 0)
+        return false;
+    const Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC));
+    // A write under way holds the lock: its old bytes are its own business.
+    if (file.fd() < 0 || ::flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return ::access(unfinished.constData(), F_OK) == 0 && putBackUnfinishedWrite(target, file.fd());
+}
+
+ReadResult readAll(const QString &path, qint64 limit, const Progress &progress)
+{
+    finishInterruptedWrite(path);
+    return read(path, limit, false, progress);
+}
+
+ReadResult readText(const QString &path, qint64 limit, const Progress &progress)
+{
+    finishInterruptedWrite(path);
+    return read(path, limit, true, progress);
 }
 
 } // namespace fileaccess

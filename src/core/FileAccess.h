@@ -85,6 +85,14 @@ using WriteResult = Result<FileStamp>;
 // and six characters); those that a killed program left behind are removed
 // by the next save of the same file, while one that another save is using
 // stays.
+//
+// An in-place write holds a lock on the file itself, so that two of them
+// never overlap, and keeps the old bytes on the disk, under the hidden name
+// ".glyphic-unfinished-<device>-<inode>" (the file's, so that every name
+// of the file in its folder finds it), until the new ones are: a write stopped
+// half-way (a kill, a power cut) is undone by the next read or save of the
+// file (see finishInterruptedWrite), and the old bytes are never removed
+// before they are back in the file.
 WriteResult replaceAtomically(const QString &path, const QByteArray &bytes, const Progress &progress = {});
 
 // The same for content made piece by piece while it is written, so that a
@@ -98,6 +106,13 @@ enum class Piece { More, Last, Abandon };
 using PieceSource = std::function<Piece(QByteArray &bytes)>;
 WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece, qint64 total = 0,
                               const Progress &progress = {});
+
+// When an in-place write of the file at `path` was stopped half-way and
+// no write of it goes on now: puts back the old bytes it kept, so that the
+// file (through every name it has) holds the whole old content again, and
+// returns true. readAll() and readText() do this first, and so does every
+// save.
+bool finishInterruptedWrite(const QString &path);
 
 // The start of the names of the temporary files that saves of a file called
 // `fileName` use (".notes.gtx.glyphic-" for "notes.gtx"), as bytes of the

@@ -23,6 +23,23 @@ QString languageOf(const QString &code)
     return language.toLower();
 }
 
+// Texts of the toolkit's file dialog that its own catalogues lack in most of
+// our languages: Qt 6.4 calls every folder "Folder" in the dialog's Type
+// column, in French, Spanish, Portuguese, Italian and Polish alike. Our
+// catalogues carry them under the toolkit's own context, where the
+// toolkit's lookup finds them in any installed translator; this list is
+// what keeps them there when the catalogues are refreshed from the code.
+struct ToolkitText {
+    const char *source;
+    const char *comment;
+};
+[[maybe_unused]] constexpr ToolkitText kToolkitTexts[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 } // namespace
 
 QString ownFolder()

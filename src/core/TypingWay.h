@@ -12,6 +12,8 @@
 enum class TypingMethod {
     Accessibility, // inserted through the accessibility bus at the caret
     Keystrokes,    // simulated key presses (X11 only)
+    VirtualKeyboard, // key presses of a virtual keyboard (wlroots compositors)
+    Portal,        // key symbols through the desktop portal's remote desktop
     Clipboard,     // put on the clipboard for the user to paste
 };
 

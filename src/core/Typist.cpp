@@ -39,6 +39,10 @@ QString Typist::methodName(TypingMethod method)
         return QCoreApplication::translate("Typist", "accessibility bus");
     case TypingMethod::Keystrokes:
         return QCoreApplication::translate("Typist", "simulated keys");
+    case TypingMethod::VirtualKeyboard:
+        return QCoreApplication::translate("Typist", "virtual keyboard");
+    case TypingMethod::Portal:
+        return QCoreApplication::translate("Typist", "desktop portal");
     case TypingMethod::Clipboard:
         return QCoreApplication::translate("Typist", "clipboard");
     }

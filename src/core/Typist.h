@@ -9,8 +9,9 @@
 #include <QStringList>
 
 // Types characters into the focused application through the first way that
-// works here and reaches it, falling to the next when one fails: the
-// accessibility bus, then simulated keys, then the clipboard. Only the
+// works here and reaches it, falling to the next when one fails, in the
+// order the ways are given (the desktop's: the compositor's virtual
+// keyboard, the accessibility bus, simulated keys, the clipboard). Only the
 // clipboard way touches the clipboard, and it says so.
 class Typist : public QObject
 {

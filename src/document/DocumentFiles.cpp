@@ -304,6 +304,37 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
     }
 }
 
+void DocumentFiles::restoreKeptText(const KeptText &kept)
+{
+    const bool fileThere = !kept.documentPath.isEmpty() && fileaccess::stampOf(kept.documentPath).exists;
+    v.texte.replaceText(kept.text);
+    document.documentStamp = fileThere ? kept.stamp : fileaccess::FileStamp();
+    document.documentNulOffset = -1;
+    document.setCurrentDocumentPath(fileThere ? kept.documentPath : QString(), DocumentState::Naming::Loaded);
+    if (!kept.documentPath.isEmpty())
+        document.setSaveDialogFileName(kept.documentPath);
+    document.setEncoding(kept.encoding);
+    // An edit like any other: "Save" and "Save as..." follow.
+    document.setTextModified(true);
+    document.noteTextEdited();
+}
+
+std::optional<QString> DocumentFiles::textOnDisk(const QString &path) const
+{
+    const fileaccess::ReadResult read = fileaccess::readText(path, documentformat::kMaxDocumentBytes);
+    if (!read)
+        return std::nullopt;
+    const bool formatted = filekind::isFormattedDocument(path);
+    textencoding::ReadText decoded = textencoding::readText(
+        read.value().bytes, formatted ? textencoding::FileRule::MarkOnly : textencoding::FileRule::PlainText);
+    if (!decoded.ok())
+        return std::nullopt;
+    QString text = std::move(decoded.text);
+    if (formatted && documentformat::headerLineCount(text, 4) == 4)
+        text.remove(0, documentformat::strippedLength(text));
+    return text;
+}
+
 void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
 {
     // A font that is not installed: the user is told, and the first font

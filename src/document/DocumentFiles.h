@@ -86,6 +86,23 @@ public:
     // True when the text was written.
     bool SauverSous1Click();
 
+    // A text the recovery journal kept, put back as it was before the
+    // program stopped: the text, and the document it belongs to with its
+    // encoding and the file's stamp when it was loaded, so that the caption
+    // and "Save" behave as they did; the text counts as changed. A document
+    // whose file is gone is not named: "Save as..." offers its name.
+    struct KeptText {
+        QString text;
+        QString documentPath;
+        textencoding::FileEncoding encoding;
+        fileaccess::FileStamp stamp;
+    };
+    void restoreKeptText(const KeptText &kept);
+    // The text of the document at `path` as "Load..." would show it (the
+    // header of a formatted document taken off); nothing when it cannot be
+    // read so.
+    std::optional<QString> textOnDisk(const QString &path) const;
+
     // The header the controls give now (font name, size text, direction),
     // five lines each ending in a line break: what a formatted document
     // carries above its text.

@@ -153,6 +153,27 @@ void KeyboardLayouts::tchADragDrop(QPushButton *key, const QMimeData *data)
     draggedCharacter_.clear();
 }
 
+QList<layoutfile::KeyCaption> KeyboardLayouts::keyCaptions() const
+{
+    QList<layoutfile::KeyCaption> captions;
+    captions.reserve(v.layoutKeys.size());
+    for (const QPushButton *key : v.layoutKeys)
+        captions.append({key->objectName(), key->text()});
+    return captions;
+}
+
+void KeyboardLayouts::restoreKeyCaptions(const QList<layoutfile::KeyCaption> &captions, const QString &path)
+{
+    for (const layoutfile::KeyCaption &caption : captions) {
+        // Only the layout keys: a record names no other button.
+        QPushButton *key = v.buttonsByName.value(caption.name);
+        if (key && v.layoutKeys.contains(key))
+            key->setText(caption.caption);
+    }
+    keyboard.setCurrentKeyboardPath(path);
+    keyboard.setKeyboardModified(true);
+}
+
 QString KeyboardLayouts::layoutFolder() const
 {
     if (programfolder::takesLayouts(v.environment.programDir))

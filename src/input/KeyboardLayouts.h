@@ -85,6 +85,12 @@ public:
     // The folder both dialogs start in.
     QString layoutFolder() const;
 
+    // Every layout key's caption, by the key's name: what the recovery
+    // journal keeps of a changed layout.
+    QList<layoutfile::KeyCaption> keyCaptions() const;
+    // Puts captions kept by the journal back on the keys they name, as the
+    // layout at `path` changed and not saved.
+    void restoreKeyCaptions(const QList<layoutfile::KeyCaption> &captions, const QString &path);
     // A changed layout is offered for saving, as closing the window offers
     // it: true when the layout may be replaced (saved, or the user said No),
     // false when a save the user asked for did not happen.

@@ -4,7 +4,9 @@
 #include "core/Typist.h"
 #include "palette/PaletteWindow.h"
 #include "platform/DesktopTyping.h"
+#include "platform/UnfocusedSurface.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 PaletteCommand::PaletteCommand(QWidget &window, const QList<QPushButton *> &layoutKeys, QObject *parent)
@@ -35,6 +37,16 @@ void PaletteCommand::open()
         palette_ = new PaletteWindow(*typist_, &window_);
         palette_->followKeys(layoutKeys_);
         palette_->setFavourites(favourites_);
+        // An ordinary Wayland window takes the keyboard focus when clicked;
+        // where the compositor offers a layer that never takes it, the
+        // palette is shown there.
+        auto *surface = new UnfocusedSurface(palette_);
+        if (surface->isAvailable()) {
+            surface->present(*palette_);
+        } else {
+            delete surface;
+            palette_->setClickTakesFocus(QGuiApplication::platformName().startsWith(u"wayland"));
+        }
         // Beside the main window, at its top right, where it covers least.
         const QRect frame = window_.frameGeometry();
         palette_->adjustSize();

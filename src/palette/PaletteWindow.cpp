@@ -139,6 +139,12 @@ void PaletteWindow::setFavourites(const QStringList &characters)
     adjustSize();
 }
 
+void PaletteWindow::setClickTakesFocus(bool takes)
+{
+    clickTakesFocus_ = takes;
+    showWayInEffect();
+}
+
 void PaletteWindow::typeKey(const QPushButton *key)
 {
     const std::optional<char32_t> codePoint = characterinfo::insertedBy(key->text());
@@ -162,10 +168,17 @@ void PaletteWindow::showWayInEffect()
     } else if (way->method() == TypingMethod::Accessibility) {
         text = application.isEmpty() ? tr("Keys type through the accessibility bus.")
                                      : tr("Keys type into %1 through the accessibility bus.").arg(application);
+    } else if (way->method() == TypingMethod::VirtualKeyboard) {
+        text = application.isEmpty() ? tr("Keys type through the compositor's virtual keyboard.")
+                                     : tr("Keys type into %1 through the compositor's virtual keyboard.").arg(application);
+    } else if (way->method() == TypingMethod::Portal) {
+        text = tr("Keys type through the desktop portal.");
     } else {
         text = application.isEmpty() ? tr("Keys type with simulated key presses.")
                                      : tr("Keys type into %1 with simulated key presses.").arg(application);
     }
+    if (clickTakesFocus_)
+        text += u' ' + tr("A click on the palette takes the keyboard focus here: click back into your program before typing on.");
     wayLabel_->setText(text);
 
     QStringList working;

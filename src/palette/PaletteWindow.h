@@ -37,6 +37,11 @@ public:
     // an empty list hides the row.
     void setFavourites(const QStringList &characters);
 
+    // Whether a click on the palette gives it the keyboard focus (a Wayland
+    // compositor without a layer that keeps the focus away); then the
+    // palette says so, since the user must click back before typing on.
+    void setClickTakesFocus(bool takes);
+
     const QList<KeyButton *> &keys() const { return keys_; }
     const QList<KeyButton *> &favouriteKeys() const { return favouriteKeys_; }
 
@@ -65,4 +70,5 @@ private:
     QLabel *wayLabel_ = nullptr;
     QLabel *waysHereLabel_ = nullptr;
     QLabel *messageLabel_ = nullptr;
+    bool clickTakesFocus_ = false;
 };

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DesktopTyping.h"
 
+#include <QDir>
+
 #include "platform/AccessibilityTyping.h"
 #include "platform/ClipboardTyping.h"
+#include "core/StateFile.h"
 #include "platform/KeystrokeTyping.h"
+#include "platform/PortalTyping.h"
+#include "platform/VirtualKeyboardTyping.h"
 
 DesktopTyping::DesktopTyping(QObject *parent)
     : QObject(parent)
+    , virtualKeyboard_(new VirtualKeyboardTyping(this))
+    , portal_(new PortalTyping(VirtualKeyboardTyping::compositorGlobals(),
+                               statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath()), this))
     , keystrokes_(new KeystrokeTyping(this))
 {
     // On X11 the window manager says which process has the focus; the
@@ -29,5 +37,5 @@ DesktopTyping::DesktopTyping(QObject *parent)
 
 QList<TypingWay *> DesktopTyping::ways() const
 {
-    return {accessibility_, keystrokes_, clipboard_};
+    return {virtualKeyboard_, portal_, accessibility_, keystrokes_, clipboard_};
 }

@@ -9,9 +9,14 @@
 class AccessibilityTyping;
 class ClipboardTyping;
 class KeystrokeTyping;
+class PortalTyping;
+class VirtualKeyboardTyping;
 
 // The real ways of typing into other applications on this desktop, in the
-// order they are tried: the accessibility bus, simulated keys, the
+// order they are tried: the compositor's virtual keyboard (where a Wayland
+// compositor offers one, it reaches every application whatever its
+// toolkit), the desktop portal (where it maps every character, once the
+// user allows it), the accessibility bus, simulated keys (X11), the
 // clipboard. Made only when the palette is first opened, so a user who
 // never opens it never connects to the accessibility bus.
 class DesktopTyping : public QObject
@@ -24,9 +29,13 @@ public:
 
     AccessibilityTyping &accessibility() const { return *accessibility_; }
     KeystrokeTyping &keystrokes() const { return *keystrokes_; }
+    VirtualKeyboardTyping &virtualKeyboard() const { return *virtualKeyboard_; }
+    PortalTyping &portal() const { return *portal_; }
     ClipboardTyping &clipboard() const { return *clipboard_; }
 
 private:
+    VirtualKeyboardTyping *virtualKeyboard_;
+    PortalTyping *portal_;
     KeystrokeTyping *keystrokes_;
     AccessibilityTyping *accessibility_;
     ClipboardTyping *clipboard_;

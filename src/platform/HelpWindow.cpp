@@ -46,7 +46,7 @@ void HelpWindow::showTopic(const QString &helpFile, int context)
         browser_->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         html_ = QString::fromUtf8(file.readAll());
         browser_->setHtml(html_);
-        makeHeadingsReadable();
+        makeColoursReadable();
         file_ = helpFile;
     }
     browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
@@ -55,24 +55,29 @@ void HelpWindow::showTopic(const QString &helpFile, int context)
     activateWindow();
 }
 
-void HelpWindow::makeHeadingsReadable()
+void HelpWindow::makeColoursReadable()
 {
     // The window's own palette: the browser takes it on, but hears of a
-    // change only after the window does.
-    const QColor base = palette().color(QPalette::Base);
+    // change only after the window does. Links are coloured on reading the
+    // file from the application's palette, which need not be the window's.
+    const QPalette colours = palette();
+    const quint32 base = colours.color(QPalette::Base).rgb() & 0xFFFFFF;
+    const quint32 link = colours.color(QPalette::Link).rgb() & 0xFFFFFF;
     QTextDocument *document = browser_->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0)
-            continue;
+        const bool heading = block.blockFormat().headingLevel() != 0;
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment piece = fragment.fragment();
             const QTextCharFormat format = piece.charFormat();
-            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+            quint32 colour = 0;
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                colour = link;
+            else if (heading && format.hasProperty(QTextFormat::ForegroundBrush))
+                colour = format.foreground().color().rgb() & 0xFFFFFF;
+            else
                 continue; // drawn in the palette's own text colour
-            const QColor colour = format.foreground().color();
-            const QColor readable =
-                QColor::fromRgb(contrast::readableOn(colour.rgb() & 0xFFFFFF, base.rgb() & 0xFFFFFF));
-            if (readable.rgb() == colour.rgb())
+            const QColor readable = QColor::fromRgb(contrast::readableOn(colour, base));
+            if (format.hasProperty(QTextFormat::ForegroundBrush) && readable.rgb() == format.foreground().color().rgb())
                 continue;
             QTextCursor cursor(document);
             cursor.setPosition(piece.position());
@@ -88,11 +93,12 @@ void HelpWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // The desktop changed its colours while help was open: the headings
-    // are worked out again for the new background, from the file's own.
+    // and links are worked out again for the new background, from the
+    // file's and the palette's own.
     if (event->type() == QEvent::PaletteChange && !html_.isEmpty()) {
         const int scrolled = browser_->verticalScrollBar()->value();
         browser_->setHtml(html_);
-        makeHeadingsReadable();
+        makeColoursReadable();
         browser_->verticalScrollBar()->setValue(scrolled);
     }
 }

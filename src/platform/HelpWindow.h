@@ -20,9 +20,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Headings drawn in a colour of their own (the help file's) get a
-    // shade of it that reads on the background the desktop's palette gives.
-    void makeHeadingsReadable();
+    // Headings drawn in a colour of their own (the help file's) and links
+    // (the palette's link colour) get a shade of that colour that reads on
+    // the background the desktop's palette gives.
+    void makeColoursReadable();
 
     QTextBrowser *browser_;
     QString file_;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/KeystrokeTyping.h"
 
+#include "core/ApplicationName.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -207,14 +211,30 @@ QString KeystrokeTyping::focusedApplication() const
     const Window window = focusedWindow();
     if (!window)
         return {};
+    // Glyphic's own windows are called as its menu entry calls it, whether
+    // or not that entry is installed.
+    if (focusedProcess() == QCoreApplication::applicationPid())
+        return QString::fromLatin1(applicationname::kGlyphic);
     XClassHint hint{nullptr, nullptr};
-    QString name;
+    QString instance;
+    QString windowClass;
     if (XGetClassHint(x_->display, window, &hint)) {
-        name = QString::fromLocal8Bit(hint.res_class);
+        instance = QString::fromLocal8Bit(hint.res_name);
+        windowClass = QString::fromLocal8Bit(hint.res_class);
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
-    return name;
+    // The desktop's menu entries are read once per window class: the
+    // palette asks at every change of focus.
+    const QString key = instance + u'\n' + windowClass;
+    auto known = shownNames_.constFind(key);
+    if (known == shownNames_.cend()) {
+        known = shownNames_.insert(
+            key, applicationname::shownName(instance, windowClass,
+                                            QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation),
+                                            QLocale().uiLanguages()));
+    }
+    return *known;
 }
 
 bool KeystrokeTyping::type(const QString &text, QString *error)

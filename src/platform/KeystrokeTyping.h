@@ -5,6 +5,7 @@
 #include "core/TypingWay.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 
 #include <memory>
@@ -55,4 +56,6 @@ private:
     keystrokerules::SpareKeys spare_{{}, 0};
     QElapsedTimer clock_;
     QTimer restoreTimer_;
+    // The name the desktop shows for each window class met so far.
+    mutable QHash<QString, QString> shownNames_;
 };

@@ -154,8 +154,15 @@ void SettingsAndQuit::applyStoredGeometry()
     const QRect outer(stored_.left, stored_.top, stored_.width, stored_.height);
     v.window.move(outer.topLeft());
     v.window.resize(outer.size() - (v.window.frameGeometry().size() - v.window.size()));
-    if (frameUnknown)
+    if (frameUnknown) {
+        // Asked for as the frame's position, the window manager itself puts
+        // the frame there when it maps the window (the position's gravity
+        // says so); a position taken for the inner window's would shift it
+        // by the frame's size at every start.
+        if (placesWindows)
+            v.window.windowHandle()->setFramePosition(outer.topLeft());
         new OuterBoundsOnMap(&v.window, [outer](QSize) { return outer; }, placesWindows);
+    }
 }
 
 StoredSettings SettingsAndQuit::currentSettings() const

@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "support/DonationAddresses.h"
 #include "support/ScrollingCredits.h"
+#include "window/AssistiveCall.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,8 +172,9 @@ TDonationEN::TDonationEN(MessageService &messages, Shell &shell, const Addresses
     BtNet->setIconSize({72, 13});
     ouaibe = flatButton("ouaibe", tr("Glyphic Web page..."), {276, 59, 141, 27});
     ouaibe->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(BtNet, &QToolButton::clicked, this, &TDonationEN::BtNetClick);
-    connect(ouaibe, &QToolButton::clicked, this, &TDonationEN::ouaibeClick);
+    // Both ask a question first: a screen reader's press returns before it.
+    connect(BtNet, &QToolButton::clicked, this, [this] { runAfterAssistiveCall(this, [this] { BtNetClick(); }); });
+    connect(ouaibe, &QToolButton::clicked, this, [this] { runAfterAssistiveCall(this, [this] { ouaibeClick(); }); });
 
     // Close in the desktop's own button colours; neither Enter nor Escape
     // presses it.

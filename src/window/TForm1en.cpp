@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -527,12 +528,22 @@ void TForm1en::buildMenu()
     Donationdesoutien1 = named(bar->addAction(tr("[ Donation ]")), "Donationdesoutien1", QKeySequence(Qt::Key_F2), true);
     Aide1 = named(bar->addAction(tr("[ Help ]")), "Aide1", QKeySequence(Qt::Key_F1), true);
 
-    encodingIndicator = new QLabel(bar);
+    auto *corner = new QWidget(bar);
+    auto *cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    cornerLayout->setSpacing(0);
+    recoveryIndicator = new QLabel(corner);
+    recoveryIndicator->setObjectName(QStringLiteral("recoveryIndicator"));
+    recoveryIndicator->setContentsMargins(0, 0, 6, 0);
+    recoveryIndicator->hide();
+    cornerLayout->addWidget(recoveryIndicator);
+    encodingIndicator = new QLabel(corner);
     encodingIndicator->setObjectName(QStringLiteral("encodingIndicator"));
     encodingIndicator->setContentsMargins(0, 0, 6, 0);
     encodingIndicator->setToolTip(tr("The encoding the document is saved in"));
     encodingIndicator->hide();
-    bar->setCornerWidget(encodingIndicator, Qt::TopRightCorner);
+    cornerLayout->addWidget(encodingIndicator);
+    bar->setCornerWidget(corner, Qt::TopRightCorner);
 
     // Shortcuts act wherever the focus is in the window.
     menuActions_ = {quit, Charger1, SauverSous1, Sauver2, keyboardForALanguage, CopierTout1, Coller1, findCharacter,

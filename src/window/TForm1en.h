@@ -60,6 +60,9 @@ public:
     // only when it is not Windows-1252, the encoding of every document
     // before; it follows the document state by itself.
     QLabel *encodingIndicator = nullptr;
+    // Beside it, shown only while the unsaved work cannot be kept for a
+    // restart (the recovery journal cannot be written).
+    QLabel *recoveryIndicator = nullptr;
 
     const PlatformServices &services() const { return services_; }
     const AppEnvironment &environment() const { return environment_; }

@@ -4,6 +4,7 @@
 // accessibility bus into a Qt editor when the compositor lets the editor
 // have the focus.
 #include "core/Typist.h"
+#include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
 #include "platform/AccessibilityTyping.h"
 #include "platform/DesktopTyping.h"
@@ -20,6 +21,20 @@ class TestTypingWayland : public QObject
 {
     Q_OBJECT
 private slots:
+    void paletteSaysAClickTakesTheFocus()
+    {
+        // weston has no layer that keeps the keyboard away: the palette is
+        // an ordinary window, and says what a click on it does.
+        QWidget mainWindow;
+        PaletteCommand command(mainWindow, {});
+        command.open();
+        PaletteWindow *palette = command.palette();
+        QVERIFY(palette);
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        QVERIFY(palette->wayLabel()->text().endsWith(
+            u" A click on the palette takes the keyboard focus here: click back into your program before typing on."_s));
+    }
+
     void paletteOnWayland()
     {
         QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
@@ -36,7 +51,10 @@ private slots:
         auto *waysHere = palette.findChild<QLabel *>(u"PaletteWaysHere"_s);
         QVERIFY(waysHere);
         QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, clipboard"_s);
-        QCOMPARE(waysHere->toolTip(), u"simulated keys: simulated keys work only on an X11 desktop"_s);
+        // weston offers no virtual keyboard, and this session no portal.
+        QCOMPARE(waysHere->toolTip(), u"virtual keyboard: the Wayland compositor offers no virtual keyboard\n"
+                                      "desktop portal: the desktop portal is not running\n"
+                                      "simulated keys: simulated keys work only on an X11 desktop"_s);
 
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

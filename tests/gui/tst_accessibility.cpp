@@ -219,47 +219,79 @@ private slots:
         QVERIFY2(dark * 2 > inked, qPrintable(u"%1 of %2"_s.arg(dark).arg(inked)));
     }
 
-    // A screen reader presses a menu command through a call that waits for
-    // it; a command that opens a modal dialog or asks a question does so
-    // only after that call has returned.
-    void commandsPressedByAScreenReaderReturnFirst_data()
+    // A screen reader presses a menu command or a push button through a
+    // call that waits for it; a control that opens a modal dialog or asks a
+    // question does so only after that call has returned.
+    void controlsPressedByAScreenReaderReturnFirst_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("[ Donation ]") << u"[ Donation ]"_s;
-        QTest::newRow("[ Quit ]") << u"[ Quit ]"_s;
+        QTest::addColumn<QString>("command");   // a menu command by name, or
+        QTest::addColumn<QString>("button");    // a push button by object name
+        QTest::addColumn<QString>("shows");     // what comes after the press
+        QTest::newRow("[ Donation ]") << u"[ Donation ]"_s << QString() << u"donation"_s;
+        QTest::newRow("[ Quit ]") << u"[ Quit ]"_s << QString() << u"Do you want to save these data ?"_s;
+        QTest::newRow("[ Edit ] Copy all") << u"Copy all"_s << QString() << u"Text copied to clipboard. "_s;
+        QTest::newRow("COPY") << QString() << u"copie"_s << u"Text copied to clipboard. "_s;
+        QTest::newRow("QUIT") << QString() << u"Quitte"_s << u"Do you want to save these data ?"_s;
+        QTest::newRow("keyboard Load...") << QString() << u"ChargeClavier"_s << u"open dialog"_s;
+        QTest::newRow("keyboard Save...") << QString() << u"SauveClavier"_s << u"This keyboard was not modified."_s;
     }
-    void commandsPressedByAScreenReaderReturnFirst()
+    void controlsPressedByAScreenReaderReturnFirst()
     {
         QFETCH(QString, command);
+        QFETCH(QString, button);
+        QFETCH(QString, shows);
+        // Only a platform with an accessibility bridge (xcb with AT-SPI)
+        // can be made active; elsewhere commands run at once, as they do
+        // with no screen reader. The desktop test run has one
+        // (tst_accessibility_desktop).
+        if (QGuiApplication::platformName() == u"offscreen")
+            QSKIP("no accessibility bridge on this platform: run under xcb with a session bus");
         WindowFixture f;
         QVERIFY(f.show());
         f.texte().setFocus();
         QTest::keyClicks(&f.texte(), u"unsaved"_s);
         QAccessible::setActive(true); // as when a screen reader listens
         const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
-        // Only a platform with an accessibility bridge (xcb with AT-SPI)
-        // can be made active; elsewhere commands run at once, as they do
-        // with no screen reader.
-        if (!QAccessible::isActive())
-            QSKIP("no accessibility bridge on this platform: run under xcb with a session bus");
-        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.w().menuBar());
-        QVERIFY(bar);
-        QAccessibleInterface *item = nullptr;
-        for (int i = 0; i < bar->childCount() && !item; ++i) {
-            if (bar->child(i)->text(QAccessible::Name) == command)
-                item = bar->child(i);
+        // The bridge is active once it has reached the accessibility bus.
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            QSKIP("the accessibility bridge did not reach an accessibility bus");
+
+        QAccessibleInterface *pressed = nullptr;
+        if (!command.isEmpty()) {
+            QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.w().menuBar());
+            QVERIFY(bar);
+            // The commands of the bar itself, then those of its menus.
+            QList<QAccessibleInterface *> items;
+            for (int i = 0; i < bar->childCount(); ++i)
+                items << bar->child(i);
+            for (int i = 0; i < items.size() && !pressed; ++i) {
+                if (items[i]->text(QAccessible::Name) == command)
+                    pressed = items[i];
+                for (int j = 0; j < items[i]->childCount(); ++j)
+                    items << items[i]->child(j);
+            }
+        } else {
+            auto *widget = f.w().findChild<QWidget *>(button);
+            QVERIFY2(widget, qPrintable(button));
+            pressed = QAccessible::queryAccessibleInterface(widget);
         }
-        QVERIFY2(item && item->actionInterface(), qPrintable(command));
+        QVERIFY2(pressed && pressed->actionInterface(), qPrintable(command + button));
+        QVERIFY(pressed->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
         TDonationEN &donation = f.app->donation();
         bool sawTheDialog = false;
-        if (command == u"[ Quit ]"_s)
+        if (shows.startsWith(u"Do you want"_s))
             f.fakes.messages.answers.enqueue(MessageAnswer::Cancel);
-        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        else if (shows.startsWith(u"This keyboard"_s))
+            f.fakes.messages.answers.enqueue(MessageAnswer::No); // an unchanged layout is not saved
+        else if (shows.endsWith(u"dialog"_s))
+            f.fakes.files.answers.enqueue(std::nullopt); // cancelled
+        pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         // The press has returned before anything was shown or asked.
         QVERIFY(!donation.isVisible());
         QVERIFY(f.fakes.messages.shown.isEmpty());
-        if (command == u"[ Donation ]"_s) {
+        QVERIFY(f.fakes.files.runs.isEmpty());
+        if (shows == u"donation"_s) {
             QTimer::singleShot(0, &donation, [&] {
                 sawTheDialog = QApplication::activeModalWidget() == &donation;
                 QMetaObject::invokeMethod(donation.Timer1, "timeout"); // the Close button shows
@@ -267,10 +299,14 @@ private slots:
             });
             QTRY_VERIFY(sawTheDialog);
             QTRY_VERIFY(!donation.isVisible());
+        } else if (shows.endsWith(u"dialog"_s)) {
+            QTRY_COMPARE(f.fakes.files.runs.size(), 1);
+            QVERIFY(!f.fakes.files.runs.first().save);
         } else {
             QTRY_COMPARE(f.fakes.messages.shown.size(), 1);
-            QCOMPARE(f.fakes.messages.shown.first().text, u"Do you want to save these data ?"_s);
-            QVERIFY(f.w().isVisible()); // Cancel: the program goes on
+            QVERIFY2(f.fakes.messages.shown.first().text.startsWith(shows),
+                     qPrintable(f.fakes.messages.shown.first().text));
+            QVERIFY(f.w().isVisible()); // the program goes on
         }
         QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
     }

@@ -191,28 +191,36 @@ private slots:
         QVERIFY(help.findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Keys")));
     }
 
-    // The shipped help file's headings have a colour of their own; under
-    // any palette, set before or after the help opens, they read on the
-    // background at 4.5:1 or better, and on a white one keep their colour.
-    void helpHeadingsReadUnderAnyPalette_data()
+    // The shipped help file's headings have a colour of their own, and its
+    // links the palette's link colour; under any palette, set before or
+    // after the help opens, both read on the background at 4.5:1 or better,
+    // and on a white one keep their colour. The link colours are those of
+    // common dark schemes, which read at 2 to 3:1 on their own background.
+    void helpHeadingsAndLinksReadUnderAnyPalette_data()
     {
         QTest::addColumn<QColor>("base");
         QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("link");
         QTest::addColumn<bool>("changedWhileOpen");
-        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << false;
-        QTest::newRow("dark grey") << QColor(0x3D, 0x3D, 0x3D) << QColor(0xEE, 0xEE, 0xEE) << false;
-        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << false;
-        QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << QColor(Qt::black) << false;
-        QTest::newRow("dark, chosen while help is open") << QColor(0x3D, 0x3D, 0x3D) << QColor(Qt::white) << true;
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black) << QColor(0x00, 0x00, 0xFF) << false;
+        QTest::newRow("dark grey") << QColor(0x3D, 0x3D, 0x3D) << QColor(0xEE, 0xEE, 0xEE) << QColor(0x00, 0x57, 0xAE)
+                                   << false;
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white) << QColor(0x00, 0x00, 0xFF) << false;
+        QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << QColor(Qt::black) << QColor(0x2A, 0x82, 0xDA)
+                                     << false;
+        QTest::newRow("dark, chosen while help is open")
+            << QColor(0x3D, 0x3D, 0x3D) << QColor(Qt::white) << QColor(0x1D, 0x54, 0x9F) << true;
     }
-    void helpHeadingsReadUnderAnyPalette()
+    void helpHeadingsAndLinksReadUnderAnyPalette()
     {
         QFETCH(QColor, base);
         QFETCH(QColor, text);
+        QFETCH(QColor, link);
         QFETCH(bool, changedWhileOpen);
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Link, link);
         HelpWindow help;
         if (!changedWhileOpen)
             help.setPalette(palette);
@@ -224,16 +232,25 @@ private slots:
         const quint32 background = base.rgb() & 0xFFFFFF;
         int headings = 0;
         int coloured = 0;
+        int links = 0;
         for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-            if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
-                continue;
-            ++headings;
+            const bool heading = block.blockFormat().headingLevel() != 0 && !block.text().isEmpty();
+            headings += int(heading);
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
+                const bool isLink = format.isAnchor() && !format.anchorHref().isEmpty();
+                if (!heading && !isLink)
+                    continue;
                 const QColor shown = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                                                       : text;
                 QVERIFY2(contrast::ratio(shown.rgb() & 0xFFFFFF, background) >= contrast::kReadable,
-                         qPrintable(block.text() + u' ' + shown.name()));
+                         qPrintable(it.fragment().text() + u' ' + shown.name()));
+                if (isLink) {
+                    ++links;
+                    if (base == Qt::white)
+                        QCOMPARE(shown.name(), link.name());
+                    continue;
+                }
                 if (!format.hasProperty(QTextFormat::ForegroundBrush))
                     continue;
                 ++coloured;
@@ -243,6 +260,7 @@ private slots:
         }
         QVERIFY(headings > 5);
         QVERIFY(coloured > 5);
+        QVERIFY(links >= 2);
     }
 
     void helpWindowReportsAMissingFile()

@@ -5,7 +5,10 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QCoreApplication>
@@ -55,17 +58,20 @@ private slots:
         QTest::addColumn<QString>("toolkit");
         QTest::addColumn<QString>("load");   // the menu command "Load..."
         QTest::addColumn<QString>("yes");    // the toolkit's Yes button
-        QTest::newRow("C") << "C" << "" << "" << "Load..." << "&Yes";
-        QTest::newRow("American English") << "en_US" << "" << "" << "Load..." << "&Yes";
-        QTest::newRow("British English") << "en_GB" << "" << "" << "Load..." << "&Yes";
-        QTest::newRow("French") << "fr_FR" << "fr" << "qtbase_fr.qm" << "Charger..." << "&Oui";
-        QTest::newRow("German") << "de_DE" << "de" << "qtbase_de.qm" << "Laden..." << "&Ja";
-        QTest::newRow("Spanish") << "es_ES" << "es" << "qtbase_es.qm" << "Abrir..." << "&S\u00ed";
-        QTest::newRow("Italian") << "it_IT" << "it" << "qtbase_it.qm" << "Carica..." << "&S\u00ec";
-        QTest::newRow("Polish") << "pl_PL" << "pl" << "qtbase_pl.qm" << "Wczytaj..." << "&Tak";
-        QTest::newRow("European Portuguese") << "pt_PT" << "pt" << "qtbase_pt_BR.qm" << "Abrir..." << "&Sim";
+        // What the file dialog's Type column says of a folder.
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("C") << "C" << "" << "" << "Load..." << "&Yes" << "Folder";
+        QTest::newRow("American English") << "en_US" << "" << "" << "Load..." << "&Yes" << "Folder";
+        QTest::newRow("British English") << "en_GB" << "" << "" << "Load..." << "&Yes" << "Folder";
+        QTest::newRow("French") << "fr_FR" << "fr" << "qtbase_fr.qm" << "Charger..." << "&Oui" << "Dossier";
+        // The toolkit's own word for it comes first where it has one.
+        QTest::newRow("German") << "de_DE" << "de" << "qtbase_de.qm" << "Laden..." << "&Ja" << "Verzeichnis";
+        QTest::newRow("Spanish") << "es_ES" << "es" << "qtbase_es.qm" << "Abrir..." << "&S\u00ed" << "Carpeta";
+        QTest::newRow("Italian") << "it_IT" << "it" << "qtbase_it.qm" << "Carica..." << "&S\u00ec" << "Cartella";
+        QTest::newRow("Polish") << "pl_PL" << "pl" << "qtbase_pl.qm" << "Wczytaj..." << "&Tak" << "Katalog";
+        QTest::newRow("European Portuguese") << "pt_PT" << "pt" << "qtbase_pt_BR.qm" << "Abrir..." << "&Sim" << "Pasta";
         // The window's texts stay English; the toolkit's buttons speak Dutch.
-        QTest::newRow("Dutch") << "nl_NL" << "" << "qtbase_nl.qm" << "Load..." << "&Ja";
+        QTest::newRow("Dutch") << "nl_NL" << "" << "qtbase_nl.qm" << "Load..." << "&Ja" << "Folder";
     }
     void installsForTheLocale()
     {
@@ -74,6 +80,7 @@ private slots:
         QFETCH(QString, toolkit);
         QFETCH(QString, load);
         QFETCH(QString, yes);
+        QFETCH(QString, folder);
         const translations::Installed installed = translations::install(*QCoreApplication::instance(), QLocale(locale));
         const auto removed = qScopeGuard([&] {
             for (QTranslator *translator : installed.translators) {
@@ -85,16 +92,22 @@ private slots:
         QCOMPARE(installed.toolkit, toolkit);
         QCOMPARE(installed.translators.size(), int(!language.isEmpty()) + int(!toolkit.isEmpty()));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QCOMPARE(QFileIconProvider().type(QFileInfo(dir.path())), folder);
 
         // The window built under that language shows it.
         WindowFixture f;
         auto *action = f.find<QAction>(u"Charger1"_s);
         QVERIFY(action);
         QCOMPARE(action->text(), load);
+        // One word for one command: the keyboard page saves with the word
+        // the menu's Save uses.
+        TForm1en &w = f.w();
+        QCOMPARE(w.SauveClavier->text(), w.Sauver2->text() + u"..."_s);
 
         // Every caption fits the room the design gives it; the English
         // ones as they are, untouched.
-        TForm1en &w = f.w();
         const std::pair<QLabel *, QWidget *> labels[] = {
             {w.LBCoulFond, w.Couleurfond}, {w.LBCoulCarac, w.Couleurtexte}, {w.LBAscenseurs, w.Ascenceurs},
             {w.LBPolice, w.polices},       {w.LBClavier, w.ChargeClavier}, {w.LBListe, w.tables},

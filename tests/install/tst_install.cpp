@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +139,10 @@ void TestInstall::filesWhereTheDesktopLooks_data()
     QTest::newRow("licence") << "share/doc/glyphic/copyright";
     QTest::newRow("French help") << "share/glyphic/glyphic_fr.hlp";
     QTest::newRow("German help") << "share/glyphic/glyphic_de.hlp";
+    QTest::newRow("Spanish help") << "share/glyphic/glyphic_es.hlp";
+    QTest::newRow("Portuguese help") << "share/glyphic/glyphic_pt.hlp";
+    QTest::newRow("Italian help") << "share/glyphic/glyphic_it.hlp";
+    QTest::newRow("Polish help") << "share/glyphic/glyphic_pl.hlp";
 }
 
 void TestInstall::filesWhereTheDesktopLooks()
@@ -228,7 +233,52 @@ void TestInstall::softwareCentreDescription()
     QVERIFY(metainfo.contains("<content_rating"));
     QVERIFY(metainfo.contains("<screenshot"));
     QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
-    QVERIFY(metainfo.contains("<url type=\"homepage\">"));
+    // The addresses are the ones the build was given, none of them left
+    // for the build to fill in.
+    QVERIFY(metainfo.contains(QByteArray("<url type=\"homepage\">" GLYPHIC_HOMEPAGE_URL "</url>")));
+    QVERIFY(metainfo.contains(QByteArray("<image type=\"source\">" GLYPHIC_SCREENSHOT_URL "</image>")));
+    QVERIFY2(!metainfo.contains('@'), metainfo.constData());
+
+    // Every text a software centre shows comes in each language the window
+    // speaks, right after the English one.
+    QStringList languages = QString::fromLatin1(GLYPHIC_LANGUAGES).split(QLatin1Char(' '));
+    languages.sort();
+    QXmlStreamReader xml(metainfo);
+    QString english;                       // the last untranslated text, as "tag: text"
+    QStringList translated;                // the languages it came in so far
+    int texts = 0;
+    QStringList incomplete;
+    const auto complete = [&] {
+        translated.sort();
+        if (!english.isEmpty() && translated != languages)
+            incomplete << english + u" (in "_s + translated.join(u' ') + u')';
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString tag = xml.name().toString();
+        if (tag != u"summary" && tag != u"p" && tag != u"li" && tag != u"caption")
+            continue;
+        const QString language = xml.attributes().value(u"xml:lang"_s).toString();
+        const QString text = xml.readElementText().simplified();
+        QVERIFY2(!text.isEmpty(), qPrintable(tag));
+        if (language.isEmpty()) {
+            complete();
+            english = tag + u": "_s + text;
+            translated.clear();
+            ++texts;
+        } else {
+            translated << language;
+        }
+    }
+    complete();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(incomplete.isEmpty(), qPrintable(incomplete.join(u'\n')));
+    QVERIFY(texts >= 6);
+    // What it says of the program as it is now.
+    for (const char *feature : {"any language", "Find any Unicode character", "Type into other applications",
+                                "Never lose your work"})
+        QVERIFY2(metainfo.contains(feature), feature);
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())

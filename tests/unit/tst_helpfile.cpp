@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +82,55 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QCOMPARE(helpfile::translated(dir.filePath(QStringLiteral("glyphic.hlp")), language), dir.filePath(shown));
+    }
+
+    // Every language the window speaks has its help beside the English one,
+    // chosen by that language, in that language, with every topic, heading
+    // and link of the English help in the same order.
+    void shippedHelpForEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : QString::fromLatin1(GLYPHIC_LANGUAGES).split(QLatin1Char(' ')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void shippedHelpForEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QDir resources(QStringLiteral(GLYPHIC_RESOURCES_DIR));
+        const QString english = resources.filePath(QStringLiteral("glyphic.hlp"));
+        const QString expected = resources.filePath(QStringLiteral("glyphic_%1.hlp").arg(language));
+        QCOMPARE(helpfile::translated(english, language), expected);
+
+        const QString original = read(english);
+        const QString help = read(expected);
+        QVERIFY(help.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        QCOMPARE(structure(help), structure(original));
+        // Translated, not copied: no paragraph of the English help is left.
+        static const QRegularExpression paragraph(QStringLiteral("<p>([^<]{40,})"));
+        for (auto match = paragraph.globalMatch(original); match.hasNext();) {
+            const QString text = match.next().captured(1);
+            QVERIFY2(!help.contains(text), qPrintable(text));
+        }
+    }
+
+private:
+    static QString read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll());
+    }
+    // The help's skeleton: its anchors, links, headings, lists, tables and
+    // paragraphs, in order; its words left out.
+    static QStringList structure(const QString &html)
+    {
+        static const QRegularExpression parts(
+            QStringLiteral("name=\"[^\"]*\"|href=\"[^\"]*\"|</?(?:h[1-6]|p|ul|ol|li|table|tr|td)\\b"));
+        QStringList found;
+        for (auto match = parts.globalMatch(html); match.hasNext();)
+            found << match.next().captured();
+        return found;
     }
 };
 

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QWidget;
+
+// Shows a top-level widget on a layer of the Wayland output that the
+// compositor never gives the keyboard to (the wlroots layer shell, with
+// keyboard interactivity "none"), so that clicking it leaves the focus in
+// the application the user is writing in. An ordinary Wayland window takes
+// the focus when clicked, whatever the program asks, and Qt 6.4 offers no
+// layer of its own; so the widget is laid out and painted by Qt as usual
+// but not shown by it (Qt::WA_DontShowOnScreen): this surface, on a
+// connection of its own, shows its picture and hands it the pointer's
+// presses, releases and movements.
+class UnfocusedSurface : public QObject
+{
+    Q_OBJECT
+public:
+    // Connects to the compositor; the surface stays unavailable unless it
+    // offers the layer shell and shared memory.
+    explicit UnfocusedSurface(QObject *parent = nullptr);
+    ~UnfocusedSurface() override;
+
+    bool isAvailable() const;
+
+    // Shows `widget` (a top-level one) at the top right of the output from
+    // now on, whenever it is shown, until it is destroyed. Must be called
+    // before the widget is first shown.
+    void present(QWidget &widget);
+
+    // Paints the widget's picture again.
+    void refresh();
+
+    struct Connection;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void readEvents();
+    void map();
+    void unmap();
+    void resize();
+    void configured(uint32_t serial, uint32_t width, uint32_t height);
+    void setScale(int scale);
+    void pointerAt(double x, double y);
+    void pointerButton(bool pressed);
+    void pointerLeft();
+    void markUnderPointer(QWidget *widget, bool under);
+
+    std::unique_ptr<Connection> wayland_;
+    QPointer<QWidget> widget_;
+    QPointer<QWidget> hovered_;
+    QPointer<QWidget> pressed_;
+    QPointF pointer_;
+    bool configured_ = false;
+    int scale_ = 1;
+    QTimer repaint_;
+};

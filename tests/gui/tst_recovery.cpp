@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recovery journal on the real window: what a later start offers and
+// restores (a new text, a loaded document with its name, encoding and
+// stamp, a changed layout), the starts that must offer nothing (after a
+// close with answers, a save, an empty text, a text the file holds), a
+// damaged record, a journal that cannot be written, and the modes of what
+// it writes. A program that stops here (its window destroyed without a
+// close) keeps its record as a killed one does: tst_recoverykill kills.
+
+#include "FakeServices.h"
+#include "WindowFixture.h"
+#include "core/JournalWriter.h"
+#include "core/RecoveryJournal.h"
+#include "session/RecoveryKeeper.h"
+#include "window/SharedState.h"
+#include "window/TextArea.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kQuestionStart = u"GLYPHIC did not close properly on "_s;
+const QString kQuestionEnd = u". Restore the text that was not saved?"_s;
+
+// Windows that share one state folder, as programs of one user do.
+class Runs
+{
+public:
+    std::unique_ptr<WindowFixture> start(const QStringList &arguments = {})
+    {
+        auto f = std::make_unique<WindowFixture>([this, &arguments](AppEnvironment &environment) {
+            environment.stateDir = state();
+            environment.arguments = arguments;
+        });
+        return f;
+    }
+    QString state() const { return dir.filePath(u"state/glyphic"_s); }
+    QString recovery() const { return state() + u"/recovery"_s; }
+    QStringList records() const { return QDir(recovery()).entryList({u"*.journal"_s}, QDir::Files); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+void type(WindowFixture &f, const QString &text)
+{
+    f.texte().setFocus();
+    f.texte().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&f.texte(), text);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
+}
+
+QString textOf(WindowFixture &f)
+{
+    return f.texte().snapshot().toString();
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newTextComesBack()
+    {
+        Runs runs;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            type(*f, u"lost at the crash"_s);
+            QTRY_COMPARE(runs.records().size(), 1);
+            QVERIFY(f->fakes.messages.shown.isEmpty());
+        }
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        const ShownMessage &asked = g->fakes.messages.shown.first();
+        QCOMPARE(asked.kind, MessageKind::Question);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QVERIFY2(asked.text.startsWith(kQuestionStart), qPrintable(asked.text));
+        QVERIFY2(asked.text.endsWith(kQuestionEnd + u"\rNew text, 17 characters"_s), qPrintable(asked.text));
+        // Over the shown window.
+        QVERIFY(g->fakes.messages.over.first().onScreen);
+        QCOMPARE(textOf(*g), u"lost at the crash"_s);
+        QVERIFY(g->w().document.textModified());
+        QVERIFY(g->w().SauverSous1->isEnabled());
+        // The restored text is in this program's record alone.
+        QTRY_COMPARE(runs.records().size(), 1);
+    }
+
+    // A loaded document comes back with its name, encoding and the stamp of
+    // its file, so "Save" asks and writes as before; a file changed since
+    // brings the question about it at "Save".
+    void documentComesBackWithItsName_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\n") << u"Grüße\n"_s << false;
+        QTest::newRow("Windows-1252") << QByteArray("caf\xe9\n") << u"café\n"_s << false;
+        QTest::newRow("file changed since") << QByteArray("caf\xe9\n") << u"café\n"_s << true;
+    }
+
+    void documentComesBackWithItsName()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, changedSince);
+        Runs runs;
+        const QString document = runs.path(u"notes.txt"_s);
+        QVERIFY(writeFile(document, bytes));
+        textencoding::FileEncoding encoding;
+        QString caption;
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            encoding = f->w().document.encoding();
+            caption = f->w().windowTitle();
+            type(*f, u"more"_s);
+            QTRY_COMPARE(runs.records().size(), 1);
+        }
+        if (changedSince)
+            QVERIFY(writeFile(document, bytes + "changed by another program\n"));
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QVERIFY(g->fakes.messages.shown.first().text.endsWith(
+            u"\r%1, %2 characters"_s.arg(QDir::toNativeSeparators(document)).arg(text.size() + 4)));
+        QCOMPARE(textOf(*g), text + u"more"_s);
+        QCOMPARE(g->w().document.currentDocumentPath(), document);
+        QCOMPARE(g->w().document.encoding(), encoding);
+        QCOMPARE(g->w().windowTitle(), caption);
+        QVERIFY(g->w().Sauver2->isEnabled());
+
+        // "Save": asked, and written in the document's encoding; a file
+        // changed since asks about that first.
+        g->fakes.messages.shown.clear();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        if (changedSince)
+            g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.messages.shown.size(), changedSince ? 2 : 1);
+        QCOMPARE(contentOf(document).replace("\r\n", "\n"), bytes + "more");
+        QVERIFY(!g->w().document.textModified());
+        // Saved: nothing left to recover.
+        QTRY_COMPARE(runs.records().size(), 0);
+    }
+
+    // Every kind of edit lands in the record as the text area holds it:
+    // keys at the start, in the middle and at the end, line breaks made and
+    // removed, a selection replaced, a large paste, the whole text replaced.
+    void recordFollowsEveryEdit()
+    {
+        Runs runs;
+        const QString document = runs.path(u"lines.txt"_s);
+        QVERIFY(writeFile(document, "one\ntwo\nthree\nfour\n"));
+        auto f = runs.start({document});
+        QVERIFY(f->show());
+        TextArea &texte = f->texte();
+        texte.setFocus();
+        const auto at = [&texte](int position) {
+            QTextCursor cursor = texte.textCursor();
+            cursor.setPosition(position);
+            texte.setTextCursor(cursor);
+        };
+        const auto recorded = [&f] {
+            f->app->recovery().flush(true);
+            QFile file(f->app->recovery().recordPath());
+            return file.open(QIODevice::ReadOnly) ? recoveryjournal::read(file.readAll()).state.text
+                                                  : u"(no record)"_s;
+        };
+        const std::function<void()> edits[] = {
+            [&] { at(0); QTest::keyClicks(&texte, u"zero "_s); },
+            [&] { at(9); QTest::keyClick(&texte, Qt::Key_Return); },
+            [&] { at(10); QTest::keyClick(&texte, Qt::Key_Backspace); QTest::keyClick(&texte, Qt::Key_Backspace); },
+            [&] {
+                texte.moveCursor(QTextCursor::End);
+                QTest::keyClicks(&texte, u"five "_s);
+                texte.replaceSelection(u"\u00e9\u00a0\u2028x\U0001F600"_s);
+            },
+            [&] {
+                QTextCursor cursor = texte.textCursor();
+                cursor.setPosition(2);
+                cursor.setPosition(12, QTextCursor::KeepAnchor);
+                texte.setTextCursor(cursor);
+                QTest::keyClicks(&texte, u"Q"_s);
+            },
+            [&] { at(3); texte.replaceSelection(QString(70000, u'p') + u"\nend of paste\n"_s); },
+            [&] { texte.replaceAllAsOneEdit(u"all new\ntext"_s); },
+            [&] { QTest::keyClick(&texte, Qt::Key_Z, Qt::ControlModifier); },
+        };
+        int step = 0;
+        for (const auto &edit : edits) {
+            edit();
+            QVERIFY2(recorded() == textOf(*f), qPrintable(u"after edit %1"_s.arg(step)));
+            ++step;
+        }
+    }
+
+    void layoutComesBack()
+    {
+        Runs runs;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            f->key(u"tchA"_s)->setText(u"\u03b1"_s);
+            f->w().keyboard.setKeyboardModified(true);
+            QTRY_COMPARE(runs.records().size(), 1);
+        }
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QVERIFY2(g->fakes.messages.shown.first().text.endsWith(u"\ra changed keyboard layout"_s),
+                 qPrintable(g->fakes.messages.shown.first().text));
+        QCOMPARE(g->key(u"tchA"_s)->text(), u"\u03b1"_s);
+        QVERIFY(g->w().keyboard.keyboardModified());
+        QVERIFY(!g->w().document.textModified());
+    }
+
+    // No: the record goes, and the next start asks nothing.
+    void noDropsTheRecord()
+    {
+        Runs runs;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            type(*f, u"unwanted"_s);
+            QTRY_COMPARE(runs.records().size(), 1);
+        }
+        {
+            auto g = runs.start();
+            g->fakes.messages.answers.enqueue(MessageAnswer::No);
+            QVERIFY(g->show());
+            QCOMPARE(g->fakes.messages.shown.size(), 1);
+            QVERIFY(textOf(*g).isEmpty());
+            QCOMPARE(runs.records().size(), 0);
+            g->w().close();
+        }
+        auto h = runs.start();
+        QVERIFY(h->show());
+        QVERIFY(h->fakes.messages.shown.isEmpty());
+    }
+
+    // The starts that must offer nothing.
+    void noFalseOffers_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("closed, No to saving") << u"close"_s;
+        QTest::newRow("saved, then stopped") << u"save"_s;
+        QTest::newRow("emptied, then stopped") << u"empty"_s;
+        QTest::newRow("record equals the file") << u"equal"_s;
+    }
+
+    void noFalseOffers()
+    {
+        QFETCH(QString, ending);
+        Runs runs;
+        const QString document = runs.path(u"notes.txt"_s);
+        QVERIFY(writeFile(document, "first\n"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"second"_s);
+            QTRY_COMPARE(runs.records().size(), 1);
+            if (ending == u"close") {
+                f->fakes.messages.answers.enqueue(MessageAnswer::No); // "Save ...???"
+                QVERIFY(f->w().close());
+                QCOMPARE(runs.records().size(), 0);
+            } else if (ending == u"save") {
+                f->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+                f->w().Sauver2->trigger();
+                QTRY_COMPARE(runs.records().size(), 0);
+            } else if (ending == u"empty") {
+                f->texte().selectAll();
+                QTest::keyClick(&f->texte(), Qt::Key_Delete);
+                QTRY_COMPARE(runs.records().size(), 0);
+            } else {
+                // Written by another program, the file now holds the text.
+                f->app->recovery().flush(true);
+                QVERIFY(writeFile(document, "first\nsecond"));
+            }
+        }
+        auto g = runs.start();
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+        QVERIFY(textOf(*g).isEmpty());
+        QTRY_COMPARE(runs.records().size(), 0);
+    }
+
+    // A record whose last entry was damaged on the disk: what comes before
+    // it comes back, and the question says the rest is left out.
+    void damagedRecordSaysSo()
+    {
+        Runs runs;
+        QString path;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            // The record's start, then one entry per key: the last one
+            // gets damaged.
+            type(*f, u"whole"_s);
+            f->app->recovery().flush(true);
+            type(*f, u" and damaged"_s);
+            f->app->recovery().flush(true);
+            path = f->app->recovery().recordPath();
+        }
+        QByteArray bytes = contentOf(path);
+        bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x20);
+        QVERIFY(writeFile(path, bytes));
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QVERIFY2(g->fakes.messages.shown.first().text.endsWith(
+                     u"New text, 16 characters (the last changes were damaged on the disk and are left out)"_s),
+                 qPrintable(g->fakes.messages.shown.first().text));
+        QCOMPARE(textOf(*g), u"whole and damage"_s);
+    }
+
+    // A program still running keeps its record: another start offers it
+    // not, and leaves it as it is.
+    void runningProgramsRecordIsNotOffered()
+    {
+        Runs runs;
+        auto f = runs.start();
+        QVERIFY(f->show());
+        type(*f, u"still typing"_s);
+        QTRY_COMPARE(runs.records().size(), 1);
+        const QByteArray before = contentOf(f->app->recovery().recordPath());
+        auto g = runs.start();
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+        QCOMPARE(contentOf(f->app->recovery().recordPath()), before);
+    }
+
+    // The disk refuses the journal: typing goes on, the menu bar says so
+    // once, the last good record stays, and writing resumes by itself.
+    void journalThatCannotBeWritten()
+    {
+        Runs runs;
+        auto f = runs.start();
+        QVERIFY(f->show());
+        type(*f, u"kept"_s);
+        f->app->recovery().flush(true);
+        const QString path = f->app->recovery().recordPath();
+        const QByteArray good = contentOf(path);
+        QCOMPARE(recoveryjournal::read(good).state.text, u"kept"_s);
+
+        auto failing = std::make_shared<std::atomic<bool>>(true);
+        auto tries = std::make_shared<std::atomic<int>>(0);
+        f->app->recovery().writer()->setStepSeam([failing, tries](recoveryjournal::Step step) {
+            if (step == recoveryjournal::Step::Write)
+                ++*tries;
+            return !(*failing && step == recoveryjournal::Step::Write);
+        });
+        // The next record is a whole one (after a change of document
+        // encoding), which fails.
+        f->w().document.setEncoding(textencoding::kUtf8);
+        type(*f, u" and more"_s);
+        QLabel *indicator = f->w().recoveryIndicator;
+        QTRY_VERIFY(indicator->isVisible());
+        QCOMPARE(indicator->text(), u"Unsaved work is not protected"_s);
+        QCOMPARE(f->fakes.messages.shown, QList<ShownMessage>());
+        type(*f, u"!"_s);
+        QCOMPARE(textOf(*f), u"kept and more!"_s);
+        QCOMPARE(contentOf(path), good);
+        // Retried by itself, still failing, still told only there.
+        QTRY_VERIFY_WITH_TIMEOUT(*tries >= 2, 5000);
+        QCOMPARE(f->fakes.messages.shown, QList<ShownMessage>());
+        *failing = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!indicator->isVisible(), 5000);
+        f->app->recovery().flush(true);
+        QCOMPARE(recoveryjournal::read(contentOf(path)).state.text, u"kept and more!"_s);
+    }
+
+    // The folder and the records are the user's alone whatever the umask,
+    // and nothing is written beside the document.
+    void modesUnderUmaskZero()
+    {
+        const mode_t old = ::umask(0);
+        Runs runs;
+        const QString document = runs.path(u"docs/notes.txt"_s);
+        QDir().mkpath(runs.path(u"docs"_s));
+        QVERIFY(writeFile(document, "text\n"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"more"_s);
+            QTRY_COMPARE(runs.records().size(), 1);
+            QCOMPARE(modeOf(runs.recovery()), mode_t(0700));
+            for (const QString &name : QDir(runs.recovery()).entryList(QDir::Files))
+                QCOMPARE(modeOf(runs.recovery() + u'/' + name), mode_t(0600));
+            QCOMPARE(QDir(runs.path(u"docs"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"notes.txt"_s});
+        }
+        ::umask(old);
+    }
+
+    // Turned off in the state file: nothing is kept.
+    void turnedOff()
+    {
+        Runs runs;
+        QDir().mkpath(runs.state());
+        QVERIFY(writeFile(runs.state() + u"/state.ini"_s, "[Recovery]\nKeep=false\n"));
+        auto f = runs.start();
+        QVERIFY(f->show());
+        type(*f, u"not kept"_s);
+        QTest::qWait(RecoveryKeeper::kLongestWait + 300);
+        QCOMPARE(runs.records(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"

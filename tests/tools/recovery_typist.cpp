@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as main.cpp puts it together (the same composition, the same
+// end signals), with scripted dialogs, typing a text into its own window
+// key by key, for the tests that kill it: what the recovery journal holds
+// afterwards is compared with what was typed.
+//
+//   recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no]
+//
+// Prints "ready" once the start-up has run, "typed N" after each key,
+// "done" after the last, and "asked: <text>" for every box shown; then
+// waits to be killed (or ended by SIGTERM).
+
+#include "FakeServices.h"
+#include "app/GlyphicApp.h"
+#include "platform/EndSignals.h"
+#include "session/RecoveryKeeper.h"
+#include "session/Startup.h"
+#include "window/TForm1en.h"
+#include "window/TextArea.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    MessageAnswer answer = MessageAnswer::No;
+    const qsizetype answerAt = args.indexOf(QStringLiteral("--answer"));
+    if (answerAt >= 0 && answerAt + 1 < args.size()) {
+        answer = args[answerAt + 1] == QLatin1String("yes") ? MessageAnswer::Yes : MessageAnswer::No;
+        args.remove(answerAt, 2);
+    }
+    if (args.size() < 3) {
+        std::fputs("usage: recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no]\n", stderr);
+        return 2;
+    }
+    const QString stateDir = args[0];
+    const QString text = args[1];
+    const int interval = args[2].toInt();
+
+    FakeServices fakes;
+    fakes.messages.whileOpen = [answer, &fakes](const ShownMessage &shown) {
+        say(QStringLiteral("asked: ") + QString(shown.text).replace(u'\r', u'|'));
+        if (shown.buttons != MessageButtons::Ok)
+            fakes.messages.answers.enqueue(answer);
+    };
+    AppEnvironment environment;
+    const QString base = QDir(stateDir).filePath(QStringLiteral(".."));
+    environment.programDir = base;
+    environment.settingsPath = QDir(base).filePath(QStringLiteral("glyphic.ini"));
+    environment.dataDir = QDir(base).filePath(QStringLiteral("data"));
+    environment.stateDir = stateDir;
+    if (args.size() > 3)
+        environment.arguments = {args[3]};
+    GlyphicApp glyphic(fakes.services(), environment);
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::ending, &glyphic.window(), [&glyphic] {
+        glyphic.recovery().keepForNextStart();
+        QCoreApplication::exit(0);
+    });
+    glyphic.window().show();
+    if (!QTest::qWaitFor([&glyphic] { return glyphic.startup().finished(); }, 10000))
+        return 3;
+    TextArea &texte = *glyphic.window().texte;
+    texte.setFocus();
+    texte.moveCursor(QTextCursor::End);
+    say(QStringLiteral("ready"));
+
+    qsizetype typed = 0;
+    QTimer typing;
+    typing.setInterval(interval);
+    QObject::connect(&typing, &QTimer::timeout, &texte, [&] {
+        if (typed == text.size()) {
+            typing.stop();
+            say(QStringLiteral("done"));
+            return;
+        }
+        const QChar c = text[typed];
+        if (c == u'\n')
+            QTest::keyClick(&texte, Qt::Key_Return);
+        else
+            QTest::keyClicks(&texte, QString(c));
+        ++typed;
+        say(QStringLiteral("typed %1").arg(typed));
+    });
+    typing.start();
+    return app.exec();
+}

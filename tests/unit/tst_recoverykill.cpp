@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recovery journal against real kills: the program (as main.cpp puts it
+// together, typing into its own window) is killed with SIGKILL at random
+// moments, into a new text and into loaded documents of both encodings,
+// and its record must then hold what was typed: all of it after a second
+// of idle, all but at most the last two seconds while typing goes on,
+// never a mix and never an unreadable record. Two running programs never
+// offer each other's records; a SIGTERM keeps the work for the next start.
+//
+// GLYPHIC_KILL_RUNS sets the number of kills (16 by default, so the test
+// stays short; 100 for the long run).
+
+#include "core/RecoveryJournal.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Typist {
+    QProcess process;
+    QList<qint64> typedAt; // when each key was reported typed, ms on `clock`
+    QStringList asked;
+    bool ready = false;
+    bool done = false;
+    QByteArray pending;
+    QElapsedTimer *clock = nullptr;
+
+    void read()
+    {
+        pending += process.readAllStandardOutput();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.first(end));
+            pending.remove(0, end + 1);
+            if (line == u"ready")
+                ready = true;
+            else if (line == u"done")
+                done = true;
+            else if (line.startsWith(u"typed "))
+                typedAt.append(clock->elapsed());
+            else if (line.startsWith(u"asked: "))
+                asked.append(line.mid(7));
+        }
+    }
+};
+
+void startTypist(Typist &typist, QElapsedTimer &clock, const QString &stateDir, const QString &text, int interval,
+                 const QString &document = {}, const QString &answer = u"no"_s)
+{
+    typist.clock = &clock;
+    QObject::connect(&typist.process, &QProcess::readyReadStandardOutput, [&typist] { typist.read(); });
+    QStringList arguments{stateDir, text, QString::number(interval)};
+    if (!document.isEmpty())
+        arguments << document;
+    arguments << u"--answer"_s << answer;
+    typist.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    typist.process.start(QStringLiteral(GLYPHIC_TYPIST), arguments);
+}
+
+void kill(Typist &typist)
+{
+    ::kill(pid_t(typist.process.processId()), SIGKILL);
+    typist.process.waitForFinished(5000);
+}
+
+QStringList records(const QString &stateDir)
+{
+    return QDir(stateDir + u"/recovery"_s).entryList({u"*.journal"_s}, QDir::Files);
+}
+
+recoveryjournal::Reading readRecord(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return recoveryjournal::read(file.readAll());
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_RecoveryKill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedAtRandomMoments()
+    {
+        const int runs = qEnvironmentVariableIsSet("GLYPHIC_KILL_RUNS") ? qEnvironmentVariableIntValue("GLYPHIC_KILL_RUNS")
+                                                                         : 16;
+        QRandomGenerator random(31);
+        qint64 worstIdleLoss = 0;
+        qint64 worstTypingLag = 0;
+        for (int run = 0; run < runs; ++run) {
+            QTemporaryDir dir;
+            const QString stateDir = dir.filePath(u"state/glyphic"_s);
+            // A new text, a UTF-8 document and a Windows-1252 one, in turn.
+            QString document;
+            QString before;
+            if (run % 3 == 1) {
+                document = dir.filePath(u"utf8.txt"_s);
+                QVERIFY(writeFile(document, "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac\n"));
+                before = u"Grüße €\n"_s;
+            } else if (run % 3 == 2) {
+                document = dir.filePath(u"cp1252.txt"_s);
+                QVERIFY(writeFile(document, "caf\xe9\n"));
+                before = u"café\n"_s;
+            }
+            QString text;
+            for (int i = 0; i < 120; ++i)
+                text += (i % 17 == 16) ? u'\n' : QChar(u'a' + random.bounded(26));
+            const bool idle = run % 2 == 0;
+            QElapsedTimer clock;
+            clock.start();
+            Typist typist;
+            startTypist(typist, clock, stateDir, text, 15, document);
+            QVERIFY2(QTest::qWaitFor([&typist] { return typist.ready; }, 20000), "the program started");
+            qint64 killedAt = 0;
+            if (idle) {
+                QVERIFY(QTest::qWaitFor([&typist] { return typist.done; }, 20000));
+                // Idle for a second (from the last key's report) before the kill.
+                QTest::qWait(int(qMax<qint64>(0, typist.typedAt.last() + 1000 - clock.elapsed())));
+            } else {
+                const int after = 100 + random.bounded(1700);
+                QTest::qWait(after);
+            }
+            killedAt = clock.elapsed();
+            kill(typist);
+            typist.read();
+            const QString tag = u"run %1 (%2, %3)"_s.arg(run).arg(idle ? u"idle"_s : u"typing"_s,
+                                                                    document.isEmpty() ? u"new text"_s : document);
+
+            const QStringList found = records(stateDir);
+            const qsizetype typed = typist.typedAt.size();
+            if (typed == 0) {
+                QVERIFY2(found.isEmpty(), qPrintable(tag));
+                continue;
+            }
+            // Typing for less than the longest wait may have left no record yet.
+            QVERIFY2(found.size() == 1 || (!idle && killedAt - typist.typedAt.first() <= 2000),
+                     qPrintable(tag + u": no record"_s));
+            if (found.isEmpty()) {
+                worstTypingLag = qMax(worstTypingLag, killedAt - typist.typedAt.first());
+                continue;
+            }
+            const recoveryjournal::Reading reading = readRecord(stateDir + u"/recovery/"_s + found.first());
+            QVERIFY2(reading.status == recoveryjournal::Status::Whole, qPrintable(tag + u": record not whole"_s));
+            const QString restored = reading.state.text;
+            QVERIFY2(restored.startsWith(before), qPrintable(tag + u": the document's text"_s));
+            const QString got = restored.mid(before.size());
+            // Never a mix: what is there is exactly a first part of what was typed.
+            QVERIFY2(text.startsWith(got), qPrintable(tag + u": not what was typed: "_s + got));
+            QVERIFY2(got.size() <= typed + 1, qPrintable(tag));
+            if (idle) {
+                QVERIFY2(got.size() == typed, qPrintable(tag + u": lost after idle"_s));
+                worstIdleLoss = qMax<qint64>(worstIdleLoss, typed - got.size());
+            } else {
+                // The keys missing were all typed in the last two seconds.
+                const qint64 firstMissing = got.size() < typed ? typist.typedAt[got.size()] : killedAt;
+                worstTypingLag = qMax(worstTypingLag, killedAt - firstMissing);
+                QVERIFY2(killedAt - firstMissing <= 2000, qPrintable(tag + u": more than 2 s lost"_s));
+            }
+        }
+        qInfo("%d kills: characters lost after 1 s of idle at worst: %lld; "
+              "typing lost at worst the last %lld ms",
+              runs, worstIdleLoss, worstTypingLag);
+    }
+
+    // A running program's record is never offered to a second one; once
+    // both are killed, a third is offered both, once.
+    void twoRunningProgramsKeepApart()
+    {
+        QTemporaryDir dir;
+        const QString stateDir = dir.filePath(u"state/glyphic"_s);
+        QElapsedTimer clock;
+        clock.start();
+        Typist first;
+        startTypist(first, clock, stateDir, u"first text"_s, 5);
+        QVERIFY(QTest::qWaitFor([&first] { return first.done; }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 1, 3000);
+        Typist second;
+        startTypist(second, clock, stateDir, u"second"_s, 5);
+        QVERIFY(QTest::qWaitFor([&second] { return second.done; }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 2, 3000);
+        QTest::qWait(1000);
+        QCOMPARE(first.asked, QStringList());
+        QCOMPARE(second.asked, QStringList());
+        kill(first);
+        kill(second);
+
+        Typist third;
+        startTypist(third, clock, stateDir, QString(), 5, {}, u"no"_s);
+        QVERIFY(QTest::qWaitFor([&third] { return third.done; }, 20000));
+        QCOMPARE(third.asked.size(), 1);
+        QVERIFY2(third.asked.first().contains(u"New text, 10 characters") && third.asked.first().contains(u"New text, 6 characters"),
+                 qPrintable(third.asked.first()));
+        // No: both records are gone, and a fourth program is offered nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 0, 3000);
+        kill(third);
+        Typist fourth;
+        startTypist(fourth, clock, stateDir, QString(), 5);
+        QVERIFY(QTest::qWaitFor([&fourth] { return fourth.done; }, 20000));
+        QTest::qWait(300);
+        QCOMPARE(fourth.asked, QStringList());
+        kill(fourth);
+    }
+
+    // SIGTERM (a shutdown, a logout without a question): the program ends
+    // by itself, the work synced, and the next start offers it.
+    void terminatedWithoutAsking()
+    {
+        QTemporaryDir dir;
+        const QString stateDir = dir.filePath(u"state/glyphic"_s);
+        QElapsedTimer clock;
+        clock.start();
+        Typist typist;
+        startTypist(typist, clock, stateDir, u"kept by the signal"_s, 1);
+        QVERIFY(QTest::qWaitFor([&typist] { return typist.done; }, 20000));
+        // At once, before the journal's own timers.
+        ::kill(pid_t(typist.process.processId()), SIGTERM);
+        QVERIFY(typist.process.waitForFinished(5000));
+        QCOMPARE(typist.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(typist.asked, QStringList());
+        const QStringList found = records(stateDir);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(readRecord(stateDir + u"/recovery/"_s + found.first()).state.text, u"kept by the signal"_s);
+
+        Typist next;
+        startTypist(next, clock, stateDir, u"!"_s, 5, {}, u"yes"_s);
+        QVERIFY(QTest::qWaitFor([&next] { return next.done; }, 20000));
+        QCOMPARE(next.asked.size(), 1);
+        QVERIFY(next.asked.first().startsWith(u"GLYPHIC did not close properly on "));
+        QVERIFY(next.asked.first().endsWith(u". Restore the text that was not saved?|New text, 18 characters"));
+        // Restored and typed on: the program's own record holds both, the
+        // old one is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(readRecord(stateDir + u"/recovery/"_s + records(stateDir).first()).state.text,
+                                  u"kept by the signal!"_s, 3000);
+        kill(next);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RecoveryKill)
+#include "tst_recoverykill.moc"
