@@ -14,6 +14,7 @@
 #include "window/Controls.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -166,9 +167,12 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&v.window, tr("Loading %1").arg(path));
-    // The old text's copy goes before the new text is read: a large
-    // document read over another takes no more memory than the two texts.
+    // The old text's copy goes before the new text is read, and the undo
+    // copy (which may hold the old text) shrinks to a byte a character
+    // where it can: a large document read over another takes little more
+    // memory than the two texts.
     v.texte.dropCopy();
+    v.recup.compact();
     Result<LoadedText> text = readDocumentText(path, formatted, busy);
     if (!text) {
         v.texte.keepCopy();

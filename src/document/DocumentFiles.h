@@ -25,6 +25,7 @@ class RadioGroup;
 class SpinEdit;
 class TextAppearance;
 class TextArea;
+class UndoCopy;
 
 namespace documentformat {
 struct HeaderValues;
@@ -36,6 +37,8 @@ struct HeaderValues;
 struct DocumentView {
     QWidget &window;
     TextArea &texte;
+    // The undo copy, which a load leaves as it is but keeps smaller.
+    UndoCopy &recup;
     const FontList &polices;
     const SpinEdit &Taillst;
     const RadioGroup &Alignement;
