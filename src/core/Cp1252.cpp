@@ -167,24 +167,30 @@ bool encode(QStringView text, QByteArray &out, EncodeFailure *failure)
     out.resize(oldSize + n);
     char *dst = out.data() + oldSize;
     const char16_t *src = text.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i];
-        if (isOwnByte(u)) {
-            dst[i] = static_cast<char>(u);
+    for (qsizetype i = 0; i < n;) {
+        // Eight at a time where each is its own byte (and no '\n', which
+        // is one too, but is left to the loop below).
+        if (i + 8 <= n && ownBytes8(src + i, dst + i)) {
+            i += 8;
             continue;
         }
-        const std::optional<unsigned char> byte = fromUnicode(QChar(u));
-        if (!byte) {
-            if (failure) {
-                char32_t codePoint = u;
-                if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-                    codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
-                *failure = {i, codePoint};
+        for (const qsizetype end = std::min(n, i + 8); i < end; ++i) {
+            const char16_t u = src[i];
+            if (isOwnByte(u)) {
+                dst[i] = static_cast<char>(u);
+            } else if (const unsigned char byte = byteOf(u)) {
+                dst[i] = static_cast<char>(byte);
+            } else {
+                if (failure) {
+                    char32_t codePoint = u;
+                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                        codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
+                    *failure = {i, codePoint};
+                }
+                out.truncate(oldSize);
+                return false;
             }
-            out.truncate(oldSize);
-            return false;
         }
-        dst[i] = static_cast<char>(*byte);
     }
     return true;
 }

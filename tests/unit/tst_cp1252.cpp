@@ -145,6 +145,25 @@ private slots:
             referenceLines(QStringView(text).sliced(stop + 1), &next);
             QCOMPARE(cp1252::firstUnencodableLine(text, stop + 1), next < 0 ? -1 : stop + 1 + next);
         }
+
+        // Every character as it is, line breaks included.
+        QByteArray asIs;
+        qsizetype asIsStop = -1;
+        for (qsizetype i = 0; i < text.size() && asIsStop < 0; ++i) {
+            if (const std::optional<unsigned char> byte = cp1252::fromUnicode(text[i]))
+                asIs += char(*byte);
+            else
+                asIsStop = i;
+        }
+        QByteArray single("kept");
+        cp1252::EncodeFailure singleFailure;
+        QCOMPARE(cp1252::encode(text, single, &singleFailure), asIsStop < 0);
+        if (asIsStop < 0) {
+            QCOMPARE(single, "kept" + asIs);
+        } else {
+            QCOMPARE(single, QByteArray("kept"));
+            QCOMPARE(singleFailure.index, asIsStop);
+        }
     }
 
     // A text longer than the encoder's chunks, with a character it cannot
