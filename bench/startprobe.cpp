@@ -4,9 +4,10 @@
 //
 //   startprobe [-t SECONDS] [-s] PROGRAM [ARG...]
 //
-// With -s the program is ended with SIGTERM instead of SIGKILL, and waited
+// With -s the program is ended with SIGINT instead of SIGKILL, and waited
 // for: a profiler it runs under (valgrind --tool=callgrind, say) then
-// writes its figures of the start-up up to the first frame.
+// writes its figures of the start-up up to the first frame. (Not SIGTERM,
+// after which Glyphic closes in order: its closing would be counted too.)
 //
 // prints one line on standard output:
 //
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     }
     int endSignal = SIGKILL;
     if (argc > first && std::strcmp(argv[first], "-s") == 0) {
-        endSignal = SIGTERM;
+        endSignal = SIGINT;
         ++first;
     }
     if (first >= argc) {
