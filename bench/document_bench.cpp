@@ -9,6 +9,11 @@
 //   document_bench launch FILE LAUNCH_NS   time from LAUNCH_NS (CLOCK_REALTIME) to the text shown
 //   document_bench floor FILE LAUNCH_NS    the same with a bare QPlainTextEdit
 //   document_bench work FILE               key clicks, undo, copy all, save, load again
+//   document_bench reload FILE LAUNCH_NS [edited]
+//                                          opened at launch, then "Load..." of it again in the
+//                                          running program (with "edited", after a key click, so
+//                                          that the undo copy holds the old text): time and peak
+//                                          memory of each
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
 #include "window/TForm1en.h"
@@ -53,6 +58,27 @@ long peakMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+// A figure of this process from /proc/self/status ("VmHWM", "VmRSS"), in MB.
+long statusMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLong() / 1024;
+    }
+    return -1;
+}
+
+// Starts the peak (VmHWM) afresh from the memory resident now, so that the
+// peak read later is that of what ran in between.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 double ms(qint64 ns)
@@ -231,7 +257,10 @@ int work(const QString &path)
     App app(path);
     TForm1en &w = app.w();
     w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
+    // The document named on the command line loads once the window has
+    // drawn its first frame.
+    if (!QTest::qWaitForWindowExposed(&w)
+        || !QTest::qWaitFor([&] { return w.document.currentDocumentPath() == path; }, 60000))
         return 1;
     TextArea &texte = *w.texte;
     Stopwatch timer;
@@ -381,6 +410,49 @@ int work(const QString &path)
     return ok ? 0 : 1;
 }
 
+// The document opened from the command line, then loaded again over itself
+// with "Load...": each in its time and with its peak memory, the peak of
+// the second counted afresh from what the process held before it.
+int reload(const QString &path, qint64 launchNs, bool edited)
+{
+    setUpApplication();
+    App app(path);
+    TForm1en &w = app.w();
+    w.show();
+    if (!QTest::qWaitFor([&] { return w.document.currentDocumentPath() == path; }, 60000))
+        return 1;
+    QCoreApplication::processEvents();
+    const double launched = ms(nowNs() - launchNs);
+    const long launchPeak = statusMb("VmHWM:");
+    // The text area's copy of the text catches up in the background.
+    QTest::qWait(500);
+    if (edited) {
+        w.texte->setSelection(w.texte->document()->characterCount() / 2, 0);
+        QTest::mouseClick(w.findButton(QStringLiteral("tchA")), Qt::LeftButton);
+        QTest::qWait(500);
+        app.fakes.messages.answers.enqueue(MessageAnswer::No); // "Do you want to save these data ?"
+    }
+    const long before = statusMb("VmRSS:");
+    const bool fresh = resetPeak();
+    app.fakes.files.answers.enqueue(path);
+    Stopwatch timer;
+    timer.start();
+    w.Charger1->trigger();
+    QCoreApplication::processEvents();
+    const double reloaded = ms(timer.nsecsElapsed());
+    const double reloadedCpu = timer.cpuMs();
+    const long reloadPeak = fresh ? statusMb("VmHWM:") : peakMb();
+    QTest::qWait(500);
+    std::printf("reload%s: opened at launch %.0f ms, peak memory %ld MB; loaded again %.0f ms (CPU %.0f ms), peak "
+                "memory %ld MB%s (%ld MB before it, %ld MB a moment after); peak ratio %.2f\n",
+                edited ? " after a key click" : "", launched, launchPeak, reloaded, reloadedCpu, reloadPeak,
+                fresh ? "" : " (whole process)", before, statusMb("VmRSS:"), double(reloadPeak) / double(launchPeak));
+    const bool ok = app.fakes.allAnswered() && w.document.currentDocumentPath() == path && !w.texte->isModified();
+    if (!ok)
+        std::printf("unexpected: %s\n", qPrintable(app.fakes.unanswered()));
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -395,6 +467,9 @@ int main(int argc, char *argv[])
         return bareWidget(args[2], args[3].toLongLong());
     if (args.size() >= 3 && args[1] == QLatin1String("work"))
         return work(args[2]);
-    std::fprintf(stderr, "usage: document_bench generate FILE MB [LINE] | launch FILE NS | floor FILE NS | work FILE\n");
+    if (args.size() >= 4 && args[1] == QLatin1String("reload"))
+        return reload(args[2], args[3].toLongLong(), args.size() >= 5 && args[4] == QLatin1String("edited"));
+    std::fprintf(stderr, "usage: document_bench generate FILE MB [LINE] | launch FILE NS | floor FILE NS | work FILE | "
+                         "reload FILE NS [edited]\n");
     return 2;
 }

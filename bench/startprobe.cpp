@@ -2,7 +2,12 @@
 // startprobe: starts a program and reports, from outside it, how long its
 // top-level window took to appear and how much memory it had needed.
 //
-//   startprobe [-t SECONDS] PROGRAM [ARG...]
+//   startprobe [-t SECONDS] [-s] PROGRAM [ARG...]
+//
+// With -s the program is ended with SIGINT instead of SIGKILL, and waited
+// for: a profiler it runs under (valgrind --tool=callgrind, say) then
+// writes its figures of the start-up up to the first frame. (Not SIGTERM,
+// after which Glyphic closes in order: its closing would be counted too.)
 //
 // prints one line on standard output:
 //
@@ -86,12 +91,17 @@ int main(int argc, char *argv[])
 {
     double timeoutMs = 30000;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "-t") == 0) {
-        timeoutMs = std::atof(argv[2]) * 1000;
-        first = 3;
+    if (argc > first + 1 && std::strcmp(argv[first], "-t") == 0) {
+        timeoutMs = std::atof(argv[first + 1]) * 1000;
+        first += 2;
+    }
+    int endSignal = SIGKILL;
+    if (argc > first && std::strcmp(argv[first], "-s") == 0) {
+        endSignal = SIGINT;
+        ++first;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: startprobe [-t SECONDS] PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: startprobe [-t SECONDS] [-s] PROGRAM [ARG...]\n");
         return 1;
     }
 
@@ -189,7 +199,7 @@ int main(int argc, char *argv[])
 
     const long rss = exited ? -1 : peakRssKb(pid);
     if (!exited) {
-        kill(pid, SIGKILL);
+        kill(pid, endSignal);
         wait4(pid, &status, 0, &usage);
     } else {
         getrusage(RUSAGE_CHILDREN, &usage);

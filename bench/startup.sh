@@ -8,6 +8,10 @@
 #
 #   bench/startup.sh [ROUNDS] [layout]  (default 15 rounds, after 2 warm-up rounds)
 #
+# With GLYPHIC_BEFORE naming another build's glyphic binary, that one runs
+# in the same rounds too ("before"), so that a change is measured side by
+# side with what it changes, under the same load.
+#
 # The floor's sources are found in $GLYPHIC_FLOOR_DIR, else in shared/floor
 # beside the checkout or one folder further up; it is built with CMake from
 # there into a folder of its own outside the repository
@@ -69,6 +73,12 @@ declare -A program_path=([glyphic]=$glyphic [bare]=$bare)
 if [ -n "$floor" ]; then
     programs+=(floor)
     program_path[floor]=$floor
+fi
+before=${GLYPHIC_BEFORE:-}
+if [ -n "$before" ]; then
+    [ -x "$before" ] || { echo "GLYPHIC_BEFORE: $before is not a program" >&2; exit 1; }
+    programs+=(before)
+    program_path[before]=$before
 fi
 
 work=$(mktemp -d)
@@ -173,21 +183,28 @@ for k in 0 1 2 3; do
     done
 done
 
-# ratios YARDSTICK TITLE GOAL...: Glyphic's figures over the yardstick's.
+# ratios [-of PROGRAM] YARDSTICK TITLE GOAL...: Glyphic's (or PROGRAM's)
+# figures over the yardstick's.
 ratios() {
+    local subject=glyphic
+    if [ "$1" = -of ]; then subject=$2; shift 2; fi
     local yardstick=$1 title=$2
     shift 2
     local goals=("$@")
     printf '\n%-26s %16s %22s %8s\n' "$title" "ratio of medians" "median roundwise ratio" "goal"
     for k in 0 1 2 3; do
         f=${fields[$k]}
-        g=$(column "$f" glyphic | median)
+        g=$(column "$f" "$subject" | median)
         b=$(column "$f" "$yardstick" | median)
-        roundwise=$(paste <(column "$f" glyphic) <(column "$f" "$yardstick") | awk '$1 + 0 > 0 && $2 + 0 > 0 { print $1 / $2 }' | median)
+        roundwise=$(paste <(column "$f" "$subject") <(column "$f" "$yardstick") | awk '$1 + 0 > 0 && $2 + 0 > 0 { print $1 / $2 }' | median)
         printf '%-26s %16.3f %22.3f %8s\n' "${labels[$k]}" "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')" \
             "$roundwise" "${goals[$k]}"
     done
 }
 ratios bare "Glyphic / bare window" 1.20 - 1.30 -
 [ -z "$floor" ] || ratios floor "Glyphic / floor" 1.05 - - 1.05
+if [ -n "$before" ]; then
+    [ -z "$floor" ] || ratios -of before floor "before / floor" 1.05 - - 1.05
+    ratios before "Glyphic / before" - - - -
+fi
 [ "$retries" -eq 0 ] || echo "($retries runs started again after Xvfb refused the connection)"

@@ -84,7 +84,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
     input_ = std::make_unique<CharacterInput>(
         InsertionView{*w.texte, *w.recup, *w.Alignement, *w.ListBox1, *w.ListBox2}, w.document, state_->recent());
     documents_ = std::make_unique<DocumentFiles>(
-        DocumentView{w, *w.texte, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
+        DocumentView{w, *w.texte, *w.recup, *w.polices, *w.Taillst, *w.Alignement, s.messages, s.files, w.environment().arguments},
         w.document, *appearance_);
     pages_ = std::make_unique<KeyboardPages>(
         PagesView{w.characterKeys(), bigKeysOf(w), *w.ListBox2, *w.UpDown1, *w.Mini});

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cp1252 {
 namespace {
@@ -45,6 +51,87 @@ constexpr bool isOwnByte(char16_t u)
     return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
 }
 
+// The byte of every character from U+0080 up to the last of the code page
+// (U+2122), 0 where it has none: a save looks up each non-ASCII character
+// once, without a search.
+constexpr char16_t kTableStart = 0x80;
+constexpr char16_t kTableEnd = 0x2200;
+constexpr std::array<unsigned char, kTableEnd - kTableStart> kBytes = [] {
+    std::array<unsigned char, kTableEnd - kTableStart> bytes{};
+    for (int b = 0x80; b < 256; ++b)
+        bytes[kCharacters[b] - kTableStart] = static_cast<unsigned char>(b);
+    return bytes;
+}();
+
+constexpr bool isLineBreak(char16_t u)
+{
+    return u == u'\n' || u == 0x2028 || u == 0x2029;
+}
+
+// The byte of `u` (not ASCII), or 0 when the code page has none.
+inline unsigned char byteOf(char16_t u)
+{
+    return u >= kTableStart && u < kTableEnd ? kBytes[u - kTableStart] : 0;
+}
+
+// True when each of the 8 units from `src` is its own byte (ASCII and the
+// Latin-1 half) and none is '\n'; the own units' bytes are written to
+// `dst`, which has room for 8, whatever the answer.
+inline bool ownBytes8(const char16_t *src, char *dst)
+{
+#if defined(__SSE2__)
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+    // Per unit, all ones where it is below 0x100, where it is one of
+    // 0x80..0x9F (no byte of their own) and where it is '\n'.
+    const __m128i low = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFF00))), _mm_setzero_si128());
+    const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFFE0))), _mm_set1_epi16(0x80));
+    const __m128i newline = _mm_cmpeq_epi16(units, _mm_set1_epi16('\n'));
+    const __m128i own = _mm_andnot_si128(_mm_or_si128(c1, newline), low);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_packus_epi16(units, units));
+    return _mm_movemask_epi8(own) == 0xFFFF;
+#else
+    bool all = true;
+    for (int k = 0; k < 8; ++k) {
+        const char16_t u = src[k];
+        all = all && isOwnByte(u) && u != u'\n';
+        dst[k] = static_cast<char>(u);
+    }
+    return all;
+#endif
+}
+
+// What a file's line holds for each unit up to the last character of the
+// code page, and for every unit beyond it (the last entry): its bytes (the
+// low 16 bits, the first byte lowest) and how many of them there are (the
+// bits above): two for a line break (CR LF), one for a character of the
+// code page, none for one it cannot hold. Taken without a branch, so a text
+// whose every few characters need the table encodes at the speed of one
+// that needs none; made on the first save.
+const quint32 *lineCodes()
+{
+    static const std::array<quint32, kTableEnd + 1> codes = [] {
+        std::array<quint32, kTableEnd + 1> table{};
+        for (int u = 0; u < kTableEnd; ++u) {
+            const char16_t c = char16_t(u);
+            if (isLineBreak(c))
+                table[u] = (2u << 16) | ('\n' << 8) | '\r';
+            else if (isOwnByte(c))
+                table[u] = (1u << 16) | u;
+            else if (const unsigned char byte = byteOf(c))
+                table[u] = (1u << 16) | byte;
+        }
+        return table;
+    }();
+    return codes.data();
+}
+
+inline quint32 lineCode(const quint32 *codes, char16_t u)
+{
+    return codes[u < kTableEnd ? u : kTableEnd];
+}
+
+constexpr qsizetype kChunk = 64 * 1024;
+
 } // namespace
 
 QChar toUnicode(unsigned char code)
@@ -80,26 +167,116 @@ bool encode(QStringView text, QByteArray &out, EncodeFailure *failure)
     out.resize(oldSize + n);
     char *dst = out.data() + oldSize;
     const char16_t *src = text.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i];
-        if (isOwnByte(u)) {
-            dst[i] = static_cast<char>(u);
+    for (qsizetype i = 0; i < n;) {
+        // Eight at a time where each is its own byte (and no '\n', which
+        // is one too, but is left to the loop below).
+        if (i + 8 <= n && ownBytes8(src + i, dst + i)) {
+            i += 8;
             continue;
         }
-        const std::optional<unsigned char> byte = fromUnicode(QChar(u));
-        if (!byte) {
+        for (const qsizetype end = std::min(n, i + 8); i < end; ++i) {
+            const char16_t u = src[i];
+            if (isOwnByte(u)) {
+                dst[i] = static_cast<char>(u);
+            } else if (const unsigned char byte = byteOf(u)) {
+                dst[i] = static_cast<char>(byte);
+            } else {
+                if (failure) {
+                    char32_t codePoint = u;
+                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                        codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
+                    *failure = {i, codePoint};
+                }
+                out.truncate(oldSize);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool encodeLines(QStringView text, QByteArray &out, EncodeFailure *failure)
+{
+    const qsizetype oldSize = out.size();
+    const qsizetype n = text.size();
+    const char16_t *src = text.utf16();
+    const quint32 *codes = lineCodes();
+    qsizetype i = 0;
+    while (i < n) {
+        // A chunk at a time into room made ahead: a line break takes two
+        // bytes, any other character one (two are always stored).
+        const qsizetype end = std::min(n, i + kChunk);
+        const qsizetype at = out.size();
+        const qsizetype room = 2 * (end - i) + 8;
+        if (out.capacity() - at < room)
+            out.reserve(std::max(at + room, 2 * out.capacity()));
+        out.resize(at + room);
+        char *const start = out.data() + at;
+        char *dst = start;
+        // Eight units at a time: as they are when each is its own byte,
+        // otherwise each by the table.
+        bool held = true;
+        const qsizetype blockStart = i;
+        for (; held && i + 8 <= end; i += 8) {
+            if (ownBytes8(src + i, dst)) {
+                dst += 8;
+                continue;
+            }
+            quint32 fewest = 1u << 16;
+            for (int k = 0; k < 8; ++k) {
+                const quint32 code = lineCode(codes, src[i + k]);
+                std::memcpy(dst, &code, 2);
+                dst += code >> 16;
+                fewest = std::min(fewest, code);
+            }
+            held = fewest >= (1u << 16);
+        }
+        for (; held && i < end; ++i) {
+            const quint32 code = lineCode(codes, src[i]);
+            std::memcpy(dst, &code, 2);
+            dst += code >> 16;
+            held = code >= (1u << 16);
+        }
+        if (!held) {
+            // The first character the table has no bytes for.
+            qsizetype bad = std::max(blockStart, i - 8);
+            while (lineCode(codes, src[bad]) >= (1u << 16))
+                ++bad;
             if (failure) {
+                const char16_t u = src[bad];
                 char32_t codePoint = u;
-                if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-                    codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
-                *failure = {i, codePoint};
+                if (QChar::isHighSurrogate(u) && bad + 1 < n && QChar::isLowSurrogate(src[bad + 1]))
+                    codePoint = QChar::surrogateToUcs4(u, src[bad + 1]);
+                *failure = {bad, codePoint};
             }
             out.truncate(oldSize);
             return false;
         }
-        dst[i] = static_cast<char>(*byte);
+        out.truncate(at + (dst - start));
     }
     return true;
+}
+
+qsizetype firstUnencodableLine(QStringView text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    const char16_t *src = text.utf16();
+    const quint32 *codes = lineCodes();
+    char scratch[8];
+    qsizetype i = from;
+    for (; i + 8 <= n; i += 8) {
+        if (ownBytes8(src + i, scratch))
+            continue;
+        for (int k = 0; k < 8; ++k) {
+            if (lineCode(codes, src[i + k]) < (1u << 16))
+                return i + k;
+        }
+    }
+    for (; i < n; ++i) {
+        if (lineCode(codes, src[i]) < (1u << 16))
+            return i;
+    }
+    return -1;
 }
 
 QList<EncodeFailure> unencodable(QStringView text, bool (*skip)(char32_t))

@@ -6,6 +6,8 @@
 #include "core/FileKind.h"
 #include "core/Cp1252.h"
 
+#include <QSet>
+
 #include <limits>
 #include <optional>
 
@@ -205,11 +207,52 @@ bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *fai
     return appendEncoded(TextParts{text}, textencoding::Encoding::Windows1252, out, failure);
 }
 
+QList<cp1252::EncodeFailure> unencodable(const TextParts &parts)
+{
+    QList<cp1252::EncodeFailure> found;
+    QSet<char32_t> seen;
+    qsizetype offset = 0; // of the part in the whole text
+    for (const QStringView part : parts) {
+        for (qsizetype at = cp1252::firstUnencodableLine(part); at >= 0;
+             at = cp1252::firstUnencodableLine(part, at + 1)) {
+            const char16_t u = part.utf16()[at];
+            char32_t codePoint = u;
+            if (QChar::isHighSurrogate(u) && at + 1 < part.size() && part[at + 1].isLowSurrogate()) {
+                codePoint = QChar::surrogateToUcs4(u, part[at + 1].unicode());
+                if (!seen.contains(codePoint)) {
+                    seen.insert(codePoint);
+                    found.append({offset + at, codePoint});
+                }
+                ++at; // the pair's second half is no character of its own
+                continue;
+            }
+            if (!seen.contains(codePoint)) {
+                seen.insert(codePoint);
+                found.append({offset + at, codePoint});
+            }
+        }
+        offset += part.size() + 1;
+    }
+    return found;
+}
+
 qsizetype LineCounter::lineAt(qsizetype index)
 {
-    const QChar *data = text_.data();
-    for (const qsizetype end = std::min(index, text_.size()); counted_ < end; ++counted_)
-        line_ += isLineBreak(data[counted_]);
+    while (counted_ < index && part_ < parts_.size()) {
+        const QStringView part = parts_[part_];
+        const qsizetype partEnd = partStart_ + part.size();
+        const QChar *data = part.data();
+        for (const qsizetype end = std::min(index, partEnd); counted_ < end; ++counted_)
+            line_ += isLineBreak(data[counted_ - partStart_]);
+        if (counted_ < index && counted_ == partEnd) {
+            // The break after the part.
+            if (part_ + 1 < parts_.size())
+                ++line_;
+            ++counted_;
+            partStart_ = counted_;
+            ++part_;
+        }
+    }
     return line_;
 }
 

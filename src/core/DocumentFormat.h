@@ -125,21 +125,35 @@ bool appendEncoded(const TextParts &parts, QByteArray &out, cp1252::EncodeFailur
 // The same for a text in one part.
 bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *failure = nullptr);
 
+// Every distinct character of the text of `parts` Windows-1252 cannot hold,
+// in the order they first appear, each with the offset of its first
+// appearance in the whole text; line breaks are held (written CR LF). Read
+// in place: the text is never joined.
+QList<cp1252::EncodeFailure> unencodable(const TextParts &parts);
+
 // The 1-based numbers of the lines that hold offsets of a text, asked in
 // increasing order: each character is read once however many are asked.
+// The text may be held in parts (each break between two parts one line
+// break, one character).
 class LineCounter
 {
 public:
     explicit LineCounter(QStringView text)
-        : text_(text)
+        : parts_{text}
+    {
+    }
+    explicit LineCounter(const TextParts &parts)
+        : parts_(parts)
     {
     }
     // The line of `index`; `index` is never below the one asked before.
     qsizetype lineAt(qsizetype index);
 
 private:
-    QStringView text_;
-    qsizetype counted_ = 0;
+    TextParts parts_;
+    qsizetype part_ = 0;      // the part being counted
+    qsizetype partStart_ = 0; // its offset in the whole text
+    qsizetype counted_ = 0;   // offset in the whole text counted up to
     qsizetype line_ = 1;
 };
 

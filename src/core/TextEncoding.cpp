@@ -34,48 +34,97 @@ qsizetype lineAt(QByteArrayView bytes, qsizetype at)
     return line;
 }
 
-// Appends the Windows-1252 bytes of `text`, which holds no line break.
-bool appendWindows1252Line(QStringView line, QByteArray &out, EncodeFailure *failure)
+// How many of the 8 units from `src` are ASCII other than '\n', from the
+// start, written to `dst` (which has room for 8 bytes).
+inline int asciiRun8(const char16_t *src, char *dst)
 {
-    return cp1252::encode(line, out, failure);
+    quint64 a;
+    quint64 b;
+    std::memcpy(&a, src, 8);
+    std::memcpy(&b, src + 4, 8);
+    if (((a | b) & 0xFF80FF80FF80FF80ull) == 0) {
+        // No unit is '\n' when no 16-bit lane of x ^ 0x000A... is zero.
+        constexpr quint64 kOnes = 0x0001000100010001ull;
+        constexpr quint64 kHigh = 0x8000800080008000ull;
+        constexpr quint64 kNewlines = 0x000A000A000A000Aull;
+        const quint64 xa = a ^ kNewlines;
+        const quint64 xb = b ^ kNewlines;
+        if ((((xa - kOnes) & ~xa) | ((xb - kOnes) & ~xb)) & kHigh) {
+            int k = 0;
+            while (src[k] != u'\n')
+                dst[k] = char(src[k]), ++k;
+            return k;
+        }
+        for (int k = 0; k < 8; ++k)
+            dst[k] = char(src[k]);
+        return 8;
+    }
+    int k = 0;
+    while (k < 8 && src[k] < 0x80 && src[k] != u'\n')
+        dst[k] = char(src[k]), ++k;
+    return k;
 }
 
-// Appends the UTF-8 bytes of `line`, which holds no line break. A lone
-// surrogate stops it; `out` is then as it was.
-bool appendUtf8Line(QStringView line, QByteArray &out, EncodeFailure *failure)
+// Appends the UTF-8 bytes of `text`; with `crlf`, every line break
+// ('\n', U+2028, U+2029) as CR LF, otherwise every character as it is. A
+// lone surrogate stops it; `out` is then as it was. One pass: runs of ASCII
+// are taken eight characters at a time.
+bool appendUtf8(QStringView text, bool crlf, QByteArray &out, EncodeFailure *failure)
 {
+    constexpr qsizetype kChunk = 64 * 1024;
     const qsizetype oldSize = out.size();
-    const qsizetype n = line.size();
-    const char16_t *src = line.utf16();
-    // At most three bytes for each unit (a pair's four bytes take two).
-    out.resize(oldSize + 3 * n);
-    char *dst = out.data() + oldSize;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = src[i];
-        if (u < 0x80) {
-            *dst++ = char(u);
-        } else if (u < 0x800) {
-            *dst++ = char(0xC0 | (u >> 6));
-            *dst++ = char(0x80 | (u & 0x3F));
-        } else if (QChar::isSurrogate(u)) {
-            if (!QChar::isHighSurrogate(u) || i + 1 >= n || !QChar::isLowSurrogate(src[i + 1])) {
-                if (failure)
-                    *failure = {i, u};
-                out.truncate(oldSize);
-                return false;
+    const qsizetype n = text.size();
+    const char16_t *src = text.utf16();
+    qsizetype i = 0;
+    while (i < n) {
+        // At most three bytes for each unit (a pair's four bytes take two),
+        // one more for a pair cut at the chunk's end.
+        const qsizetype end = std::min(n, i + kChunk);
+        const qsizetype at = out.size();
+        const qsizetype room = 3 * (end - i) + 4;
+        if (out.capacity() - at < room)
+            out.reserve(std::max(at + room, 2 * out.capacity()));
+        out.resize(at + room);
+        char *const start = out.data() + at;
+        char *dst = start;
+        while (i < end) {
+            if (i + 8 <= end) {
+                const int plain = asciiRun8(src + i, dst);
+                dst += plain;
+                i += plain;
+                if (plain == 8)
+                    continue;
             }
-            const char32_t c = QChar::surrogateToUcs4(u, src[++i]);
-            *dst++ = char(0xF0 | (c >> 18));
-            *dst++ = char(0x80 | ((c >> 12) & 0x3F));
-            *dst++ = char(0x80 | ((c >> 6) & 0x3F));
-            *dst++ = char(0x80 | (c & 0x3F));
-        } else {
-            *dst++ = char(0xE0 | (u >> 12));
-            *dst++ = char(0x80 | ((u >> 6) & 0x3F));
-            *dst++ = char(0x80 | (u & 0x3F));
+            const char16_t u = src[i];
+            if (crlf && isLineBreak(u)) {
+                *dst++ = '\r';
+                *dst++ = '\n';
+            } else if (u < 0x80) {
+                *dst++ = char(u);
+            } else if (u < 0x800) {
+                *dst++ = char(0xC0 | (u >> 6));
+                *dst++ = char(0x80 | (u & 0x3F));
+            } else if (QChar::isSurrogate(u)) {
+                if (!QChar::isHighSurrogate(u) || i + 1 >= n || !QChar::isLowSurrogate(src[i + 1])) {
+                    if (failure)
+                        *failure = {i, u};
+                    out.truncate(oldSize);
+                    return false;
+                }
+                const char32_t c = QChar::surrogateToUcs4(u, src[++i]);
+                *dst++ = char(0xF0 | (c >> 18));
+                *dst++ = char(0x80 | ((c >> 12) & 0x3F));
+                *dst++ = char(0x80 | ((c >> 6) & 0x3F));
+                *dst++ = char(0x80 | (c & 0x3F));
+            } else {
+                *dst++ = char(0xE0 | (u >> 12));
+                *dst++ = char(0x80 | ((u >> 6) & 0x3F));
+                *dst++ = char(0x80 | (u & 0x3F));
+            }
+            ++i;
         }
+        out.truncate(at + (dst - start));
     }
-    out.truncate(dst - out.constData());
     return true;
 }
 
@@ -188,35 +237,12 @@ ReadLines readLines(const QByteArray &bytes, FileRule rule)
 
 bool appendEncoded(QStringView text, Encoding encoding, QByteArray &out, EncodeFailure *failure)
 {
-    const auto appendLine = encoding == Encoding::Utf8 ? appendUtf8Line : appendWindows1252Line;
-    const qsizetype oldSize = out.size();
-    const qsizetype n = text.size();
-    // Room made ahead, but never exactly to size: called line after line on
-    // one array, an exact reserve would copy it again at every call.
-    if (out.capacity() < oldSize + n)
-        out.reserve(std::max(oldSize + n + n / 8, 2 * out.capacity()));
-    const char16_t *data = text.utf16();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0;; ++i) {
-        if (i < n && !isLineBreak(data[i]))
-            continue;
-        if (!appendLine(text.sliced(lineStart, i - lineStart), out, failure)) {
-            if (failure)
-                failure->index += lineStart;
-            out.truncate(oldSize);
-            return false;
-        }
-        if (i == n)
-            return true;
-        out.append("\r\n", 2);
-        lineStart = i + 1;
-    }
+    return encoding == Encoding::Utf8 ? appendUtf8(text, true, out, failure) : cp1252::encodeLines(text, out, failure);
 }
 
 bool appendEncodedAsIs(QStringView text, Encoding encoding, QByteArray &out, EncodeFailure *failure)
 {
-    return encoding == Encoding::Utf8 ? appendUtf8Line(text, out, failure)
-                                      : appendWindows1252Line(text, out, failure);
+    return encoding == Encoding::Utf8 ? appendUtf8(text, false, out, failure) : cp1252::encode(text, out, failure);
 }
 
 QByteArray fileStart(FileEncoding encoding)
@@ -228,27 +254,7 @@ QByteArray fileStart(FileEncoding encoding)
 
 bool fitsWindows1252(QStringView text)
 {
-    const char16_t *p = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // Plain ASCII, four units at a time: a save checks every character
-        // of the text before it writes one.
-        if (i + 4 <= n) {
-            quint64 word;
-            std::memcpy(&word, p + i, sizeof word);
-            if ((word & 0xFF80FF80FF80FF80ull) == 0) {
-                i += 4;
-                continue;
-            }
-        }
-        const char16_t u = p[i++];
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || isLineBreak(u))
-            continue;
-        if (!cp1252::fromUnicode(QChar(u)))
-            return false;
-    }
-    return true;
+    return cp1252::firstUnencodableLine(text) < 0;
 }
 
 SaveDecision decideSave(bool fits, FileEncoding came, bool markOnlyFile, std::optional<Encoding> chosen)

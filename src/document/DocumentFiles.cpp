@@ -14,6 +14,7 @@
 #include "window/Controls.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
+#include "window/UndoCopy.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -166,8 +167,15 @@ void DocumentFiles::Charger1Click(const QString &dropped)
 
     const bool formatted = filekind::isFormattedDocument(path);
     BusyProgress busy(&v.window, tr("Loading %1").arg(path));
+    // The old text's copy goes before the new text is read, and the undo
+    // copy (which may hold the old text) shrinks to a byte a character
+    // where it can: a large document read over another takes little more
+    // memory than the two texts.
+    v.texte.dropCopy();
+    v.recup.compact();
     Result<LoadedText> text = readDocumentText(path, formatted, busy);
     if (!text) {
+        v.texte.keepCopy();
         busy.finish();
         // No message when the user declined to open a very large file.
         if (text.error().kind != FailureKind::Declined)
@@ -352,10 +360,9 @@ void DocumentFiles::applyHeader(const documentformat::HeaderValues &values)
     appearance.showDirection(documentformat::directionEntry(values.direction));
 }
 
-QString DocumentFiles::cannotHoldText(QStringView text)
+QString DocumentFiles::cannotHoldText(const documentformat::TextParts &text,
+                                     const QList<cp1252::EncodeFailure> &found)
 {
-    const QList<cp1252::EncodeFailure> found =
-        cp1252::unencodable(text, [](char32_t c) { return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c))); });
     if (found.isEmpty())
         return {};
     // Found in the order of the text, so the line numbers are counted once.
@@ -386,7 +393,7 @@ QString DocumentFiles::cannotHoldText(QStringView text)
     return message;
 }
 
-bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, const QString &text)
+bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, const documentformat::TextParts &text)
 {
     QString reasons;
     if (!textencoding::fitsWindows1252(header)) {
@@ -396,12 +403,12 @@ bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, cons
                                               "file (Windows-1252) cannot store.")
                       .arg(documentformat::describeCharacter(inHeader.value(0).codePoint));
     }
-    if (!textencoding::fitsWindows1252(text)) {
-        reasons += (reasons.isEmpty() ? QString() : QStringLiteral("\r")) + cannotHoldText(text);
+    // Read where the text is held, never joined into one string.
+    const QList<cp1252::EncodeFailure> found = documentformat::unencodable(text);
+    if (!found.isEmpty()) {
+        reasons += (reasons.isEmpty() ? QString() : QStringLiteral("\r")) + cannotHoldText(text, found);
         // The first of them selected, so the user sees where it stands.
-        const cp1252::EncodeFailure first = cp1252::unencodable(text, [](char32_t c) {
-                                                return c <= 0xFFFF && documentformat::isLineBreak(QChar(char16_t(c)));
-                                            }).value(0);
+        const cp1252::EncodeFailure first = found.first();
         QTextCursor cursor(v.texte.document());
         cursor.setPosition(int(first.index));
         cursor.setPosition(int(first.index) + (first.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
@@ -413,62 +420,30 @@ bool DocumentFiles::agreeToUtf8(const QString &path, const QString &header, cons
     return v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
-                                                                     std::optional<textencoding::Encoding> chosen)
-{
-        const QString header = formatted ? documentHeader() : QString();
-    // The text exactly as held, taken from the text area's own copy of it
-    // (reading a large text out of the editor would cost more than the rest
-    // of the save): its line breaks become CR LF, and no-break spaces stay
-    // what they are.
-    const TextSnapshot text = v.texte.snapshot();
-    const QList<QStringView> parts = text.parts();
+namespace {
 
-    // Windows-1252 whenever it holds every character and the document did
-    // not come as UTF-8; UTF-8 for a text it cannot hold only when the user
-    // agrees.
-    const bool fits = textencoding::fitsWindows1252(header)
-                      && std::all_of(parts.cbegin(), parts.cend(), [](QStringView part) {
-                             return textencoding::fitsWindows1252(part);
-                         });
-    const textencoding::SaveDecision decision =
-        textencoding::decideSave(fits, document.encoding(), formatted, chosen);
-    if (decision.askFirst && !agreeToUtf8(path, header, text.toString()))
-        return Result<void>::failure(FailureKind::Declined);
-
-    // Writing a formatted document, header and text, counts as an edit of
-    // the text for the save commands.
-    if (formatted)
-        document.noteTextEdited();
-
-    BusyProgress busy(&v.window, tr("Saving %1").arg(path));
-    const textencoding::Encoding encoding = decision.encoding.encoding;
+// The outcome of writing a text to its file.
+struct Written {
+    std::optional<fileaccess::WriteResult> file; // none when nothing was written
+    // Set when a character the encoding cannot hold abandoned the write
+    // (the old file stays): its offset in the whole text.
+    bool unencodable = false;
     cp1252::EncodeFailure failure;
-    // Past the decision only a lone surrogate, which is no character, stops
-    // the writing.
-    const QString encodingName = textencoding::displayName({encoding, false});
-    const auto cannotHold = [&failure, &encodingName](const QString &where) -> QString {
-        return cannotSave()
-               + QCoreApplication::translate("DocumentFiles",
-                                             "\r%1 holds the character %2, which a GLYPHIC file (%3) cannot store. "
-                                             "Nothing was written.")
-                     .arg(where, documentformat::describeCharacter(failure.codePoint), encodingName);
-    };
-    QByteArray headerBytes = textencoding::fileStart(decision.encoding);
-    if (!textencoding::appendEncoded(header, encoding, headerBytes, &failure)) {
-        return Result<void>::failure(FailureKind::Encoding,
-                                     cannotHold(QCoreApplication::translate("DocumentFiles", "The font name or the size")));
-    }
+};
 
-    // The text is encoded piece by piece as it is written, about a megabyte
-    // at a time, so the file's bytes never stand whole in memory: a large
-    // text saves in the time its bytes take to reach the disk. A character
-    // the file cannot hold abandons the write, and the old file stays.
+// Writes `headerBytes`, then the text of `parts` in `encoding`, encoded piece
+// by piece as it is written, about a megabyte at a time, so the file's bytes
+// never stand whole in memory: a large text saves in the time its bytes
+// take to reach the disk. A character the file cannot hold abandons the
+// write, and the old file stays.
+Written writeEncoded(const QString &path, const QByteArray &headerBytes, const documentformat::TextParts &parts,
+                     qsizetype textLength, textencoding::Encoding encoding, const fileaccess::Progress &progress)
+{
+    Written result;
     qsizetype nextPart = 0;
     qsizetype offset = 0; // of parts[nextPart] in the whole text
     bool headerDone = false;
-    bool unencodable = false;
-    const fileaccess::WriteResult written = fileaccess::replaceAtomically(
+    result.file.emplace(fileaccess::replaceAtomically(
         path,
         [&](QByteArray &piece) {
             // Emptied but keeping its room: each piece is encoded into the
@@ -481,44 +456,112 @@ Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
             }
             constexpr qsizetype kPieceChars = qsizetype(1) << 20;
             // A piece after the first starts with the line break that
-            // separates it from the one before: an empty part first.
-            documentformat::TextParts group;
+            // separates it from the one before.
             if (nextPart > 0)
-                group.append(QStringView());
-            const qsizetype groupOffset = offset - (nextPart > 0 ? 1 : 0);
+                piece.append("\r\n", 2);
             qsizetype chars = 0;
             while (nextPart < parts.size() && chars < kPieceChars) {
-                group.append(parts[nextPart]);
+                if (chars > 0)
+                    piece.append("\r\n", 2);
+                if (!textencoding::appendEncoded(parts[nextPart], encoding, piece, &result.failure)) {
+                    result.failure.index += offset;
+                    result.unencodable = true;
+                    return fileaccess::Piece::Abandon;
+                }
                 chars += parts[nextPart].size() + 1;
                 offset += parts[nextPart].size() + 1;
                 ++nextPart;
             }
-            if (!documentformat::appendEncoded(group, encoding, piece, &failure)) {
-                failure.index += groupOffset;
-                unencodable = true;
-                return fileaccess::Piece::Abandon;
-            }
             return nextPart < parts.size() ? fileaccess::Piece::More : fileaccess::Piece::Last;
         },
-        headerBytes.size() + text.length(), progressOf(busy));
-    if (unencodable) {
+        headerBytes.size() + textLength, progress));
+    return result;
+}
+
+} // namespace
+
+Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
+                                          std::optional<textencoding::Encoding> chosen)
+{
+    using Outcome = Result<void>;
+    const QString header = formatted ? documentHeader() : QString();
+    // The text exactly as held, taken from the text area's own copy of it
+    // (reading a large text out of the editor would cost more than the rest
+    // of the save): its line breaks become CR LF, and no-break spaces stay
+    // what they are.
+    const TextSnapshot text = v.texte.snapshot();
+    const QList<QStringView> parts = text.parts();
+
+    // Windows-1252 whenever it holds every character and the document did
+    // not come as UTF-8; UTF-8 for a text it cannot hold only when the user
+    // agrees. Whether it holds the text is learnt by writing it: the one
+    // pass over the text both checks and encodes it, and a character it
+    // cannot hold abandons that write before the question.
+    const textencoding::FileEncoding came = document.encoding();
+    textencoding::SaveDecision decision =
+        textencoding::decideSave(textencoding::fitsWindows1252(header), came, formatted, chosen);
+
+    Written written;
+    bool tried = false;
+    if (decision.encoding == textencoding::kWindows1252) {
+        // The header fits (decideSave said so); the text is found out now.
+        QByteArray headerBytes;
+        textencoding::appendEncoded(header, textencoding::Encoding::Windows1252, headerBytes);
+        BusyProgress busy(&v.window, tr("Saving %1").arg(path));
+        written = writeEncoded(path, headerBytes, parts, text.length(), textencoding::Encoding::Windows1252,
+                               progressOf(busy));
+        tried = true;
+        if (written.unencodable)
+            decision = textencoding::decideSave(false, came, formatted, chosen);
+    }
+    if (decision.askFirst && !agreeToUtf8(path, header, parts))
+        return Outcome::failure(FailureKind::Declined);
+
+    // Writing a formatted document, header and text, counts as an edit of
+    // the text for the save commands (a declined UTF-8 writes nothing).
+    if (formatted)
+        document.noteTextEdited();
+
+    const textencoding::Encoding encoding = decision.encoding.encoding;
+    // Past the decision only a lone surrogate, which is no character, stops
+    // the writing.
+    const QString name = textencoding::displayName({encoding, false});
+    const auto cannotHold = [&name](const cp1252::EncodeFailure &failure, const QString &where) -> QString {
+        return cannotSave()
+               + QCoreApplication::translate("DocumentFiles",
+                                             "\r%1 holds the character %2, which a GLYPHIC file (%3) cannot store. "
+                                             "Nothing was written.")
+                     .arg(where, documentformat::describeCharacter(failure.codePoint), name);
+    };
+    if (!tried || written.unencodable) {
+        QByteArray headerBytes = textencoding::fileStart(decision.encoding);
+        cp1252::EncodeFailure failure;
+        if (!textencoding::appendEncoded(header, encoding, headerBytes, &failure)) {
+            return Outcome::failure(
+                FailureKind::Encoding,
+                cannotHold(failure, QCoreApplication::translate("DocumentFiles", "The font name or the size")));
+        }
+        BusyProgress busy(&v.window, tr("Saving %1").arg(path));
+        written = writeEncoded(path, headerBytes, parts, text.length(), encoding, progressOf(busy));
+    }
+    if (written.unencodable) {
         // The first of them selected, so the user sees where it stands.
+        const cp1252::EncodeFailure failure = written.failure;
         QTextCursor cursor(v.texte.document());
         cursor.setPosition(int(failure.index));
         cursor.setPosition(int(failure.index) + (failure.codePoint > 0xFFFF ? 2 : 1), QTextCursor::KeepAnchor);
         v.texte.setTextCursor(cursor);
-        return Result<void>::failure(
-            FailureKind::Encoding,
-            cannotHold(QCoreApplication::translate("DocumentFiles", "Line %1")
-                           .arg(documentformat::lineNumberAt(text.toString(), failure.index))));
+        return Outcome::failure(FailureKind::Encoding,
+                                cannotHold(failure, QCoreApplication::translate("DocumentFiles", "Line %1")
+                                                        .arg(documentformat::LineCounter(parts).lineAt(failure.index))));
     }
-    if (!written) {
-        return Result<void>::failure(FailureKind::InputOutput,
-                                     tr("Cannot save file \"%1\".\r%2").arg(path, written.error().message));
+    if (!*written.file) {
+        return Outcome::failure(FailureKind::InputOutput,
+                                tr("Cannot save file \"%1\".\r%2").arg(path, written.file->error().message));
     }
     document.setEncoding(decision.encoding);
     // The file now holds exactly the text, as this program wrote it.
-    document.documentStamp = written.value();
+    document.documentStamp = written.file->value();
     document.documentNulOffset = -1;
     // A plain text file keeps no header: one typed at the top of the text
     // comes off the text area too.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Cp1252.h"
+#include "core/DocumentFormat.h"
 #include "core/FileAccess.h"
 #include "core/Result.h"
 #include "core/TextEncoding.h"
@@ -23,6 +25,7 @@ class RadioGroup;
 class SpinEdit;
 class TextAppearance;
 class TextArea;
+class UndoCopy;
 
 namespace documentformat {
 struct HeaderValues;
@@ -34,6 +37,8 @@ struct HeaderValues;
 struct DocumentView {
     QWidget &window;
     TextArea &texte;
+    // The undo copy, which a load leaves as it is but keeps smaller.
+    UndoCopy &recup;
     const FontList &polices;
     const SpinEdit &Taillst;
     const RadioGroup &Alignement;
@@ -152,13 +157,13 @@ private:
                                std::optional<textencoding::Encoding> chosen = std::nullopt);
     // Asks whether a text Windows-1252 cannot hold may be written in UTF-8,
     // naming the characters; selects the first of them in the text area.
-    bool agreeToUtf8(const QString &path, const QString &header, const QString &text);
+    bool agreeToUtf8(const QString &path, const QString &header, const documentformat::TextParts &text);
     // The encoding the file type chosen in the save dialog stands for.
     static std::optional<textencoding::Encoding> chosenEncoding(const FileDialogState &dialog);
     // What the question about a text holding characters Windows-1252 cannot
     // store says of them: each distinct one with its first line, the first
     // dozen and a count of the rest.
-    static QString cannotHoldText(QStringView text);
+    static QString cannotHoldText(const documentformat::TextParts &text, const QList<cp1252::EncodeFailure> &found);
 
     DocumentView v;
     DocumentState &document;

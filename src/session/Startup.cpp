@@ -48,6 +48,9 @@ void Startup::FormShow()
         return;
     shown_ = true;
     messages.hold();
+    // The stored size, the layout's font and its size reach the text area
+    // one after the other; its text is laid out once, in the last of them.
+    v.texte.holdFontChanges();
     settings.ReadSettings();
     // The favourites, recent characters and the Find window's place; the
     // first time, from the Find section older versions kept in the settings
@@ -86,6 +89,7 @@ void Startup::FormShow()
     v.tables.update();
     pages.selectBigSizeItem(65); // "a"
     pages.ListBox2Click();
+    v.texte.releaseFontChanges();
     appearance.AscenceursChange();
 }
 

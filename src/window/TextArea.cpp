@@ -106,6 +106,33 @@ void TextArea::resizeEvent(QResizeEvent *event)
     fitLayoutWidthToLines();
 }
 
+void TextArea::holdFontChanges()
+{
+    fontHeld_ = true;
+}
+
+void TextArea::releaseFontChanges()
+{
+    fontHeld_ = false;
+    if (!fontPending_)
+        return;
+    fontPending_ = false;
+    QEvent change(QEvent::FontChange);
+    QPlainTextEdit::changeEvent(&change);
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    if (fontHeld_ && event->type() == QEvent::FontChange) {
+        // The widget's own part of the change; the text's font (and its
+        // layout) waits for releaseFontChanges().
+        fontPending_ = true;
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
 void TextArea::setPointSize(int points)
 {
     QFont textFont = font();
@@ -218,6 +245,16 @@ void TextArea::replaceText(const QString &text, const std::function<void(qint64,
         setModified(false);
     }
     mirror_->adopt(text);
+}
+
+void TextArea::dropCopy()
+{
+    mirror_->suspend();
+}
+
+void TextArea::keepCopy()
+{
+    mirror_->resume();
 }
 
 void TextArea::widenLayoutFor(const QString &text)

@@ -29,6 +29,12 @@ public:
 
     // The one way the program changes the text's point size.
     void setPointSize(int points);
+    // While held, the text area takes font changes as its own font but
+    // lays its text out in them only once released: a start-up that sets
+    // the family and the size one after the other loads only the face it
+    // shows.
+    void holdFontChanges();
+    void releaseFontChanges();
 
     QColor backgroundColour() const;
     void setBackgroundColour(const QColor &colour);
@@ -54,6 +60,13 @@ public:
     // large loaded text back. A long text is set in pieces, and `progress`
     // hears after each how many characters of how many are in.
     void replaceText(const QString &text, const std::function<void(qint64, qint64)> &progress = {});
+    // Lets go of the text area's own copy of its text ahead of a
+    // replaceText() (a document about to be read over this one): the new
+    // text then never stands in memory beside two copies of the old one.
+    // keepCopy() when no text replaces it after all: the copy is then read
+    // again from the document.
+    void dropCopy();
+    void keepCopy();
 
     // Selection start and length; with length 0 the start is the caret.
     int selStart() const;
@@ -84,6 +97,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Replaces the text between `prefix` and `length - suffix` with the new
@@ -100,6 +114,8 @@ private:
     ScrollBars scrollBars_ = ScrollBars::Both;
     TextMirror *mirror_;
     bool fitting_ = false;
+    bool fontHeld_ = false;
+    bool fontPending_ = false;
     // Right-aligned, unwrapped text is read from its right edge: the view
     // stays scrolled to the right end while the user hasn't moved away.
     bool anchoredRight_ = true;

@@ -173,6 +173,14 @@ void TextMirror::suspend()
     catchUp_.stop();
 }
 
+void TextMirror::resume()
+{
+    if (!suspended_)
+        return;
+    suspended_ = false;
+    markBehind();
+}
+
 void TextMirror::contentsChanged(int position, int, int added)
 {
     if (suspended_)

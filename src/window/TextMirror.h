@@ -68,8 +68,12 @@ public:
     // all.)
     void adopt(const QString &text);
     // Stops following the document until the next adopt(): a text that is
-    // set in pieces is taken whole once it is complete.
+    // set in pieces is taken whole once it is complete. The copy is let go
+    // at once (snapshots already taken keep theirs).
     void suspend();
+    // Follows the document again without an adopt(): the copy is read from
+    // the document shortly, or at the next snapshot.
+    void resume();
     // True while the copy is in step without reading the document again.
     bool isCurrent() const { return current_; }
 

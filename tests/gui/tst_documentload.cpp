@@ -93,6 +93,8 @@ private slots:
     void loadOverAChangedText_data();
     void loadOverAChangedText();
     void undoAfterLoadingRestoresTheText();
+    void loadKeepsTheUndoCopy_data();
+    void loadKeepsTheUndoCopy();
     void droppedFile_data();
     void droppedFile();
     void dropsThatAreNoFile();
@@ -357,6 +359,11 @@ void TestDocumentLoad::readFailures()
         QCOMPARE(shown, kCannotLoad);
     }
     QCOMPARE(textOf(f), text);
+    // The text area's own copy of its text, let go before the read, is the
+    // text again, and follows the edits that come after.
+    QCOMPARE(f.texte().snapshot().toString(), text);
+    QTest::keyClicks(&f.texte(), QStringLiteral("more"));
+    QCOMPARE(f.texte().snapshot().toString(), textOf(f));
     QVERIFY(f.texte().isModified());
     QCOMPARE(w.document.currentDocumentPath(), previous);
     QCOMPARE(w.windowTitle(), caption);
@@ -548,6 +555,43 @@ void TestDocumentLoad::undoAfterLoadingRestoresTheText()
     QTest::mouseClick(w.supprimer, Qt::LeftButton);
     // Exactly the loaded text, no-break space included.
     QCOMPARE(textOf(f), loaded);
+}
+
+// A load leaves the undo copy as it was (it holds it in less memory while
+// the new text is read): "Undo" after it gives back the text from before
+// the last key click, whether Windows-1252 holds it or not.
+void TestDocumentLoad::loadKeepsTheUndoCopy_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("Windows-1252 holds it") << QStringLiteral("caf\u00E9 \u20AC\n\nlast line\u00A0");
+    QTest::newRow("beyond Windows-1252") << QStringLiteral("\u0141\u00F3d\u017A\n\U0001F600 end");
+    QTest::newRow("a line separator inside a line") << QStringLiteral("one\u2028two\nthree");
+    // Held by the text area in pieces of a few hundred lines.
+    QString lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += QStringLiteral("line %1 \u00E9\n").arg(i);
+    QTest::newRow("many lines") << lines;
+}
+
+void TestDocumentLoad::loadKeepsTheUndoCopy()
+{
+    QFETCH(QString, before);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    f.texte().setPlainText(before);
+    const QString typed = textOf(f);
+    f.texte().moveCursor(QTextCursor::End);
+    QTest::mouseClick(f.key(QStringLiteral("tchA")), Qt::LeftButton);
+    QVERIFY(textOf(f) != typed);
+    // Not saving the changed text first.
+    f.fakes.messages.answers.enqueue(MessageAnswer::No);
+    load(f, fixture(f, QStringLiteral("standard.gtx")));
+    QVERIFY(textOf(f) != typed);
+    f.texte().moveCursor(QTextCursor::End);
+    QTest::mouseClick(w.supprimer, Qt::LeftButton);
+    QCOMPARE(textOf(f), typed);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 
 void TestDocumentLoad::fontNameResolves_data()

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -285,6 +286,9 @@ void TestSettings::storedLayout()
         QCOMPARE(w.polices->fontName(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(w.Taillst->text(), QStringLiteral("30"));
         QCOMPARE(f.texte().font().pointSize(), 30);
+        // The text itself is laid out in that font, not only the widget.
+        QCOMPARE(f.texte().document()->defaultFont().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(f.texte().document()->defaultFont().pointSize(), 30);
         QCOMPARE(f.key(QStringLiteral("tchA"))->text(), QStringLiteral("é"));
         QCOMPARE(w.keyboard.currentKeyboardPath(), path);
     } else {
@@ -292,6 +296,7 @@ void TestSettings::storedLayout()
         QCOMPARE(f.fakes.messages.shown.size(), 1);
         QCOMPARE(w.polices->fontName().toLower(), arial().toLower());
         QCOMPARE(w.Taillst->text(), QStringLiteral("14"));
+        QCOMPARE(f.texte().document()->defaultFont().pointSize(), 14);
         QCOMPARE(w.keyboard.currentKeyboardPath(), QString());
     }
     QVERIFY(w.close());

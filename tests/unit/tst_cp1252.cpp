@@ -3,6 +3,38 @@
 
 #include <QTest>
 
+namespace {
+
+// The file's bytes of `text` worked out one character at a time, as a
+// reference for the encoder that takes many at once; empty with `stop` set
+// where a character cannot be held.
+QByteArray referenceLines(QStringView text, qsizetype *stop)
+{
+    QByteArray out;
+    *stop = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            out += "\r\n";
+        } else if (const std::optional<unsigned char> byte = cp1252::fromUnicode(c)) {
+            out += char(*byte);
+        } else {
+            *stop = i;
+            return {};
+        }
+    }
+    return out;
+}
+
+// Characters of every kind the encoder tells apart.
+const char16_t kKinds[] = {
+    u'a', u'\n', u'\r', 0x0000, 0x007F, 0x0080, 0x0081, 0x009D, 0x009F, 0x00A0, 0x00E9, 0x00FF,
+    0x0100, 0x0152, 0x0178, 0x0192, 0x02C6, 0x02DC, 0x2013, 0x2020, 0x2026, 0x2028, 0x2029, 0x20AC,
+    0x2122, 0x2123, 0x21FF, 0x2200, 0x0A0A, 0x7F0A, 0x8000, 0xD83D, 0xDE00, 0xFF0A, 0xFF80, 0xFFFF,
+};
+
+} // namespace
+
 class TestCp1252 : public QObject
 {
     Q_OBJECT
@@ -66,6 +98,91 @@ private slots:
         QCOMPARE(failure.index, 2);
         QCOMPARE(failure.codePoint, char32_t(0x1F600));
         QCOMPARE(out, QByteArray("kept"));
+    }
+
+    // The encoder takes eight characters at a time where it can: every kind
+    // of character at every place in and after such a run, against the
+    // character-by-character reference; the failure is the first character
+    // it cannot hold, and the output stays as it was.
+    void linesEncodeAsCharacterByCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char16_t kind : kKinds) {
+            for (int at : {0, 1, 3, 7, 8, 9, 15, 16, 17, 23}) {
+                QString text = QStringLiteral("Plain ascii, then more of it: 0123456789");
+                text[at] = QChar(kind);
+                QTest::addRow("U+%04X at %d", unsigned(kind), at) << text;
+                QTest::addRow("U+%04X at %d, short", unsigned(kind), at) << text.left(at + 1);
+            }
+        }
+        QString all;
+        for (int b = 0; b < 256; ++b)
+            all += cp1252::toUnicode(static_cast<unsigned char>(b));
+        QTest::newRow("every code page character") << all + all;
+        QTest::newRow("a pair") << QString::fromUcs4(U"abcdefg\U0001F600hij");
+        QTest::newRow("line breaks only") << QStringLiteral("\n\n\u2028\u2029\n\n\n\n\n\n");
+    }
+    void linesEncodeAsCharacterByCharacter()
+    {
+        QFETCH(QString, text);
+        qsizetype stop = -1;
+        const QByteArray expected = referenceLines(text, &stop);
+        QByteArray out("kept");
+        cp1252::EncodeFailure failure;
+        const bool encoded = cp1252::encodeLines(text, out, &failure);
+        QCOMPARE(encoded, stop < 0);
+        QCOMPARE(cp1252::firstUnencodableLine(text), stop);
+        if (encoded) {
+            QCOMPARE(out, "kept" + expected);
+        } else {
+            QCOMPARE(out, QByteArray("kept"));
+            QCOMPARE(failure.index, stop);
+            const char16_t u = text[stop].unicode();
+            const bool pair = QChar::isHighSurrogate(u) && stop + 1 < text.size() && text[stop + 1].isLowSurrogate();
+            QCOMPARE(failure.codePoint, pair ? QChar::surrogateToUcs4(u, text[stop + 1].unicode()) : char32_t(u));
+            // Searching on from just after it finds the next one, if any.
+            qsizetype next = -1;
+            referenceLines(QStringView(text).sliced(stop + 1), &next);
+            QCOMPARE(cp1252::firstUnencodableLine(text, stop + 1), next < 0 ? -1 : stop + 1 + next);
+        }
+
+        // Every character as it is, line breaks included.
+        QByteArray asIs;
+        qsizetype asIsStop = -1;
+        for (qsizetype i = 0; i < text.size() && asIsStop < 0; ++i) {
+            if (const std::optional<unsigned char> byte = cp1252::fromUnicode(text[i]))
+                asIs += char(*byte);
+            else
+                asIsStop = i;
+        }
+        QByteArray single("kept");
+        cp1252::EncodeFailure singleFailure;
+        QCOMPARE(cp1252::encode(text, single, &singleFailure), asIsStop < 0);
+        if (asIsStop < 0) {
+            QCOMPARE(single, "kept" + asIs);
+        } else {
+            QCOMPARE(single, QByteArray("kept"));
+            QCOMPARE(singleFailure.index, asIsStop);
+        }
+    }
+
+    // A text longer than the encoder's chunks, with a character it cannot
+    // hold far into it.
+    void longTextEncodesWhole()
+    {
+        QString text;
+        for (int i = 0; i < 20000; ++i)
+            text += QStringLiteral("caf\u00E9 \u20ACuro line %1\n").arg(i);
+        qsizetype stop = -1;
+        const QByteArray expected = referenceLines(text, &stop);
+        QByteArray out;
+        QVERIFY(cp1252::encodeLines(text, out));
+        QCOMPARE(out, expected);
+        text[text.size() - 3] = QChar(0x0416);
+        cp1252::EncodeFailure failure;
+        QVERIFY(!cp1252::encodeLines(text, out, &failure));
+        QCOMPARE(failure.index, text.size() - 3);
+        QCOMPARE(out, expected); // as it was
     }
 };
 

@@ -273,6 +273,46 @@ private slots:
         QCOMPARE(out, QByteArray("kept"));
         QCOMPARE(inParts.index, index);
         QCOMPARE(uint(inParts.codePoint), codePoint);
+        QCOMPARE(LineCounter(partsAtLineFeeds(text)).lineAt(failure.index), line);
+    }
+
+    // What the question before a UTF-8 save names: each distinct character
+    // Windows-1252 cannot hold, first place first, found and counted in
+    // lines where the text is held, in parts, as in one string.
+    void charactersTheCodePageCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qsizetype>>("offsets");
+        QTest::addColumn<QList<uint>>("codePoints");
+        QTest::addColumn<QList<qsizetype>>("lines");
+        QTest::newRow("none") << u"caf\u00E9 \u20AC\n\u2028\u2029\n"_s << QList<qsizetype>{} << QList<uint>{}
+                              << QList<qsizetype>{};
+        QTest::newRow("repeats once, first place")
+            << u"ok \u2192 then \u2192\nline \u2190\u2192\n\n\U0001F600 end \u2190"_s << QList<qsizetype>{3, 17, 21}
+            << QList<uint>{0x2192, 0x2190, 0x1F600} << QList<qsizetype>{1, 2, 4};
+        QTest::newRow("lone halves are characters of their own")
+            << u"a"_s + QChar(0xDE00) + u"\n"_s + QChar(0xD83D) << QList<qsizetype>{1, 3} << QList<uint>{0xDE00, 0xD83D}
+            << QList<qsizetype>{1, 2};
+        QTest::newRow("at the end of a line, then at the start of the next")
+            << u"plain text\u0100\n\u0101plain"_s << QList<qsizetype>{10, 12} << QList<uint>{0x100, 0x101}
+            << QList<qsizetype>{1, 2};
+    }
+    void charactersTheCodePageCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<qsizetype>, offsets);
+        QFETCH(QList<uint>, codePoints);
+        QFETCH(QList<qsizetype>, lines);
+        for (const TextParts &parts : {TextParts{text}, partsAtLineFeeds(text)}) {
+            const QList<cp1252::EncodeFailure> found = unencodable(parts);
+            QCOMPARE(found.size(), offsets.size());
+            LineCounter counter(parts);
+            for (qsizetype i = 0; i < found.size(); ++i) {
+                QCOMPARE(found[i].index, offsets[i]);
+                QCOMPARE(uint(found[i].codePoint), codePoints[i]);
+                QCOMPARE(counter.lineAt(found[i].index), lines[i]);
+            }
+        }
     }
 
     void describesCharacters()

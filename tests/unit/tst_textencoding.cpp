@@ -231,6 +231,56 @@ private slots:
         QVERIFY(fileStart(kUtf8).isEmpty());
     }
 
+    // UTF-8 is written eight ASCII characters at a time where it can: every
+    // kind of character at every place in and after such a run, against
+    // the toolkit's own encoder, line by line and as it is.
+    void utf8AsTheToolkitWritesIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char16_t kinds[] = {u'a', u'\n', u'\r', 0x0000, 0x007F, 0x0080, 0x00E9, 0x07FF, 0x0800, 0x0A0A,
+                                  0x2028, 0x2029, 0x20AC, 0x8000, 0xFF0A, 0xFFFF, 0xD83D, 0xDE00};
+        for (const char16_t kind : kinds) {
+            for (int at : {0, 1, 7, 8, 9, 16, 23}) {
+                QString text = u"Plain ascii, then more of it"_s;
+                text[at] = QChar(kind);
+                QTest::addRow("U+%04X at %d", unsigned(kind), at) << text;
+                QTest::addRow("U+%04X at %d, short", unsigned(kind), at) << text.left(at + 1);
+            }
+        }
+        QTest::newRow("pair across eight") << QString::fromUcs4(U"abcdefg\U0001F600hijklmnop");
+    }
+    void utf8AsTheToolkitWritesIt()
+    {
+        QFETCH(QString, text);
+        // A lone surrogate is where the toolkit would write a substitute.
+        qsizetype lone = -1;
+        for (qsizetype i = 0; i < text.size() && lone < 0; ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                lone = i;
+        }
+        for (const bool lines : {true, false}) {
+            QString expected = text;
+            if (lines) {
+                expected.replace(u'\n', u"\r\n"_s)
+                    .replace(QChar::LineSeparator, u"\r\n"_s)
+                    .replace(QChar::ParagraphSeparator, u"\r\n"_s);
+            }
+            QByteArray out("kept");
+            EncodeFailure failure;
+            const bool written = lines ? appendEncoded(text, Encoding::Utf8, out, &failure)
+                                       : appendEncodedAsIs(text, Encoding::Utf8, out, &failure);
+            QCOMPARE(written, lone < 0);
+            if (written) {
+                QCOMPARE(out, "kept" + expected.toUtf8());
+            } else {
+                QCOMPARE(out, QByteArray("kept"));
+                QCOMPARE(failure.index, lone);
+            }
+        }
+    }
+
     void fitting_data()
     {
         QTest::addColumn<QString>("text");
