@@ -74,14 +74,14 @@ int main(int argc, char *argv[])
         QHash<QString, QString> captions;
         for (const layoutfile::KeyCaption &key : layout.captions)
             captions.insert(key.name, key.caption);
-        for (const keytables::KeySpec &spec : keytables::kLayoutKeys) {
-            auto *key = new KeyButton(captions.value(QLatin1String(spec.name)), &board);
+        for (const keytables::KeySpec &place : keytables::kLayoutKeys) {
+            auto *key = new KeyButton(captions.value(QLatin1String(place.name)), &board);
             QFont font = key->font();
             font.setFamily(layout.fontName.value_or(QString()));
             font.setPointSize(12);
             key->setFont(font);
-            key->setGeometry(origin.x() + spec.left - left, origin.y() + kCaption + spec.top - top, spec.width,
-                             spec.height);
+            key->setGeometry(origin.x() + place.left - left, origin.y() + kCaption + place.top - top, place.width,
+                             place.height);
         }
     }
 

@@ -81,7 +81,7 @@ FileRead readFile(const QString &path)
 
 QString folderFor(const QString &xdgStateHome, const QString &home)
 {
-    // The base folder specification ignores a relative path.
+    // The XDG base directory rules ignore a relative path.
     const QString base = !xdgStateHome.isEmpty() && QDir::isAbsolutePath(xdgStateHome)
                              ? xdgStateHome
                              : QDir(home).filePath(QStringLiteral(".local/state"));
