@@ -18,6 +18,7 @@
 #include "input/LanguageChooser.h"
 #include "palette/PaletteCommand.h"
 #include "platform/HelpViewer.h"
+#include "platform/MapRequestRetry.h"
 #include "session/RecoveryKeeper.h"
 #include "session/SettingsAndQuit.h"
 #include "session/SettingsFile.h"
@@ -290,6 +291,9 @@ void GlyphicApp::show()
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/glyphic-64.png")));
     });
     window_->show();
+    // A window manager starting at this moment may lose the request to map
+    // the window; it is asked again until the window is on screen.
+    new MapRequestRetry(window_->windowHandle());
 }
 
 void GlyphicApp::FormResize()

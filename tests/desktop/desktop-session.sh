@@ -1,11 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# desktop-session.sh [--wayland] COMMAND [ARGUMENT...]
+# desktop-session.sh [--wayland | --no-window-manager] COMMAND [ARGUMENT...]
 #
 # Runs COMMAND in a desktop of its own and ends it afterwards: a virtual X
 # display on a number that is free (Xvfb picks it) with the openbox window
-# manager, or with --wayland a headless weston compositor on a socket of
-# its own; and a session bus of its own that starts the accessibility bus
+# manager (none with --no-window-manager: COMMAND starts its own), or with
+# --wayland a headless weston compositor on a socket of its own; and a session bus of its own that starts the accessibility bus
 # when asked. Settings, caches and the accessibility bus's socket live in a
 # temporary folder, so two runs never meet and the user's files are never
 # touched. The command's exit status is the script's.
@@ -29,6 +29,12 @@ export XDG_DATA_HOME="$runtime/data"
 export XDG_CACHE_HOME="$runtime/cache"
 export HOME="$runtime/home"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$HOME"
+
+window_manager=openbox
+if [ "${1:-}" = --no-window-manager ]; then
+    shift
+    window_manager=
+fi
 
 if [ "${1:-}" = --wayland ]; then
     shift
@@ -72,7 +78,11 @@ unset WAYLAND_DISPLAY
 
 exec 5>&-
 set +e
-dbus-run-session -- sh -c 'openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 & exec "$@"' desktop-session "$@"
+if [ -n "$window_manager" ]; then
+    dbus-run-session -- sh -c 'openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 & exec "$@"' desktop-session "$@"
+else
+    dbus-run-session -- "$@"
+fi
 status=$?
 set -e
 exit "$status"

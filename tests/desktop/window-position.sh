@@ -13,13 +13,9 @@ cycles=${2:-6}
 settings=$(QT_QPA_PLATFORM=offscreen "$glyphic" --help | sed -n 's/^ *Settings *//p')
 [ -n "$settings" ] || { echo "window-position: no settings file in --help" >&2; exit 1; }
 rm -f "$settings"
-# Without a session bus, as the creep was first seen: nothing but the
-# window manager stands between the program and its window (a session bus
-# whose accessibility bus has not started yet also holds the window back
-# for many seconds).
-unset DBUS_SESSION_BUS_ADDRESS
-# The window manager starts beside this script: wait until it runs (a window
-# shown just before it did stayed unmapped).
+# The window manager starts beside this script: wait until it runs, so that
+# every run, the first included, is placed and framed by it, as the stored
+# position assumes.
 tries=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     tries=$((tries + 1))
