@@ -29,10 +29,12 @@ using namespace textencoding;
 
 namespace {
 
+// The text as it reads back: the paragraph separator is written as a line
+// break; a line separator (U+2028) is a character like any other.
 QString withNewlines(QString text)
 {
     for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+        if (c == QChar::ParagraphSeparator)
             c = u'\n';
     }
     return text;
@@ -57,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = fuzzinput::utf16(data + 1, size - 1);
 
     const bool fits = fitsWindows1252(text);
+    // A line separator is no line break Windows-1252 could write as CR LF.
+    if (text.contains(QChar::LineSeparator))
+        FUZZ_CHECK(!fits);
     const SaveDecision decision = decideSave(fits, came, markOnlyFile, chosen);
     const bool writesUtf8 = decision.encoding.encoding == Encoding::Utf8;
 

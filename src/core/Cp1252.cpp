@@ -63,9 +63,12 @@ constexpr std::array<unsigned char, kTableEnd - kTableStart> kBytes = [] {
     return bytes;
 }();
 
+// The line breaks of a file's lines: '\n' and the text area's paragraph
+// separator. A line separator (U+2028) stays inside its line, and the code
+// page has no byte for it.
 constexpr bool isLineBreak(char16_t u)
 {
-    return u == u'\n' || u == 0x2028 || u == 0x2029;
+    return u == u'\n' || u == 0x2029;
 }
 
 // The byte of `u` (not ASCII), or 0 when the code page has none.

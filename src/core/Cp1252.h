@@ -40,13 +40,14 @@ struct EncodeFailure {
 // `out` as it was: no character is ever written as a substitute.
 bool encode(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
 
-// The same, every line break ('\n', U+2028, U+2029) written as CR LF: a
-// file's lines. One pass at memory speed: runs of ASCII are taken many
+// The same, every line break ('\n', U+2029) written as CR LF: a file's
+// lines. A line separator (U+2028) is no line break here but a character
+// the code page cannot hold. One pass at memory speed: runs of ASCII are taken many
 // characters at a time, the rest by table.
 bool encodeLines(QStringView text, QByteArray &out, EncodeFailure *failure = nullptr);
 
 // The offset of the first character of `text` at or after `from` the code
-// page cannot hold, line breaks ('\n', U+2028, U+2029) counting as held;
+// page cannot hold, line breaks ('\n', U+2029) counting as held;
 // -1 when there is none.
 qsizetype firstUnencodableLine(QStringView text, qsizetype from = 0);
 

@@ -264,7 +264,10 @@ qsizetype lineNumberAt(QStringView text, qsizetype index)
 QString describeCharacter(char32_t codePoint)
 {
     const QString code = characterinfo::codePointText(codePoint);
-    if (!QChar::isPrint(codePoint))
+    // A line or paragraph separator shown as itself would break the
+    // message's line between the quotes.
+    const QChar::Category category = QChar::category(codePoint);
+    if (!QChar::isPrint(codePoint) || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
         return code;
     return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&codePoint, 1), code);
 }

@@ -24,7 +24,9 @@
 //
 // Texts handled here separate their lines with '\n'; the text area's own
 // separators (U+2029 between paragraphs, U+2028 inside one) count as line
-// breaks too, so the functions work on the text area's raw text as well.
+// breaks too when the header is read and lines are numbered, so the
+// functions work on the text area's raw text as well. Written to a file, a
+// U+2028 is a character of its line (see appendEncoded()).
 namespace documentformat {
 
 inline constexpr QLatin1StringView kDocumentMarker{"[VANTIS]"};
@@ -113,8 +115,10 @@ QString repairedFileName(const QString &name);
 using TextParts = QList<QStringView>;
 
 // Appends the text of `parts` to `out` in `encoding`, every line break
-// (those inside the parts and those between them) as CR LF. On a character
-// the encoding cannot hold (in UTF-8 only a lone surrogate), returns false,
+// (the breaks between the parts, and '\n' and U+2029 inside them) as CR LF.
+// A line separator (U+2028) inside a part is written as the character it
+// is: UTF-8 holds it, Windows-1252 does not. On a character the encoding
+// cannot hold (in UTF-8 only a lone surrogate), returns false,
 // fills `failure` (its offset counted in the whole text, each break between
 // parts one character) and leaves `out` as it was. One pass over the text,
 // whatever its size.
@@ -127,7 +131,8 @@ bool appendEncoded(QStringView text, QByteArray &out, cp1252::EncodeFailure *fai
 
 // Every distinct character of the text of `parts` Windows-1252 cannot hold,
 // in the order they first appear, each with the offset of its first
-// appearance in the whole text; line breaks are held (written CR LF). Read
+// appearance in the whole text; line breaks are held (written CR LF), a
+// line separator (U+2028) is not. Read
 // in place: the text is never joined.
 QList<cp1252::EncodeFailure> unencodable(const TextParts &parts);
 
@@ -160,7 +165,9 @@ private:
 // The 1-based number of the line of `text` that holds offset `index`.
 qsizetype lineNumberAt(QStringView text, qsizetype index);
 
-// How a character that stops a save is named in messages: "→" (U+2192).
+// How a character that stops a save is named in messages: "→" (U+2192);
+// one that cannot be shown on its own (a control character, a line or
+// paragraph separator) by its code alone: U+2028.
 QString describeCharacter(char32_t codePoint);
 
 } // namespace documentformat

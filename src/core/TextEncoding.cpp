@@ -12,9 +12,13 @@
 namespace textencoding {
 namespace {
 
+// The line breaks of a text: '\n' and the paragraph separator the text
+// area puts between its lines. A line separator (U+2028) is no line end
+// here: the text area holds it inside a line, and writing it as CR LF would
+// read back as another character.
 constexpr bool isLineBreak(char16_t u)
 {
-    return u == u'\n' || u == 0x2028 || u == 0x2029;
+    return u == u'\n' || u == 0x2029;
 }
 
 bool isContinuation(unsigned char b)
@@ -66,7 +70,7 @@ inline int asciiRun8(const char16_t *src, char *dst)
 }
 
 // Appends the UTF-8 bytes of `text`; with `crlf`, every line break
-// ('\n', U+2028, U+2029) as CR LF, otherwise every character as it is. A
+// ('\n', U+2029) as CR LF, otherwise every character as it is. A
 // lone surrogate stops it; `out` is then as it was. One pass: runs of ASCII
 // are taken eight characters at a time.
 bool appendUtf8(QStringView text, bool crlf, QByteArray &out, EncodeFailure *failure)

@@ -94,9 +94,11 @@ ReadLines readLines(const QByteArray &bytes, FileRule rule);
 // only a lone surrogate, which is no character at all, stops it.
 using EncodeFailure = cp1252::EncodeFailure;
 
-// Appends `text` to `out` in `encoding`, every line break ('\n', U+2028,
-// U+2029) as CR LF. On a character the encoding cannot hold, returns false,
-// fills `failure` and leaves `out` as it was: no substitute is ever written.
+// Appends `text` to `out` in `encoding`, every line break ('\n', U+2029) as
+// CR LF. A line separator (U+2028) is a character of its line like any
+// other: UTF-8 writes its own bytes, Windows-1252 cannot hold it. On a
+// character the encoding cannot hold, returns false, fills `failure` and
+// leaves `out` as it was: no substitute is ever written.
 // The mark is not written here: it goes once before a file's first line
 // (see fileStart()).
 bool appendEncoded(QStringView text, Encoding encoding, QByteArray &out, EncodeFailure *failure = nullptr);
@@ -109,7 +111,7 @@ bool appendEncodedAsIs(QStringView text, Encoding encoding, QByteArray &out, Enc
 QByteArray fileStart(FileEncoding encoding);
 
 // True when Windows-1252 holds every character of `text` (line breaks
-// included: they are written CR LF).
+// included: they are written CR LF; a line separator, U+2028, is not one).
 bool fitsWindows1252(QStringView text);
 
 // The encoding a save writes, and whether the user must agree first.

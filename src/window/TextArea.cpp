@@ -541,6 +541,21 @@ void TextArea::replaceSelection(const QString &text)
     setTextCursor(cursor);
 }
 
+void TextArea::keyPressEvent(QKeyEvent *event)
+{
+    // Shift+Enter would put a line separator (U+2028) inside the line: a
+    // character Windows-1252 cannot hold, and no line break of the file. A
+    // line break typed with or without Shift starts a new line.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        event->isAutoRepeat(), ushort(event->count()));
+        QPlainTextEdit::keyPressEvent(&enter);
+        event->setAccepted(enter.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void TextArea::keyReleaseEvent(QKeyEvent *event)
 {
     QPlainTextEdit::keyReleaseEvent(event);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 and UTF-8 documents on the real window: the encoding read
-// from a file and shown, the text file types of "Save as...", and the
-// question about characters a GLYPHIC file cannot store.
+// from a file and shown, the text file types of "Save as...", the question
+// about characters a GLYPHIC file cannot store, and the line breaks typed
+// and pasted (a line separator, U+2028, is a character, not a line break).
 #include "DocumentHelpers.h"
 #include "FileHelpers.h"
 #include "WindowFixture.h"
 #include "window/TextArea.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -34,6 +37,10 @@ private slots:
     void utf8Question();
     void saveChecksTheFileAndTheEncoding_data();
     void saveChecksTheFileAndTheEncoding();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
+    void typedLineBreaks_data();
+    void typedLineBreaks();
 };
 
 void TestDocumentEncoding::characterTheFileCannotHold_data()
@@ -50,6 +57,12 @@ void TestDocumentEncoding::characterTheFileCannotHold_data()
     QTest::newRow("Save: emoji on line 3") << false << QStringLiteral("a\nb\n\U0001F600") << "12"
                                            << "Line 3 holds the character \"\U0001F600\" (U+1F600)"
                                            << QStringLiteral("\U0001F600");
+    // Pasted inside a line, a line separator stays there; a Windows-1252
+    // file has no byte for it, and CR LF in its place would be a line
+    // break the text did not hold.
+    QTest::newRow("Save: line separator inside line 2")
+        << false << QStringLiteral("fine\ntwo\u2028lines") << "12" << "Line 2 holds the character U+2028"
+        << QStringLiteral("\u2028");
     QTest::newRow("Save as: the size text") << true << QStringLiteral("fine") << QStringLiteral("1\u2192")
                                             << "The font name or the size holds the character \"\u2192\" (U+2192)"
                                             << QString();
@@ -182,6 +195,16 @@ void TestDocumentEncoding::loadShowsTheEncoding_data()
         << "mark.gtx" << QByteArray("\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=1\r\n"
                                    "[TXT]\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")
         << u"שלום"_s << "UTF-8 with BOM";
+    // The line separator stays inside its line and is written back as it
+    // came.
+    QTest::newRow("UTF-8 text with a line separator inside a line")
+        << "separator.txt" << QByteArray("one\xE2\x80\xA8two\r\nthree") << QStringLiteral("one\u2028two\nthree")
+        << "UTF-8";
+    QTest::newRow("GLYPHIC file with the mark and line separators")
+        << "separator.gtx"
+        << QByteArray("\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n"
+                      "[TXT]\r\n\xE2\x80\xA8one\xE2\x80\xA8\r\ntwo")
+        << QStringLiteral("\u2028one\u2028\ntwo") << "UTF-8 with BOM";
     QTest::newRow("GLYPHIC file without the mark keeps Windows-1252")
         << "old.gtx" << QByteArray("[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n\xC3\xA9")
         << u"Ã©"_s << "";
@@ -371,6 +394,103 @@ void TestDocumentEncoding::saveChecksTheFileAndTheEncoding()
         f.fakes.messages.answers.enqueue(answer);
     f.app->documents().Sauver2Click();
     QCOMPARE(bytesOf(path), written.isEmpty() ? before : written);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// Pasted into a new text and saved as a text file: line feeds and
+// paragraph separators become line breaks (CR LF); a line separator stays
+// a character of its line, so Windows-1252 cannot hold it and UTF-8 is
+// asked for, naming it and its line, and written with its own bytes.
+void TestDocumentEncoding::pastedLineBreaks_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");     // the text area's text after the paste
+    QTest::addColumn<QString>("question"); // empty: none, Windows-1252 written
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("line feeds") << QStringLiteral("a\nb\r\nc") << QStringLiteral("first\nsecond a\nb\nc") << QString()
+                                << QByteArray("first\r\nsecond a\r\nb\r\nc");
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QStringLiteral("first\nsecond a\nb")
+                                         << QString() << QByteArray("first\r\nsecond a\r\nb");
+    QTest::newRow("line separator")
+        << QStringLiteral("a\u2028b") << QStringLiteral("first\nsecond a\u2028b")
+        << "Line 2 holds the character U+2028, which a GLYPHIC file (Windows-1252) cannot store."
+        << QByteArray("first\r\nsecond a\xE2\x80\xA8" "b");
+    QTest::newRow("line separator after a pasted line feed")
+        << QStringLiteral("x\ny\u2028z\u2029w") << QStringLiteral("first\nsecond x\ny\u2028z\nw")
+        << "Line 3 holds the character U+2028, which a GLYPHIC file (Windows-1252) cannot store."
+        << QByteArray("first\r\nsecond x\r\ny\xE2\x80\xA8z\r\nw");
+}
+
+void TestDocumentEncoding::pastedLineBreaks()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, bytes);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    f.texte().setPlainText(u"first\nsecond "_s);
+    f.texte().moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(pasted);
+    f.w().Coller1->trigger();
+    QCOMPARE(textOf(f), held);
+    QCOMPARE(f.texte().document()->blockCount(), int(held.count(u'\n')) + 1);
+
+    const QString path = f.path(u"pasted.txt"_s);
+    if (!question.isEmpty())
+        f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    saveAs(f, path);
+    QCOMPARE(bytesOf(path), bytes);
+    if (question.isEmpty()) {
+        QVERIFY(f.fakes.messages.shown.isEmpty());
+        QCOMPARE(shownEncoding(f), QString());
+    } else {
+        QCOMPARE(f.fakes.messages.shown.size(), 1);
+        QCOMPARE(f.fakes.messages.shown.first().text,
+                 question + u"\rSave \""_s + path + u"\" in UTF-8, which holds every character?"_s);
+        QCOMPARE(shownEncoding(f), u"UTF-8"_s);
+    }
+    // Loaded back, the same text; saved again, the same bytes.
+    load(f, path);
+    QCOMPARE(textOf(f), held);
+    save(f, MessageAnswer::Yes);
+    QCOMPARE(bytesOf(path), bytes);
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// Enter starts a new line, with Shift too (which would otherwise put a line
+// separator inside the line): a Windows-1252 file gets CR LF, no question.
+void TestDocumentEncoding::typedLineBreaks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+Enter on the keypad")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
+}
+
+void TestDocumentEncoding::typedLineBreaks()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    WindowFixture f;
+    QVERIFY(f.show());
+    TextArea &texte = f.texte();
+    texte.setFocus();
+    QTest::keyClicks(&texte, u"ab"_s);
+    QTest::keyClick(&texte, Qt::Key(key), modifiers);
+    QTest::keyClicks(&texte, u"cd"_s);
+    QTest::keyClick(&texte, Qt::Key(key), modifiers);
+    QCOMPARE(textOf(f), u"ab\ncd\n"_s);
+    QCOMPARE(texte.document()->blockCount(), 3);
+    const QString path = f.path(u"typed.txt"_s);
+    saveAs(f, path);
+    QCOMPARE(bytesOf(path), QByteArray("ab\r\ncd\r\n"));
+    QVERIFY(f.fakes.messages.shown.isEmpty());
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 

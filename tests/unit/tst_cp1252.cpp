@@ -14,7 +14,9 @@ QByteArray referenceLines(QStringView text, qsizetype *stop)
     *stop = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+        // A line separator (U+2028) is no line end: the code page has no
+        // byte for it.
+        if (c == u'\n' || c == QChar::ParagraphSeparator) {
             out += "\r\n";
         } else if (const std::optional<unsigned char> byte = cp1252::fromUnicode(c)) {
             out += char(*byte);
@@ -120,7 +122,8 @@ private slots:
             all += cp1252::toUnicode(static_cast<unsigned char>(b));
         QTest::newRow("every code page character") << all + all;
         QTest::newRow("a pair") << QString::fromUcs4(U"abcdefg\U0001F600hij");
-        QTest::newRow("line breaks only") << QStringLiteral("\n\n\u2028\u2029\n\n\n\n\n\n");
+        QTest::newRow("line breaks only") << QStringLiteral("\n\n\u2029\u2029\n\n\n\n\n\n");
+        QTest::newRow("line breaks, then a line separator") << QStringLiteral("\n\n\u2029\u2029\n\n\n\n\n\u2028");
     }
     void linesEncodeAsCharacterByCharacter()
     {

@@ -196,7 +196,6 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
         QTest::newRow("paragraph separator") << withParagraphs(u"a\nb"_s) << QByteArray("a\r\nb");
-        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QByteArray("a\r\nb");
         QTest::newRow("Windows-1252 letters") << QStringLiteral("\u20AC\u00E9\u00A0\u0153") << QByteArray("\x80\xE9\xA0\x9C");
         QTest::newRow("unassigned bytes") << QStringLiteral("\u0081\u009D") << QByteArray("\x81\x9D");
         QTest::newRow("empty") << QString() << QByteArray();
@@ -222,8 +221,9 @@ private slots:
         QTest::newRow("letters beyond Windows-1252 over lines")
             << QStringLiteral("Za\u017C\u00F3\u0142\u0107\n\u05E9\u05DC\u05D5\u05DD\n")
             << QByteArray("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\r\n") << qsizetype(-1);
-        QTest::newRow("line separator inside a part") << QStringLiteral("a\u2028b\nc") << QByteArray("a\r\nb\r\nc")
-                                                       << qsizetype(-1);
+        // Kept as the character it is, so the file gives it back.
+        QTest::newRow("line separator inside a part")
+            << QStringLiteral("a\u2028b\nc") << QByteArray("a\xE2\x80\xA8" "b\r\nc") << qsizetype(-1);
         QTest::newRow("emoji") << QStringLiteral("\n\U0001F600") << QByteArray("\r\n\xF0\x9F\x98\x80") << qsizetype(-1);
         QTest::newRow("lone surrogate on line 3") << QString(u"ab\nc\n"_s + QChar(0xD800)) << QByteArray() << qsizetype(5);
     }
@@ -253,6 +253,9 @@ private slots:
         QTest::newRow("arrow on line 2") << QStringLiteral("ab\ncd\u2192e") << qsizetype(5) << 0x2192u << qsizetype(2);
         QTest::newRow("emoji on line 3") << QStringLiteral("a\n\n\U0001F600") << qsizetype(3) << 0x1F600u << qsizetype(3);
         QTest::newRow("first character") << QStringLiteral("\u0100") << qsizetype(0) << 0x100u << qsizetype(1);
+        // Never written as CR LF in its place: that would be another text.
+        QTest::newRow("line separator inside line 2")
+            << QStringLiteral("ab\ncd\u2028e") << qsizetype(5) << 0x2028u << qsizetype(2);
     }
     void encodingStopsAtACharacterTheCodePageCannotHold()
     {
@@ -285,8 +288,10 @@ private slots:
         QTest::addColumn<QList<qsizetype>>("offsets");
         QTest::addColumn<QList<uint>>("codePoints");
         QTest::addColumn<QList<qsizetype>>("lines");
-        QTest::newRow("none") << u"caf\u00E9 \u20AC\n\u2028\u2029\n"_s << QList<qsizetype>{} << QList<uint>{}
+        QTest::newRow("none") << u"caf\u00E9 \u20AC\n\u2029\n"_s << QList<qsizetype>{} << QList<uint>{}
                               << QList<qsizetype>{};
+        QTest::newRow("line separators, named once")
+            << u"one\ntwo\u2028three\u2028"_s << QList<qsizetype>{7} << QList<uint>{0x2028} << QList<qsizetype>{2};
         QTest::newRow("repeats once, first place")
             << u"ok \u2192 then \u2192\nline \u2190\u2192\n\n\U0001F600 end \u2190"_s << QList<qsizetype>{3, 17, 21}
             << QList<uint>{0x2192, 0x2190, 0x1F600} << QList<qsizetype>{1, 2, 4};
@@ -320,6 +325,9 @@ private slots:
         QCOMPARE(describeCharacter(0x2192), QStringLiteral("\"\u2192\" (U+2192)"));
         QCOMPARE(describeCharacter(0x1F600), QStringLiteral("\"\U0001F600\" (U+1F600)"));
         QCOMPARE(describeCharacter(0x7), QStringLiteral("U+0007"));
+        // Shown as themselves, they would break the message's line.
+        QCOMPARE(describeCharacter(0x2028), QStringLiteral("U+2028"));
+        QCOMPARE(describeCharacter(0x2029), QStringLiteral("U+2029"));
     }
 
     void everyByteSurvivesReadingAndWriting()

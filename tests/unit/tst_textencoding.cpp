@@ -113,6 +113,49 @@ private slots:
         QCOMPARE(read.text, text);
     }
 
+    // A line separator (U+2028) in a UTF-8 file is a character of its line:
+    // read, it stays inside the line (no line end is made of it), and
+    // written back, the file gets the same bytes.
+    void lineSeparatorRoundTrips_data()
+    {
+        QTest::addColumn<FileRule>("rule");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain, inside a line")
+            << FileRule::PlainText << QByteArray("one\xE2\x80\xA8two\r\nthree") << QStringLiteral(u"one\u2028two\nthree");
+        QTest::newRow("plain with the mark, at a line's ends")
+            << FileRule::PlainText << QByteArray("\xEF\xBB\xBF\xE2\x80\xA8" "a\xE2\x80\xA8\r\n\xE2\x80\xA8")
+            << QStringLiteral(u"\u2028a\u2028\n\u2028");
+        QTest::newRow("document with the mark")
+            << FileRule::MarkOnly << QByteArray("\xEF\xBB\xBF[TXT]\r\nx\xE2\x80\xA8\xE2\x80\xA8y\r\n")
+            << QStringLiteral(u"[TXT]\nx\u2028\u2028y\n");
+        // Past the eight-character stride that takes ASCII whole.
+        QTest::newRow("plain, after a long ASCII run")
+            << FileRule::PlainText << QByteArray("0123456789abcdef\xE2\x80\xA8" "0123456789abcdef")
+            << QStringLiteral(u"0123456789abcdef\u20280123456789abcdef");
+    }
+    void lineSeparatorRoundTrips()
+    {
+        QFETCH(FileRule, rule);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const ReadText read = readText(bytes, rule);
+        QVERIFY(read.ok());
+        QCOMPARE(read.encoding.encoding, Encoding::Utf8);
+        QCOMPARE(read.text, text);
+        QByteArray written = fileStart(read.encoding);
+        QVERIFY(appendEncoded(read.text, Encoding::Utf8, written));
+        QCOMPARE(written, bytes);
+        // Windows-1252 cannot hold it: it is named, and nothing written.
+        QByteArray w1252("kept");
+        EncodeFailure failure;
+        QVERIFY(!fitsWindows1252(read.text));
+        QVERIFY(!appendEncoded(read.text, Encoding::Windows1252, w1252, &failure));
+        QCOMPARE(w1252, QByteArray("kept"));
+        QCOMPARE(uint(failure.codePoint), 0x2028u);
+        QCOMPARE(failure.index, read.text.indexOf(QChar::LineSeparator));
+    }
+
     // A file that starts with the mark but whose bytes are no UTF-8 is
     // refused, naming the line of the first bad byte, for either rule.
     void invalidUtf8AfterTheMarkIsRefused_data()
@@ -159,8 +202,14 @@ private slots:
                                              << 0u;
         QTest::newRow("UTF-8, CR LF") << u"ł€\nx"_s << utf8 << QByteArray("\xC5\x82\xE2\x82\xAC\r\nx")
                                       << qsizetype(-1) << 0u;
-        QTest::newRow("paragraph and line separators are line ends")
-            << QStringLiteral(u"a\u2029b\u2028c") << utf8 << QByteArray("a\r\nb\r\nc") << qsizetype(-1) << 0u;
+        // The text area's paragraph separator ends a line; a line separator
+        // it holds inside a line is a character of that line.
+        QTest::newRow("UTF-8, paragraph separator a line end, line separator kept")
+            << QStringLiteral(u"a\u2029b\u2028c") << utf8 << QByteArray("a\r\nb\xE2\x80\xA8" "c") << qsizetype(-1) << 0u;
+        QTest::newRow("Windows-1252, paragraph separator a line end")
+            << QStringLiteral(u"a\u2029b") << w1252 << QByteArray("a\r\nb") << qsizetype(-1) << 0u;
+        QTest::newRow("Windows-1252 cannot hold a line separator")
+            << QStringLiteral(u"a\u2029b\u2028c") << w1252 << QByteArray() << qsizetype(3) << 0x2028u;
         QTest::newRow("UTF-8, beyond 16 bits") << QString::fromUcs4(U"\U0001D400!") << utf8
                                                << QByteArray("\xF0\x9D\x90\x80!") << qsizetype(-1) << 0u;
         QTest::newRow("Windows-1252 cannot hold Omega") << u"ab\nΩ"_s << w1252 << QByteArray() << qsizetype(3)
@@ -194,13 +243,14 @@ private slots:
     }
 
     // Every character Unicode has (but the line ends and NUL, which the
-    // text area holds in its own way) comes back from a UTF-8 file, whichever
-    // rule reads it, and Windows-1252 gives back every byte it can hold.
+    // text area holds in its own way; the line separator U+2028 is no line
+    // end) comes back from a UTF-8 file, whichever rule reads it, and
+    // Windows-1252 gives back every byte it can hold.
     void everyCharacterRoundTrips()
     {
         QString all;
         for (char32_t c = 1; c <= 0x10FFFF; ++c) {
-            if ((c >= 0xD800 && c <= 0xDFFF) || c == '\r' || c == '\n' || c == 0x2028 || c == 0x2029)
+            if ((c >= 0xD800 && c <= 0xDFFF) || c == '\r' || c == '\n' || c == 0x2029)
                 continue;
             all += QString::fromUcs4(&c, 1);
         }
@@ -263,9 +313,8 @@ private slots:
         for (const bool lines : {true, false}) {
             QString expected = text;
             if (lines) {
-                expected.replace(u'\n', u"\r\n"_s)
-                    .replace(QChar::LineSeparator, u"\r\n"_s)
-                    .replace(QChar::ParagraphSeparator, u"\r\n"_s);
+                // A line separator (U+2028) is written as it is.
+                expected.replace(u'\n', u"\r\n"_s).replace(QChar::ParagraphSeparator, u"\r\n"_s);
             }
             QByteArray out("kept");
             EncodeFailure failure;
@@ -288,7 +337,8 @@ private slots:
         QTest::newRow("empty") << QString() << true;
         QTest::newRow("Western letters and signs") << u"Ærø œ € ™ ÿ"_s << true;
         QTest::newRow("the undefined bytes' characters") << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D") << true;
-        QTest::newRow("separators are written as CR LF") << QStringLiteral(u"a\u2028b\u2029c") << true;
+        QTest::newRow("paragraph separator is written as CR LF") << QStringLiteral(u"a\u2029b\n") << true;
+        QTest::newRow("line separator inside a line") << QStringLiteral(u"a\u2028b\u2029c") << false;
         QTest::newRow("Polish l") << u"abcł"_s << false;
         QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U0001F600") << false;
         QTest::newRow("C1 control without a byte") << QStringLiteral(u"\u0080") << false;
