@@ -7,6 +7,7 @@
 // it writes. A program that stops here (its window destroyed without a
 // close) keeps its record as a killed one does: tst_recoverykill kills.
 
+#include "FileHelpers.h"
 #include "FakeServices.h"
 #include "WindowFixture.h"
 #include "core/JournalWriter.h"
@@ -31,6 +32,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using filehelpers::contentOf;
+using filehelpers::modeOf;
 
 const QString kQuestionStart = u"GLYPHIC did not close properly on "_s;
 const QString kQuestionEnd = u". Restore the text that was not saved?"_s;
@@ -59,26 +63,6 @@ void type(WindowFixture &f, const QString &text)
     f.texte().setFocus();
     f.texte().moveCursor(QTextCursor::End);
     QTest::keyClicks(&f.texte(), text);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
 }
 
 QString textOf(WindowFixture &f)
@@ -141,7 +125,7 @@ private slots:
         QFETCH(bool, changedSince);
         Runs runs;
         const QString document = runs.path(u"notes.txt"_s);
-        QVERIFY(writeFile(document, bytes));
+        QVERIFY(filehelpers::put(document, bytes));
         textencoding::FileEncoding encoding;
         QString caption;
         {
@@ -153,7 +137,7 @@ private slots:
             QTRY_COMPARE(runs.records().size(), 1);
         }
         if (changedSince)
-            QVERIFY(writeFile(document, bytes + "changed by another program\n"));
+            QVERIFY(filehelpers::put(document, bytes + "changed by another program\n"));
         auto g = runs.start();
         g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
         QVERIFY(g->show());
@@ -187,7 +171,7 @@ private slots:
     {
         Runs runs;
         const QString document = runs.path(u"lines.txt"_s);
-        QVERIFY(writeFile(document, "one\ntwo\nthree\nfour\n"));
+        QVERIFY(filehelpers::put(document, "one\ntwo\nthree\nfour\n"));
         auto f = runs.start({document});
         QVERIFY(f->show());
         TextArea &texte = f->texte();
@@ -291,7 +275,7 @@ private slots:
         QFETCH(QString, ending);
         Runs runs;
         const QString document = runs.path(u"notes.txt"_s);
-        QVERIFY(writeFile(document, "first\n"));
+        QVERIFY(filehelpers::put(document, "first\n"));
         {
             auto f = runs.start({document});
             QVERIFY(f->show());
@@ -312,7 +296,7 @@ private slots:
             } else {
                 // Written by another program, the file now holds the text.
                 f->app->recovery().flush(true);
-                QVERIFY(writeFile(document, "first\nsecond"));
+                QVERIFY(filehelpers::put(document, "first\nsecond"));
             }
         }
         auto g = runs.start();
@@ -341,7 +325,7 @@ private slots:
         }
         QByteArray bytes = contentOf(path);
         bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x20);
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(filehelpers::put(path, bytes));
         auto g = runs.start();
         g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
         QVERIFY(g->show());
@@ -416,7 +400,7 @@ private slots:
         Runs runs;
         const QString document = runs.path(u"docs/notes.txt"_s);
         QDir().mkpath(runs.path(u"docs"_s));
-        QVERIFY(writeFile(document, "text\n"));
+        QVERIFY(filehelpers::put(document, "text\n"));
         {
             auto f = runs.start({document});
             QVERIFY(f->show());
@@ -435,7 +419,7 @@ private slots:
     {
         Runs runs;
         QDir().mkpath(runs.state());
-        QVERIFY(writeFile(runs.state() + u"/state.ini"_s, "[Recovery]\nKeep=false\n"));
+        QVERIFY(filehelpers::put(runs.state() + u"/state.ini"_s, "[Recovery]\nKeep=false\n"));
         auto f = runs.start();
         QVERIFY(f->show());
         type(*f, u"not kept"_s);

@@ -4,6 +4,7 @@
 // old or the whole new content through every name, and no whole copy is
 // removed; two in-place saves of one file at once leave one whole version.
 
+#include "FileHelpers.h"
 #include "core/FileAccess.h"
 
 #include <QDir>
@@ -22,17 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using filehelpers::contentOf;
 
 QByteArray filled(char c, qsizetype size)
 {
@@ -67,7 +58,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"notes.txt"_s);
         const QString link = dir.filePath(u"other name.txt"_s);
-        QVERIFY(writeFile(path, oldBytes));
+        QVERIFY(filehelpers::put(path, oldBytes));
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0);
         // How long a child's whole save takes here, to kill within it.
         qint64 saveMicroseconds = 1000;
@@ -125,14 +116,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"notes.txt"_s);
         const QString link = dir.filePath(u"link.txt"_s);
-        QVERIFY(writeFile(path, "old old old"));
+        QVERIFY(filehelpers::put(path, "old old old"));
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0);
         // As a kill half-way leaves it: the old bytes kept, the file a mix.
         struct stat status {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
         const QString kept = dir.filePath(u".glyphic-unfinished-%1-%2"_s.arg(quint64(status.st_dev)).arg(quint64(status.st_ino)));
-        QVERIFY(writeFile(kept, "old old old"));
-        QVERIFY(writeFile(path, "new old old"));
+        QVERIFY(filehelpers::put(kept, "old old old"));
+        QVERIFY(filehelpers::put(path, "new old old"));
         // A save that fails on its content leaves the whole old file.
         const fileaccess::WriteResult abandoned = fileaccess::replaceAtomically(
             path, [](QByteArray &) { return fileaccess::Piece::Abandon; });
@@ -146,7 +137,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"shared.txt"_s);
         const QString link = dir.filePath(u"link.txt"_s);
-        QVERIFY(writeFile(path, filled('o', 4 << 20)));
+        QVERIFY(filehelpers::put(path, filled('o', 4 << 20)));
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0);
         for (int run = 0; run < 5; ++run) {
             const QByteArray a = filled('a', 4 << 20);

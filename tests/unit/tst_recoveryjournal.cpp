@@ -3,6 +3,7 @@
 // record, one cut short and one with a damaged byte; the replacement of a
 // record stopped or failing at each of its steps; the appends; the modes.
 
+#include "FileHelpers.h"
 #include "core/FileAccess.h"
 #include "core/RecoveryJournal.h"
 
@@ -23,19 +24,8 @@ Q_DECLARE_METATYPE(recoveryjournal::Step)
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
+using filehelpers::contentOf;
+using filehelpers::modeOf;
 
 Header sampleHeader()
 {

@@ -3,6 +3,7 @@
 // programs' favourites, the coalesced writes, a file that is no state file,
 // its permissions, and the start from an older glyphic.ini.
 
+#include "FileHelpers.h"
 #include "core/ProfileFile.h"
 #include "core/StateFile.h"
 #include "core/StateStore.h"
@@ -24,25 +25,8 @@ using Characters = QList<char32_t>;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 07777;
-}
+using filehelpers::contentOf;
+using filehelpers::modeOf;
 
 // The key as the state file on disk holds it.
 std::optional<QString> onDisk(const StateStore &store, QStringView key)
@@ -255,7 +239,7 @@ private slots:
         const QString folder = dir.filePath(u"glyphic"_s);
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(u"state.ini"_s);
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(filehelpers::put(path, bytes));
         // An older settings file's section is not taken for it either.
         auto store = started(folder, ProfileFile::fromBytes("[Find]\nfavourites=41\n"));
         QVERIFY(store->favourites().characters().isEmpty());
@@ -289,7 +273,7 @@ private slots:
         const QString folder = dir.filePath(u"glyphic"_s);
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(u"state.ini"_s);
-        QVERIFY(writeFile(path, "# kept by Glyphic\n[Journal]\nlast=notes.gtx\n[Find]\nfavourites=E9\n"));
+        QVERIFY(filehelpers::put(path, "# kept by Glyphic\n[Journal]\nlast=notes.gtx\n[Find]\nfavourites=E9\n"));
         auto store = started(folder);
         QCOMPARE(store->favourites().characters(), Characters{0xE9});
         store->favourites().pin(0xDF);
@@ -333,7 +317,7 @@ private slots:
         const QString settingsPath = dir.filePath(u"glyphic.ini"_s);
         const QByteArray settings = "[params]\r\nPolice=Arial\r\n[Find]\r\nfavourites=1F600 E4\r\nrecent=142\r\n"
                                     "left=40\r\ntop=50\r\nwidth=420\r\nheight=360\r\n";
-        QVERIFY(writeFile(settingsPath, settings));
+        QVERIFY(filehelpers::put(settingsPath, settings));
 
         auto store = started(folder, ProfileFile::load(settingsPath));
         QCOMPARE(store->favourites().characters(), (Characters{0x1F600, 0xE4}));
