@@ -315,6 +315,30 @@ int work(const QString &path)
         undos << ms(timer.nsecsElapsed());
         undosCpu << timer.cpuMs();
     }
+    // "Undo" after a click at the end of the widest line shown: the click
+    // makes it wider, Undo narrower again, which made the edit widget's own
+    // layout measure every line of the document (and make a layout for each).
+    QList<double> widestUndos;
+    QList<double> widestUndosCpu;
+    {
+        texte.setSelection(texte.document()->characterCount() / 2, 0);
+        QTextCursor cursor = texte.textCursor();
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QString(200, u'w'));
+        const int lineEnd = cursor.position();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i) {
+            texte.setSelection(lineEnd, 0);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            timer.start();
+            QTest::mouseClick(w.supprimer, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            widestUndos << ms(timer.nsecsElapsed());
+            widestUndosCpu << timer.cpuMs();
+        }
+    }
     // "COPY" (Copy all), the message answered.
     QList<double> copies;
     QList<double> copiesCpu;
@@ -402,6 +426,12 @@ int work(const QString &path)
     for (qsizetype i = 0; i < undos.size(); ++i)
         each << QStringLiteral("%1 (CPU %2)").arg(undos[i], 0, 'f', 0).arg(undosCpu[i], 0, 'f', 0);
     std::printf("undo, one by one: %s ms\n", qPrintable(each.join(QStringLiteral(", "))));
+    each.clear();
+    for (qsizetype i = 0; i < widestUndos.size(); ++i)
+        each << QStringLiteral("%1 (CPU %2)").arg(widestUndos[i], 0, 'f', 0).arg(widestUndosCpu[i], 0, 'f', 0);
+    const Stats widestUndo = statsOf(widestUndos);
+    std::printf("undo after a click into the widest line: median %.0f ms, slowest %.0f ms; one by one: %s ms\n",
+                widestUndo.median, widestUndo.max, qPrintable(each.join(QStringLiteral(", "))));
     std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
     const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 10 && !copy.isEmpty() && copied
                     && fragment.size() == undoCopy.size() && raw.size() == undoCopy.size();

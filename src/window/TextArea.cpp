@@ -4,6 +4,7 @@
 #include "platform/DroppedFile.h"
 #include "core/VirtualKeys.h"
 #include "window/PlainLayoutWidth.h"
+#include "window/WidestLineLayout.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -23,8 +24,14 @@
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
-    , mirror_(new TextMirror(document()))
 {
+    // Lines laid out by a layout that knows the widest at once (see
+    // WidestLineLayout); the editor takes it up through setDocument().
+    auto *widest = new WidestLineLayout(document());
+    widest->setPaintDevice(viewport());
+    document()->setDocumentLayout(widest);
+    setDocument(document());
+    mirror_ = new TextMirror(document());
     setFrameShape(QFrame::NoFrame);
     setScrollBars(ScrollBars::Both);
     // Without wrapping, a right-aligned line longer than the view would be

@@ -113,7 +113,7 @@ private:
     void narrowLayoutToView();
 
     ScrollBars scrollBars_ = ScrollBars::Both;
-    TextMirror *mirror_;
+    TextMirror *mirror_ = nullptr;
     bool fitting_ = false;
     bool fontHeld_ = false;
     bool fontPending_ = false;

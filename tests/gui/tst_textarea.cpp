@@ -22,6 +22,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void direction();
     void rightAlignedLongLineStaysReachable_data();
     void rightAlignedLongLineStaysReachable();
+    void horizontalRangeFollowsTheWidestLine();
     void scrollBars_data();
     void scrollBars();
     void colours();
@@ -280,7 +283,7 @@ void TestTextArea::rightAlignedLongLineStaysReachable()
     QTRY_VERIFY(w.texte->horizontalScrollBar()->maximum() > 0);
     QTextBlock first = w.texte->document()->firstBlock();
     auto *layout = qobject_cast<QPlainTextDocumentLayout *>(w.texte->document()->documentLayout());
-    layout->ensureBlockLayout(first);
+    layout->blockBoundingRect(first);
     const QTextLine line = first.layout()->lineAt(0);
     const qreal start = line.cursorToX(0);
     const qreal end = line.cursorToX(longLine.size());
@@ -288,14 +291,99 @@ void TestTextArea::rightAlignedLongLineStaysReachable()
     QVERIFY(w.texte->horizontalScrollBar()->maximum() + w.texte->viewport()->width() >= end);
     // The short line ends where the long one ends: right-aligned.
     QTextBlock second = first.next();
-    layout->ensureBlockLayout(second);
+    layout->blockBoundingRect(second);
     const QTextLine shortLine = second.layout()->lineAt(0);
     QVERIFY(std::abs(shortLine.cursorToX(5) - end) < 2);
 
     // Back to the left: lines start at the left edge again.
     w.Alignement->setItemIndex(0);
-    layout->ensureBlockLayout(second);
+    layout->blockBoundingRect(second);
     QCOMPARE(second.layout()->lineAt(0).cursorToX(0), second.layout()->lineAt(0).x());
+}
+
+void TestTextArea::horizontalRangeFollowsTheWidestLine()
+{
+    // The horizontal scroll bar reaches the end of the widest line and no
+    // further, whichever edit made that line longer or shorter, or took it
+    // away, and after Undo and Redo.
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    TextArea &texte = *w.texte;
+    QTextDocument *doc = texte.document();
+    QScrollBar *bar = texte.horizontalScrollBar();
+    // What the range should be: every line of this short text is shown,
+    // so every one counts, measured here afresh.
+    const auto expected = [&] {
+        qreal widest = 0;
+        for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+            doc->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                widest = std::max(widest, block.layout()->lineAt(i).naturalTextWidth() + 2 * doc->documentMargin());
+        }
+        return std::max(0, int(std::max<qreal>(widest, texte.viewport()->width())) - texte.viewport()->width());
+    };
+    const auto rangeIsRight = [&](const char *step) {
+        QCoreApplication::processEvents();
+        const int needed = expected();
+        QCoreApplication::processEvents();
+        if (bar->maximum() == needed)
+            return true;
+        qWarning("%s: range %d, widest line needs %d", step, bar->maximum(), needed);
+        return false;
+    };
+    const auto edit = [&](int position, int removed, const QString &inserted) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+    };
+
+    const QString wide(160, u'm');
+    const QString wider(200, u'w');
+    texte.setPlainText(u"first\n"_s + wide + u"\nshort\n"_s + QString(120, u'm') + u"\nlast"_s);
+    QVERIFY(bar->maximum() > 0);
+    QVERIFY(rangeIsRight("set"));
+    const int wideLine = doc->findBlockByNumber(1).position();
+    const int otherLine = doc->findBlockByNumber(3).position();
+
+    edit(wideLine + 10, 0, wider);
+    QVERIFY(rangeIsRight("widest line longer"));
+    edit(wideLine, 150, QString());
+    QVERIFY(rangeIsRight("widest line shorter"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the shortening"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the lengthening"));
+    texte.redo();
+    QVERIFY(rangeIsRight("redo of the lengthening"));
+    texte.redo();
+    QVERIFY(rangeIsRight("redo of the shortening"));
+
+    // Another line becomes the widest, then shorter than all but one.
+    edit(otherLine, 0, wider + wider);
+    QVERIFY(rangeIsRight("another line the widest"));
+    edit(otherLine, 400, QString());
+    QVERIFY(rangeIsRight("that line shorter again"));
+
+    // Edits across lines: the widest one broken in two, joined again,
+    // taken away.
+    const int widest = doc->findBlockByNumber(1).position();
+    edit(widest + 60, 0, u"\n"_s);
+    QVERIFY(rangeIsRight("widest line broken in two"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the line break"));
+    edit(widest, doc->findBlockByNumber(1).length(), QString());
+    QVERIFY(rangeIsRight("widest line taken away"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of taking it away"));
+
+    // A larger font makes every line wider.
+    texte.setPointSize(texte.font().pointSize() + 6);
+    QVERIFY(rangeIsRight("larger font"));
+    texte.setPlainText(u"short"_s);
+    QVERIFY(rangeIsRight("a short text"));
+    QCOMPARE(bar->maximum(), 0);
 }
 
 void TestTextArea::scrollBars_data()
