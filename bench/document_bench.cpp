@@ -351,13 +351,13 @@ int work(const QString &path)
     }
     const bool copied = QApplication::clipboard()->text().size() == texte.document()->characterCount() - 1;
     // The same two done the whole-text way, for comparison: the whole text
-    // replaced by the undo copy, and the selection copied out of the
-    // document.
+    // replaced by the undo copy (selected all and pasted over, as the user
+    // would), and the selection copied out of the document.
     const QString undoCopy = texte.text();
+    QApplication::clipboard()->setText(undoCopy);
     timer.start();
-    QTextCursor all(texte.document());
-    all.select(QTextCursor::Document);
-    all.insertText(undoCopy);
+    texte.selectAll();
+    texte.paste();
     QCoreApplication::processEvents();
     const double wholeUndo = ms(timer.nsecsElapsed());
     texte.selectAll();
@@ -418,7 +418,7 @@ int work(const QString &path)
     const Stats undoCpu = statsOf(undosCpu);
     const Stats copyAllCpu = statsOf(copiesCpu);
     std::printf("undo after a click in the middle: median %.0f ms, slowest %.0f ms (CPU: median %.0f ms, slowest "
-                "%.0f ms; the whole text replaced: %.0f ms); copy all: median %.0f ms, slowest %.0f ms (CPU: median "
+                "%.0f ms; the whole text pasted over: %.0f ms); copy all: median %.0f ms, slowest %.0f ms (CPU: median "
                 "%.0f ms, slowest %.0f ms; the selection copied out of the document: %.0f ms)\n",
                 undo.median, undo.max, undoCpu.median, undoCpu.max, wholeUndo, copyAll.median, copyAll.max,
                 copyAllCpu.median, copyAllCpu.max, wholeCopyOut);

@@ -78,6 +78,8 @@ private slots:
     void initialize();
     void copyAllAndPaste();
     void copyAllAndPasteWhenEmpty();
+    void pasteKeepsTheTextsCopyInStep_data();
+    void pasteKeepsTheTextsCopyInStep();
     void nulNeverEntersTheText_data();
     void nulNeverEntersTheText();
     void shortcutsWinOverTheTextArea_data();
@@ -506,6 +508,11 @@ void TestTextArea::undoChangesOnlyWhatDiffers_data()
     QTest::newRow("repeated letters: the shortest middle") << u"aaaa"_s << u"aaaaaa"_s << 4 << 0 << 2;
     QTest::newRow("surrogate pairs kept whole") << u"x\U0001F600y"_s << u"x\U0001F601y"_s << 1 << 2 << 2;
     QTest::newRow("all different") << u"abc"_s << u"xyz\nw"_s << 0 << 3 << 5;
+    QString many;
+    for (int i = 0; i < 20000; ++i)
+        many += u"more %1\n"_s.arg(i);
+    QTest::newRow("thousands of lines more") << u"start\nend"_s << u"start\n"_s + many + u"end"_s << 6 << 0
+                                             << int(many.size());
 }
 
 void TestTextArea::undoChangesOnlyWhatDiffers()
@@ -534,6 +541,8 @@ void TestTextArea::undoChangesOnlyWhatDiffers()
     QCOMPARE(w.texte->textCursor().position(), int(copy.size()));
     QVERIFY(!w.texte->textCursor().hasSelection());
     QVERIFY(w.texte->isModified());
+    // Its copy of the text took the new part as it was put in.
+    QVERIFY(w.texte->copyInStep());
     // The text area's own undo takes the whole of it back in one step.
     w.texte->undo();
     QCOMPARE(w.texte->text(), text);
@@ -686,6 +695,53 @@ void TestTextArea::copyAllAndPaste()
     w.Coller1->trigger();
     QCOMPARE(w.texte->text(), QStringLiteral("from elsewhere n°\u00A01\nç'était l'été — €5"));
     QVERIFY(w.SauverSous1->isEnabled());
+}
+
+void TestTextArea::pasteKeepsTheTextsCopyInStep_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("from"); // the selection pasted over; -1: all
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("inStep"); // false: read again from the document
+
+    QString lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += u"line %1 \u00A0\u2028 \u20AC end\n"_s.arg(i);
+    QTest::newRow("a large text over the whole text") << lines << -1 << -1 << true;
+    QTest::newRow("a large text into the middle") << lines << 3000 << 3000 << true;
+    QTest::newRow("over part of a line and the next") << u"x\ny"_s << 10 << 40 << true;
+    QTest::newRow("with a NUL, taken out") << u"a\0b\nc"_s << 10 << 12 << true;
+    QTest::newRow("Windows line ends") << u"a\r\nb"_s << 10 << 12 << false;
+}
+
+void TestTextArea::pasteKeepsTheTextsCopyInStep()
+{
+    // A paste, however large, brings the text area's own copy of the text
+    // (the one Save and the undo copy read) into step at once, from what
+    // was pasted.
+    QFETCH(QString, pasted);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, inStep);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += u"before %1\n"_s.arg(i);
+    w.texte->setPlainText(text);
+    QTRY_VERIFY(w.texte->copyInStep());
+    if (from < 0)
+        w.texte->selectAll();
+    else
+        w.texte->setSelection(from, to - from);
+    QApplication::clipboard()->setText(pasted);
+    w.Coller1->trigger();
+    QCOMPARE(w.texte->copyInStep(), inStep);
+    const QString held = w.texte->text();
+    QCOMPARE(w.texte->snapshot().toString(), held);
+    QCOMPARE(held.size(), text.size() - (from < 0 ? text.size() : to - from) + pasted.size()
+                              - pasted.count(QChar(0)) - pasted.count(u"\r\n"_s));
 }
 
 void TestTextArea::copyAllAndPasteWhenEmpty()
