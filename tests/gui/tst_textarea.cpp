@@ -345,6 +345,16 @@ void TestTextArea::horizontalRangeFollowsTheWidestLine()
     const QString wider(200, u'w');
     texte.setPlainText(u"first\n"_s + wide + u"\nshort\n"_s + QString(120, u'm') + u"\nlast"_s);
     QVERIFY(bar->maximum() > 0);
+    // The view hears of an edit inside a line, and of one across lines.
+    QCoreApplication::processEvents();
+    QSignalSpy repaints(&texte, &QPlainTextEdit::updateRequest);
+    edit(2, 0, u"x"_s);
+    QVERIFY(!repaints.isEmpty());
+    repaints.clear();
+    edit(2, 1, u"\n"_s);
+    QVERIFY(!repaints.isEmpty());
+    texte.undo();
+    texte.undo();
     QVERIFY(rangeIsRight("set"));
     const int wideLine = doc->findBlockByNumber(1).position();
     const int otherLine = doc->findBlockByNumber(3).position();
