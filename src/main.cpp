@@ -135,6 +135,7 @@ int main(int argc, char *argv[])
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
+    environment.restoredRecord = commandLine.restoredRecord();
     // A Wayland compositor places every window itself.
     environment.programPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 

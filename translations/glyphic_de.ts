@@ -804,8 +804,12 @@
         <translation>GLYPHIC wurde am %1 nicht ordnungsgemäß beendet. Den nicht gespeicherten Text wiederherstellen?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Ja stellt den ersten hier wieder her; die anderen werden beim nächsten Start erneut angeboten.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Ja öffnet jeden in einem eigenen Fenster, den ersten in diesem.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, zuletzt geändert am %2</translation>
     </message>
     <message>
         <source>New text</source>

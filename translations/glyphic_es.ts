@@ -804,8 +804,12 @@
         <translation>GLYPHIC no se cerró correctamente el %1. ¿Restaurar el texto que no se guardó?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sí restaura el primero aquí; los demás se ofrecen de nuevo en el próximo inicio.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sí abre cada uno en una ventana propia, el primero en esta.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modificado por última vez el %2</translation>
     </message>
     <message>
         <source>New text</source>

@@ -804,8 +804,12 @@
         <translation>GLYPHIC ne s&apos;est pas fermé correctement le %1. Restaurer le texte qui n&apos;a pas été enregistré ?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Oui restaure le premier ici ; les autres sont proposés à nouveau au prochain démarrage.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Oui ouvre chacun dans une fenêtre à lui, le premier dans celle-ci.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modifié pour la dernière fois le %2</translation>
     </message>
     <message>
         <source>New text</source>

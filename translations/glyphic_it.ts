@@ -804,8 +804,12 @@
         <translation>GLYPHIC non si è chiuso correttamente il %1. Ripristinare il testo non salvato?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sì ripristina il primo qui; gli altri vengono riproposti al prossimo avvio.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sì apre ciascuno in una finestra propria, il primo in questa.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modificato l&apos;ultima volta il %2</translation>
     </message>
     <message>
         <source>New text</source>

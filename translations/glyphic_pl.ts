@@ -804,8 +804,12 @@
         <translation>GLYPHIC nie został poprawnie zamknięty %1. Przywrócić niezapisany tekst?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Tak przywraca pierwszy tutaj; pozostałe zostaną zaproponowane przy następnym uruchomieniu.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Tak otwiera każdy w osobnym oknie, pierwszy w tym.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, ostatnio zmieniony %2</translation>
     </message>
     <message>
         <source>New text</source>

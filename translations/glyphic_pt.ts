@@ -804,8 +804,12 @@
         <translation>O GLYPHIC não fechou corretamente em %1. Restaurar o texto que não foi guardado?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sim restaura o primeiro aqui; os outros são propostos de novo no próximo arranque.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sim abre cada um numa janela própria, o primeiro nesta.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, alterado pela última vez em %2</translation>
     </message>
     <message>
         <source>New text</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryKeeper.h"
 
+#include "core/CommandLine.h"
 #include "core/FileAccess.h"
 #include "core/FileKind.h"
 #include "core/JournalWriter.h"
@@ -9,6 +10,7 @@
 #include "document/DocumentFiles.h"
 #include "input/KeyboardLayouts.h"
 #include "platform/Messages.h"
+#include "platform/Shell.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -372,6 +375,10 @@ void RecoveryKeeper::offerLeftBehind()
 {
     if (!started_ || stopped_)
         return;
+    if (!v.handedOver.isEmpty()) {
+        restoreHandedOver();
+        return;
+    }
     const QDir folder(folder_);
     const QString recordSuffix = QLatin1String(recoveryjournal::kRecordSuffix);
     const QString lockSuffix = QLatin1String(recoveryjournal::kLockSuffix);
@@ -386,33 +393,8 @@ void RecoveryKeeper::offerLeftBehind()
         record.lockFd = takeLock(folder.filePath(record.id + lockSuffix));
         if (record.lockFd < 0)
             continue;
-        const fileaccess::ReadResult read = fileaccess::readAll(folder.filePath(name));
-        if (!read.ok()) {
-            release(record);
-            continue;
-        }
-        record.reading = recoveryjournal::read(read.value().bytes);
-        const recoveryjournal::Reading &r = record.reading;
-        if (r.status == recoveryjournal::Status::Empty) {
-            discard(record);
-            continue;
-        }
-        // A record of another version, or one whose start is damaged, holds
-        // nothing this program can restore; it stays for one that can.
-        if (!r.usable()) {
-            release(record);
-            continue;
-        }
-        record.layout = r.state.layoutChanged;
-        record.text = r.state.textChanged && !r.state.text.isEmpty();
-        // The text the file holds now is no unsaved work.
-        if (record.text && !r.header.documentPath.isEmpty() && documents.textOnDisk(r.header.documentPath) == r.state.text)
-            record.text = false;
-        if (!record.text && !record.layout) {
-            discard(record);
-            continue;
-        }
-        offered.append(record);
+        if (examine(record))
+            offered.append(record);
     }
     // The temporary files of replacements that a kill stopped, and locks
     // without records, of programs no longer running.
@@ -437,13 +419,13 @@ void RecoveryKeeper::offerLeftBehind()
     QStringList lines;
     for (const LeftBehind &record : std::as_const(offered)) {
         last = qMax(last, record.reading.state.time);
-        lines.append(describe(record));
+        lines.append(describe(record, offered.size() > 1));
     }
     const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(last), QLocale::ShortFormat);
     QString question = tr("GLYPHIC did not close properly on %1. Restore the text that was not saved?").arg(when);
     question += u'\r' + lines.join(u'\r');
     if (offered.size() > 1)
-        question += u'\r' + tr("Yes restores the first here; the others are offered again at the next start.");
+        question += u'\r' + tr("Yes opens each in a window of its own, the first in this one.");
     const MessageAnswer answer = v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
         restore(offered.first());
@@ -451,15 +433,94 @@ void RecoveryKeeper::offerLeftBehind()
         // before the one it came from goes.
         flush(true);
         discard(offered.first());
-        for (qsizetype i = 1; i < offered.size(); ++i)
+        // Each of the others goes to a new instance with its lock still
+        // held: the new one shares the lock before this one lets go of it.
+        // One that cannot be started leaves its record for the next start.
+        for (qsizetype i = 1; i < offered.size(); ++i) {
+            v.shell.startInstance({handOverArgument(offered[i].id, offered[i].lockFd)}, offered[i].lockFd);
             release(offered[i]);
+        }
     } else {
         for (LeftBehind &record : offered)
             discard(record);
     }
 }
 
-QString RecoveryKeeper::describe(const LeftBehind &record) const
+bool RecoveryKeeper::examine(LeftBehind &record)
+{
+    const QDir folder(folder_);
+    const fileaccess::ReadResult read =
+        fileaccess::readAll(folder.filePath(record.id + QLatin1String(recoveryjournal::kRecordSuffix)));
+    if (!read.ok()) {
+        release(record);
+        return false;
+    }
+    record.reading = recoveryjournal::read(read.value().bytes);
+    const recoveryjournal::Reading &r = record.reading;
+    if (r.status == recoveryjournal::Status::Empty) {
+        discard(record);
+        return false;
+    }
+    // A record of another version, or one whose start is damaged, holds
+    // nothing this program can restore; it stays for one that can.
+    if (!r.usable()) {
+        release(record);
+        return false;
+    }
+    record.layout = r.state.layoutChanged;
+    record.text = r.state.textChanged && !r.state.text.isEmpty();
+    // The text the file holds now is no unsaved work.
+    if (record.text && !r.header.documentPath.isEmpty() && documents.textOnDisk(r.header.documentPath) == r.state.text)
+        record.text = false;
+    if (!record.text && !record.layout) {
+        discard(record);
+        return false;
+    }
+    return true;
+}
+
+QString RecoveryKeeper::handOverArgument(const QString &id, int lockFd)
+{
+    return u"--%1=%2:%3"_s.arg(QLatin1String(CommandLine::kRestoreRecordOption), id).arg(lockFd);
+}
+
+bool RecoveryKeeper::readHandOver(const QString &value, QString &id, int &lockFd)
+{
+    const qsizetype colon = value.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    id = value.left(colon);
+    bool number = false;
+    lockFd = value.mid(colon + 1).toInt(&number);
+    // An id names a file in the recovery folder and nothing beyond it.
+    static const QRegularExpression plainId(u"^[0-9]+-[0-9a-f]+$"_s);
+    return number && lockFd > 2 && plainId.match(id).hasMatch();
+}
+
+void RecoveryKeeper::restoreHandedOver()
+{
+    LeftBehind record;
+    int fd = -1;
+    if (!readHandOver(v.handedOver, record.id, fd))
+        return;
+    // The descriptor must be the open lock file of that record, still
+    // locked through it: the one the instance that started this one held.
+    struct stat held {};
+    struct stat lockFile {};
+    const QString lockPath = QDir(folder_).filePath(record.id + QLatin1String(recoveryjournal::kLockSuffix));
+    if (::fstat(fd, &held) != 0 || ::stat(encoded(lockPath).constData(), &lockFile) != 0
+        || held.st_dev != lockFile.st_dev || held.st_ino != lockFile.st_ino || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    record.lockFd = fd;
+    if (!examine(record))
+        return;
+    restore(record);
+    flush(true);
+    discard(record);
+}
+
+QString RecoveryKeeper::describe(const LeftBehind &record, bool withTime) const
 {
     const recoveryjournal::Reading &r = record.reading;
     QStringList parts;
@@ -476,6 +537,9 @@ QString RecoveryKeeper::describe(const LeftBehind &record) const
                          : tr("the changed keyboard layout %1").arg(QDir::toNativeSeparators(r.header.layoutPath)));
     }
     QString line = parts.join(u"; "_s);
+    if (withTime)
+        line = tr("%1, last changed on %2")
+                   .arg(line, QLocale().toString(QDateTime::fromMSecsSinceEpoch(r.state.time), QLocale::ShortFormat));
     if (r.status == recoveryjournal::Status::DamagedTail)
         line += u' ' + tr("(the last changes were damaged on the disk and are left out)");
     return line;

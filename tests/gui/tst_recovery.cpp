@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -27,7 +29,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,11 +48,12 @@ const QString kQuestionEnd = u". Restore the text that was not saved?"_s;
 class Runs
 {
 public:
-    std::unique_ptr<WindowFixture> start(const QStringList &arguments = {})
+    std::unique_ptr<WindowFixture> start(const QStringList &arguments = {}, const QString &handedOver = {})
     {
-        auto f = std::make_unique<WindowFixture>([this, &arguments](AppEnvironment &environment) {
+        auto f = std::make_unique<WindowFixture>([this, &arguments, &handedOver](AppEnvironment &environment) {
             environment.stateDir = state();
             environment.arguments = arguments;
+            environment.restoredRecord = handedOver;
         });
         return f;
     }
@@ -334,6 +340,114 @@ private slots:
                      u"New text, 16 characters (the last changes were damaged on the disk and are left out)"_s),
                  qPrintable(g->fakes.messages.shown.first().text));
         QCOMPARE(textOf(*g), u"whole and damage"_s);
+    }
+
+    // Several records left behind and Yes: the first comes back here, and
+    // each other goes to a new instance with its lock still held, so that
+    // no third program can take it meanwhile. The new instance restores it
+    // and asks nothing; the records left are the two windows' own.
+    void severalRecordsEachInAWindowOfItsOwn()
+    {
+        Runs runs;
+        {
+            auto one = runs.start();
+            QVERIFY(one->show());
+            type(*one, u"first"_s);
+            one->app->recovery().flush(true);
+            auto two = runs.start();
+            QVERIFY(two->show());
+            type(*two, u"second text"_s);
+            two->app->recovery().flush(true);
+            QCOMPARE(runs.records().size(), 2);
+        }
+        const QStringList before = runs.records();
+        auto g = runs.start();
+        QStringList handOver;
+        int held = -1;
+        g->fakes.shell.instanceStarter = [&handOver, &held](const QStringList &arguments, int keptDescriptor) {
+            handOver = arguments;
+            // What the new instance keeps: the same open lock file.
+            held = ::fcntl(keptDescriptor, F_DUPFD_CLOEXEC, 3);
+            return true;
+        };
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        const QString question = g->fakes.messages.shown.first().text;
+        QVERIFY2(question.contains(u"\rNew text, 5 characters, last changed on "_s)
+                     && question.contains(u"\rNew text, 11 characters, last changed on "_s)
+                     && question.endsWith(u"\rYes opens each in a window of its own, the first in this one."_s),
+                 qPrintable(question));
+        QCOMPARE(g->fakes.shell.instances.size(), 1);
+        QCOMPARE(handOver.size(), 1);
+        QVERIFY2(handOver.first().startsWith(u"--restore-record="_s), qPrintable(handOver.first()));
+        QVERIFY(held >= 0);
+        const QString restoredHere = textOf(*g);
+        QVERIFY2(restoredHere == u"first" || restoredHere == u"second text", qPrintable(restoredHere));
+        // The record handed over is still locked, though this window let go.
+        const QString id = handOver.first().section(u'=', 1).section(u':', 0, 0);
+        QVERIFY(before.contains(id + u".journal"_s));
+        {
+            const int other = ::open(QFile::encodeName(runs.recovery() + u'/' + id + u".lock"_s).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(other >= 0);
+            QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+            ::close(other);
+        }
+        // A third start in the meantime is offered nothing of it.
+        {
+            auto third = runs.start();
+            QVERIFY(third->show());
+            QCOMPARE(third->fakes.messages.shown, QList<ShownMessage>());
+        }
+
+        auto h = runs.start({}, u"%1:%2"_s.arg(id).arg(held));
+        QVERIFY(h->show());
+        QCOMPARE(h->fakes.messages.shown, QList<ShownMessage>());
+        QCOMPARE(h->fakes.shell.instances.size(), 0);
+        QCOMPARE(QSet<QString>({restoredHere, textOf(*h)}), QSet<QString>({u"first"_s, u"second text"_s}));
+        QVERIFY(h->w().document.textModified());
+        QTRY_COMPARE(runs.records().size(), 2);
+        for (const QString &name : runs.records())
+            QVERIFY2(!before.contains(name), qPrintable(name));
+        const QStringList own{QFileInfo(g->app->recovery().recordPath()).fileName(),
+                              QFileInfo(h->app->recovery().recordPath()).fileName()};
+        const QStringList left = runs.records();
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), QSet<QString>(own.cbegin(), own.cend()));
+    }
+
+    // A handover that does not hold the record's lock (another open of the
+    // lock file while its program runs, or any other file) restores nothing
+    // and leaves the record as it is: two windows never write one record.
+    void handOverWithoutTheLockRestoresNothing_data()
+    {
+        QTest::addColumn<bool>("lockFile");
+        QTest::newRow("the lock file, opened again") << true;
+        QTest::newRow("another file") << false;
+    }
+    void handOverWithoutTheLockRestoresNothing()
+    {
+        QFETCH(bool, lockFile);
+        Runs runs;
+        auto f = runs.start();
+        QVERIFY(f->show());
+        type(*f, u"still typing"_s);
+        f->app->recovery().flush(true);
+        const QString record = f->app->recovery().recordPath();
+        const QString id = QFileInfo(record).completeBaseName();
+        const QByteArray before = contentOf(record);
+        const QString other = lockFile ? runs.recovery() + u'/' + id + u".lock"_s : runs.path(u"other"_s);
+        QVERIFY(filehelpers::put(runs.path(u"other"_s), "x"));
+        const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        {
+            auto g = runs.start({}, u"%1:%2"_s.arg(id).arg(fd));
+            QVERIFY(g->show());
+            QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+            QVERIFY(textOf(*g).isEmpty());
+            QCOMPARE(contentOf(record), before);
+        }
+        ::close(fd);
+        QCOMPARE(contentOf(record), before);
     }
 
     // A program still running keeps its record: another start offers it

@@ -9,10 +9,16 @@
 // Prints "ready" once the start-up has run, "typed N" after each key,
 // "done" after the last, and "asked: <text>" for every box shown; then
 // waits to be killed (or ended by SIGTERM).
+//
+// A record it opens in a window of its own starts another typist, as the
+// program starts another instance of itself, handed the record with
+// --restore-record; it types nothing, and prints its lines after
+// "instance <pid>: " on the same output.
 
 #include "FakeServices.h"
 #include "app/GlyphicApp.h"
 #include "platform/EndSignals.h"
+#include "platform/StartInstance.h"
 #include "session/RecoveryKeeper.h"
 #include "session/Startup.h"
 #include "window/TForm1en.h"
@@ -28,9 +34,11 @@
 
 namespace {
 
+QString prefix;
+
 void say(const QString &line)
 {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fputs((prefix + line + QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 
@@ -46,6 +54,15 @@ int main(int argc, char *argv[])
         answer = args[answerAt + 1] == QLatin1String("yes") ? MessageAnswer::Yes : MessageAnswer::No;
         args.remove(answerAt, 2);
     }
+    QString handedOver;
+    const QString handOverOption = QStringLiteral("--restore-record=");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(handOverOption)) {
+            handedOver = args.takeAt(i).mid(handOverOption.size());
+            prefix = QStringLiteral("instance %1: ").arg(QCoreApplication::applicationPid());
+            break;
+        }
+    }
     if (args.size() < 3) {
         std::fputs("usage: recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no]\n", stderr);
         return 2;
@@ -55,6 +72,14 @@ int main(int argc, char *argv[])
     const int interval = args[2].toInt();
 
     FakeServices fakes;
+    fakes.shell.instanceStarter = [stateDir, answer](const QStringList &arguments, int keptDescriptor) {
+        return startinstance::startDetached(QCoreApplication::applicationFilePath(),
+                                            QStringList{stateDir, QString(), QStringLiteral("1"), QStringLiteral("--answer"),
+                                                        answer == MessageAnswer::Yes ? QStringLiteral("yes")
+                                                                                     : QStringLiteral("no")}
+                                                + arguments,
+                                            keptDescriptor);
+    };
     fakes.messages.whileOpen = [answer, &fakes](const ShownMessage &shown) {
         say(QStringLiteral("asked: ") + QString(shown.text).replace(u'\r', u'|'));
         if (shown.buttons != MessageButtons::Ok)
@@ -68,6 +93,7 @@ int main(int argc, char *argv[])
     environment.stateDir = stateDir;
     if (args.size() > 3)
         environment.arguments = {args[3]};
+    environment.restoredRecord = handedOver;
     GlyphicApp glyphic(fakes.services(), environment);
     EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::ending, &glyphic.window(), [&glyphic] {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,10 @@ struct Typist {
     QProcess process;
     QList<qint64> typedAt; // when each key was reported typed, ms on `clock`
     QStringList asked;
+    // The instances it started for records of their own: their pids, and
+    // what each asked.
+    QList<qint64> instances;
+    QStringList instancesAsked;
     bool ready = false;
     bool done = false;
     QByteArray pending;
@@ -42,6 +47,14 @@ struct Typist {
         while ((end = pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(pending.first(end));
             pending.remove(0, end + 1);
+            static const QRegularExpression instance(u"^instance (\\d+): (.*)$"_s);
+            if (const QRegularExpressionMatch m = instance.match(line); m.hasMatch()) {
+                if (m.captured(2) == u"ready")
+                    instances.append(m.captured(1).toLongLong());
+                else if (m.captured(2).startsWith(u"asked: "))
+                    instancesAsked.append(m.captured(2).mid(7));
+                continue;
+            }
             if (line == u"ready")
                 ready = true;
             else if (line == u"done")
@@ -72,6 +85,33 @@ void kill(Typist &typist)
     ::kill(pid_t(typist.process.processId()), SIGKILL);
     typist.process.waitForFinished(5000);
 }
+
+// A program that is no child of the test: killed, and waited for until it
+// is gone or only a zombie (whose locks are released).
+bool killInstance(qint64 pid)
+{
+    ::kill(pid_t(pid), SIGKILL);
+    return QTest::qWaitFor(
+        [pid] {
+            QFile stat(u"/proc/%1/stat"_s.arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            return close > 0 && line.mid(close + 2, 1) == "Z";
+        },
+        5000);
+}
+
+// Kills what is left of the instances a test started, whatever its outcome.
+struct InstancesKilled {
+    QList<qint64> &pids;
+    ~InstancesKilled()
+    {
+        for (const qint64 pid : std::as_const(pids))
+            killInstance(pid);
+    }
+};
 
 QStringList records(const QString &stateDir)
 {
@@ -217,6 +257,73 @@ private slots:
         QVERIFY(QTest::qWaitFor([&fourth] { return fourth.done; }, 20000));
         QTest::qWait(300);
         QCOMPARE(fourth.asked, QStringList());
+        kill(fourth);
+    }
+
+    // Two records left behind and Yes: the first comes back in this
+    // window, the second in another instance of the program, which was
+    // handed the record with its lock held and asks nothing. Each keeps its
+    // text in a record of its own; the old ones are gone. Killed in turn,
+    // the next start offers both again.
+    void eachRecordInAWindowOfItsOwn()
+    {
+        QTemporaryDir dir;
+        const QString stateDir = dir.filePath(u"state/glyphic"_s);
+        QElapsedTimer clock;
+        clock.start();
+        Typist first;
+        startTypist(first, clock, stateDir, u"first text"_s, 5);
+        QVERIFY(QTest::qWaitFor([&first] { return first.done; }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 1, 3000);
+        Typist second;
+        startTypist(second, clock, stateDir, u"second"_s, 5);
+        QVERIFY(QTest::qWaitFor([&second] { return second.done; }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 2, 3000);
+        const QStringList before = records(stateDir);
+        kill(first);
+        kill(second);
+
+        Typist third;
+        InstancesKilled cleanup{third.instances};
+        startTypist(third, clock, stateDir, QString(), 5, {}, u"yes"_s);
+        QVERIFY(QTest::qWaitFor([&third] { return third.done; }, 20000));
+        QCOMPARE(third.asked.size(), 1);
+        const QString question = third.asked.first();
+        QVERIFY2(question.contains(u"|New text, 10 characters, last changed on ")
+                     && question.contains(u"|New text, 6 characters, last changed on ")
+                     && question.endsWith(u"|Yes opens each in a window of its own, the first in this one."),
+                 qPrintable(question));
+        QVERIFY(QTest::qWaitFor([&third] { return third.instances.size() == 1; }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            [&stateDir] {
+                QStringList found;
+                for (const QString &name : records(stateDir))
+                    found.append(readRecord(stateDir + u"/recovery/"_s + name).state.text);
+                found.sort();
+                return found.join(u'|');
+            }(),
+            u"first text|second"_s, 5000);
+        // The records are the two programs' own, not the ones they came from.
+        const QStringList now = records(stateDir);
+        for (const QString &name : now)
+            QVERIFY2(!before.contains(name), qPrintable(name));
+        const QStringList owners{now[0].section(u'-', 0, 0), now[1].section(u'-', 0, 0)};
+        QVERIFY(owners.contains(QString::number(third.process.processId())));
+        QVERIFY(owners.contains(QString::number(third.instances.first())));
+        QTest::qWait(300);
+        QCOMPARE(third.instancesAsked, QStringList());
+        QCOMPARE(third.asked.size(), 1);
+
+        kill(third);
+        QVERIFY(killInstance(third.instances.first()));
+        Typist fourth;
+        startTypist(fourth, clock, stateDir, QString(), 5);
+        QVERIFY(QTest::qWaitFor([&fourth] { return fourth.done; }, 20000));
+        QCOMPARE(fourth.asked.size(), 1);
+        QVERIFY2(fourth.asked.first().contains(u"|New text, 10 characters, ")
+                     && fourth.asked.first().contains(u"|New text, 6 characters, "),
+                 qPrintable(fourth.asked.first()));
+        QTRY_COMPARE_WITH_TIMEOUT(records(stateDir).size(), 0, 3000);
         kill(fourth);
     }
 
