@@ -317,6 +317,9 @@ void DocumentFiles::restoreKeptText(const KeptText &kept)
     document.setCurrentDocumentPath(fileThere ? kept.documentPath : QString(), DocumentState::Naming::Loaded);
     if (!kept.documentPath.isEmpty())
         document.setSaveDialogFileName(kept.documentPath);
+    // Its file is gone: "Save" asks where to, offering the old name.
+    if (!kept.documentPath.isEmpty() && !fileThere)
+        document.setSaveAsksForName();
     document.setEncoding(kept.encoding);
     // An edit like any other: "Save" and "Save as..." follow.
     document.setTextModified(true);
@@ -600,6 +603,8 @@ bool DocumentFiles::mayReplaceDocumentFile(const QString &path)
 
 DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
+    if (document.currentDocumentPath().isEmpty() && document.saveAsksForName())
+        return SauverSous1Click() ? SaveOutcome::Written : SaveOutcome::Failed;
     if (document.currentDocumentPath().isEmpty())
         return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath();

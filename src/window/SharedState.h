@@ -75,6 +75,11 @@ public:
     void forgetCurrentDocument() { setCurrentDocumentPath(QString()); }
     // The part of the window's caption after the program's title.
     QString captionSuffix() const;
+    // The text came back from the recovery journal without its document,
+    // whose file is gone: "Save" asks for a name, as "Save as..." does,
+    // until the text gets a document (or a new text begins).
+    bool saveAsksForName() const { return saveAsksForName_; }
+    void setSaveAsksForName() { saveAsksForName_ = true; }
 
     // A formatted document's header has set the font, size and direction.
     void announceHeaderApplied() { emit headerApplied(); }
@@ -122,6 +127,7 @@ private:
 
     QString currentDocumentPath_;
     Naming naming_ = Naming::Loaded;
+    bool saveAsksForName_ = false;
     textencoding::FileEncoding encoding_;
     FileDialogState OpenDialog1_;
     FileDialogState SaveDialog1_;

@@ -170,6 +170,56 @@ private slots:
         QTRY_COMPARE(runs.records().size(), 0);
     }
 
+    // A document whose file is gone since comes back without a document,
+    // and "Save" asks for a name as "Save as..." does, offering the old
+    // one: cancelled, nothing is written and the text stays unsaved.
+    void documentWhoseFileIsGone()
+    {
+        Runs runs;
+        const QString document = runs.path(u"gone.txt"_s);
+        QVERIFY(filehelpers::put(document, "Gr\xc3\xbc\xc3\x9f" "e\n"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"more"_s);
+            f->app->recovery().flush(true);
+        }
+        QVERIFY(QFile::remove(document));
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(textOf(*g), u"Grüße\nmore"_s);
+        QCOMPARE(g->w().document.currentDocumentPath(), QString());
+        QVERIFY(g->w().Sauver2->isEnabled());
+        QVERIFY(g->w().SauverSous1->isEnabled());
+
+        g->fakes.messages.shown.clear();
+        g->fakes.files.answers.enqueue(std::nullopt);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 1);
+        QVERIFY(g->fakes.files.runs.last().save);
+        QCOMPARE(g->fakes.files.runs.last().state.fileName, document);
+        QVERIFY(!QFileInfo::exists(document));
+        QVERIFY(g->w().document.textModified());
+        QVERIFY(g->w().Sauver2->isEnabled());
+
+        g->fakes.files.answers.enqueue(document);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 2);
+        QCOMPARE(contentOf(document), QByteArray("Gr\xc3\xbc\xc3\x9f" "e\r\nmore"));
+        QCOMPARE(g->w().document.currentDocumentPath(), document);
+        QVERIFY(!g->w().document.textModified());
+        QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+        QTRY_COMPARE(runs.records().size(), 0);
+        // Now "Save" is the document's own again: it asks before writing.
+        type(*g, u"!"_s);
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 2);
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QCOMPARE(contentOf(document), QByteArray("Gr\xc3\xbc\xc3\x9f" "e\r\nmore!"));
+    }
+
     // Every kind of edit lands in the record as the text area holds it:
     // keys at the start, in the middle and at the end, line breaks made and
     // removed, a selection replaced, a large paste, the whole text replaced.
