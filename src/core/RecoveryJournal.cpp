@@ -127,6 +127,7 @@ public:
     }
     // The whole payload was read, and no more.
     bool finished() const { return ok && at == bytes.size(); }
+    bool atEnd() const { return at == bytes.size(); }
     bool ok = true;
 
 private:
@@ -225,6 +226,9 @@ bool readSnapshot(QByteArrayView payload, State &state)
     if (!readKeys(in, state.layoutKeys))
         return false;
     state.text = in.text();
+    // Only a formatted document's snapshot carries its header.
+    if (in.ok && !in.atEnd())
+        state.documentHeader = in.text();
     return in.finished();
 }
 
@@ -330,6 +334,8 @@ QByteArray encodeRecord(const Header &header, const State &state)
     s.u8(state.layoutChanged);
     writeKeys(s, state.layoutChanged ? state.layoutKeys : QList<layoutfile::KeyCaption>());
     s.text(state.text);
+    if (!state.documentHeader.isEmpty())
+        s.text(state.documentHeader);
 
     return start.bytes + frame(HeaderFrame, h.bytes) + frame(SnapshotFrame, s.bytes);
 }

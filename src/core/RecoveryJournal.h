@@ -26,6 +26,10 @@
 // little-endian): one byte of kind, four of payload length, the payload,
 // four of CRC-32 over the kind, the length and the payload. Numbers are
 // little-endian; a text is its count of UTF-16 units and the units.
+//
+// The snapshot's last field, a formatted document's header, was added
+// within version 1: a snapshot without it (a plain text, an earlier
+// record) reads as before, with no header.
 namespace recoveryjournal {
 
 inline constexpr quint32 kVersion = 1;
@@ -59,6 +63,9 @@ struct State {
     bool textChanged = false;  // the text differs from the document's file
     bool layoutChanged = false;
     QList<layoutfile::KeyCaption> layoutKeys; // when layoutChanged: every layout key's caption
+    // A formatted document's header lines (its font, size and direction) as
+    // a save writes them; empty for any other text.
+    QString documentHeader;
     qint64 time = 0;           // of the last entry, ms since the epoch
     friend bool operator==(const State &, const State &) = default;
 };

@@ -311,6 +311,9 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
 void DocumentFiles::restoreKeptText(const KeptText &kept)
 {
     const bool fileThere = !kept.documentPath.isEmpty() && fileaccess::stampOf(kept.documentPath).exists;
+    // The font, size and direction the document had, as a load applies them.
+    if (!kept.documentHeader.isEmpty())
+        applyHeader(documentformat::readHeader(kept.documentHeader));
     v.texte.replaceText(kept.text);
     document.documentStamp = fileThere ? kept.stamp : fileaccess::FileStamp();
     document.documentNulOffset = -1;

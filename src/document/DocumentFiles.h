@@ -99,6 +99,9 @@ public:
         QString documentPath;
         textencoding::FileEncoding encoding;
         fileaccess::FileStamp stamp;
+        // A formatted document's header lines (font, size, direction);
+        // empty for any other text.
+        QString documentHeader;
     };
     void restoreKeptText(const KeptText &kept);
     // The text of the document at `path` as "Load..." would show it (the

@@ -148,6 +148,14 @@ void RecoveryKeeper::start()
         needsStart_ = true;
         scheduleFlush();
     });
+    // A formatted document's font, size and direction are in its record's
+    // snapshot: a change of them starts a fresh one.
+    connect(&document, &DocumentState::formatEdited, this, [this] {
+        if (!filekind::isFormattedDocument(document.currentDocumentPath()))
+            return;
+        needsStart_ = true;
+        scheduleFlush();
+    });
     connect(&keyboard, &KeyboardState::keyboardModifiedChanged, this, [this] { noteLayoutChange(); });
     connect(&keyboard, &KeyboardState::currentKeyboardPathChanged, this, [this] {
         needsStart_ = true;
@@ -298,6 +306,8 @@ void RecoveryKeeper::startRecord(const TextSnapshot &text, bool textChanged, boo
     state.layoutChanged = layoutChanged;
     if (layoutChanged)
         state.layoutKeys = layouts.keyCaptions();
+    if (header.formatted)
+        state.documentHeader = documents.documentHeader();
     state.time = header.time;
     // The text is joined into one on the writing thread.
     writer_->startRecord(header, state, [text] { return text.toString(); });
@@ -550,7 +560,8 @@ void RecoveryKeeper::restore(const LeftBehind &record)
     const recoveryjournal::Reading &r = record.reading;
     restoring_ = true;
     if (record.text)
-        documents.restoreKeptText({r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp});
+        documents.restoreKeptText(
+            {r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp, r.state.documentHeader});
     if (record.layout)
         layouts.restoreKeyCaptions(r.state.layoutKeys, r.header.layoutPath);
     restoring_ = false;

@@ -14,6 +14,7 @@
 #include "core/RecoveryJournal.h"
 #include "session/RecoveryKeeper.h"
 #include "window/SharedState.h"
+#include "window/TForm1en.h"
 #include "window/TextArea.h"
 
 #include <QAction>
@@ -168,6 +169,47 @@ private slots:
         QVERIFY(!g->w().document.textModified());
         // Saved: nothing left to recover.
         QTRY_COMPARE(runs.records().size(), 0);
+    }
+
+    // A formatted document comes back with its font, size and direction,
+    // a change of size made after the record began among them, and "Save"
+    // writes them in its header.
+    void formattedDocumentComesBackWithItsLook()
+    {
+        Runs runs;
+        const QString document = runs.path(u"letter.gtx"_s);
+        QVERIFY(filehelpers::put(document,
+                                 "[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=14\r\nAlignement=1\r\n[TXT]\r\nDear"));
+        QString typed;
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            QCOMPARE(f->w().polices->fontName(), u"DejaVu Serif"_s);
+            type(*f, u" Ann"_s);
+            typed = textOf(*f);
+            QVERIFY(typed.size() == 8 && typed != u"Dear");
+            f->app->recovery().flush(true);
+            f->w().Taillst->setText(u"20"_s);
+            f->app->recovery().flush(true);
+        }
+        auto g = runs.start();
+        QVERIFY(g->w().polices->fontName() != u"DejaVu Serif");
+        QCOMPARE(g->w().Alignement->itemIndex(), 0);
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QCOMPARE(textOf(*g), typed);
+        QCOMPARE(g->w().polices->fontName(), u"DejaVu Serif"_s);
+        QCOMPARE(g->texte().font().family(), u"DejaVu Serif"_s);
+        QCOMPARE(g->w().Taillst->text(), u"20"_s);
+        QCOMPARE(g->texte().font().pointSize(), 20);
+        QCOMPARE(g->w().Alignement->itemIndex(), 1);
+        QVERIFY(g->w().document.textModified());
+
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        g->w().Sauver2->trigger();
+        QCOMPARE(contentOf(document),
+                 QByteArray("[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=20\r\nAlignement=1\r\n[TXT]\r\n") + typed.toLatin1());
     }
 
     // A document whose file is gone since comes back without a document,
