@@ -812,6 +812,10 @@
         <translation>%1, zuletzt geändert am %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC hat Arbeit eines früheren Laufs gefunden, die es nicht lesen kann: Der Datensatz ist beschädigt oder wurde von einer anderen Version von GLYPHIC geschrieben. Er wird unverändert aufbewahrt in:</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Neuer Text</translation>
     </message>

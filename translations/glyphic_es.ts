@@ -812,6 +812,10 @@
         <translation>%1, modificado por última vez el %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC encontró trabajo dejado por una ejecución anterior que no puede leer: el registro está dañado o lo escribió otra versión de GLYPHIC. Se conserva, sin cambios, en:</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Texto nuevo</translation>
     </message>

@@ -812,6 +812,10 @@
         <translation>%1, modifié pour la dernière fois le %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC a trouvé un travail laissé par une exécution précédente qu&apos;il ne peut pas lire : l&apos;enregistrement est endommagé, ou a été écrit par une autre version de GLYPHIC. Il est conservé, inchangé, dans :</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Nouveau texte</translation>
     </message>

@@ -812,6 +812,10 @@
         <translation>%1, modificato l&apos;ultima volta il %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC ha trovato del lavoro lasciato da un&apos;esecuzione precedente che non riesce a leggere: il registro è danneggiato o è stato scritto da un&apos;altra versione di GLYPHIC. È conservato, invariato, in:</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Nuovo testo</translation>
     </message>

@@ -812,6 +812,10 @@
         <translation>%1, ostatnio zmieniony %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC znalazł pracę pozostawioną przez wcześniejsze uruchomienie, której nie może odczytać: zapis jest uszkodzony albo został zapisany przez inną wersję GLYPHIC. Jest przechowywany bez zmian w:</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Nowy tekst</translation>
     </message>

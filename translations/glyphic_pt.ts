@@ -812,6 +812,10 @@
         <translation>%1, alterado pela última vez em %2</translation>
     </message>
     <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>O GLYPHIC encontrou trabalho deixado por uma execução anterior que não consegue ler: o registro está danificado ou foi escrito por outra versão do GLYPHIC. Ele é mantido, sem alterações, em:</translation>
+    </message>
+    <message>
         <source>New text</source>
         <translation>Texto novo</translation>
     </message>

@@ -42,6 +42,10 @@ inline constexpr char kLockSuffix[] = ".lock";
 // A record being replaced is first written as "<id>.journal.tmp-<pid>-…";
 // one that a killed program left is removed with its record.
 inline constexpr char kTemporaryInfix[] = ".tmp-";
+// A record left behind that cannot be read (its start damaged, or of
+// another format version) is kept, unchanged, as "<id>.unreadable": no
+// longer a record, so it is reported once and never removed.
+inline constexpr char kUnreadableSuffix[] = ".unreadable";
 
 // The standard CRC-32 (as zlib and PNG compute it).
 quint32 crc32(QByteArrayView bytes, quint32 crc = 0);

@@ -393,6 +393,7 @@ void RecoveryKeeper::offerLeftBehind()
     const QString recordSuffix = QLatin1String(recoveryjournal::kRecordSuffix);
     const QString lockSuffix = QLatin1String(recoveryjournal::kLockSuffix);
     QList<LeftBehind> offered;
+    QStringList unreadable;
     const QStringList records = folder.entryList({u"*"_s + recordSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QString &name : records) {
         LeftBehind record;
@@ -403,7 +404,7 @@ void RecoveryKeeper::offerLeftBehind()
         record.lockFd = takeLock(folder.filePath(record.id + lockSuffix));
         if (record.lockFd < 0)
             continue;
-        if (examine(record))
+        if (examine(record, &unreadable))
             offered.append(record);
     }
     // The temporary files of replacements that a kill stopped, and locks
@@ -421,6 +422,14 @@ void RecoveryKeeper::offerLeftBehind()
         ::unlink(encoded(folder.filePath(name)).constData());
         ::unlink(encoded(folder.filePath(id + lockSuffix)).constData());
         ::close(fd);
+    }
+    // Told once: the record is no longer one the next start finds.
+    if (!unreadable.isEmpty()) {
+        for (QString &path : unreadable)
+            path = QDir::toNativeSeparators(path);
+        v.messages.notify(tr("GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, "
+                             "or was written by another version of GLYPHIC. It is kept, unchanged, in:")
+                          + u'\r' + unreadable.join(u'\r'));
     }
     if (offered.isEmpty())
         return;
@@ -456,7 +465,7 @@ void RecoveryKeeper::offerLeftBehind()
     }
 }
 
-bool RecoveryKeeper::examine(LeftBehind &record)
+bool RecoveryKeeper::examine(LeftBehind &record, QStringList *unreadable)
 {
     const QDir folder(folder_);
     const fileaccess::ReadResult read =
@@ -472,8 +481,14 @@ bool RecoveryKeeper::examine(LeftBehind &record)
         return false;
     }
     // A record of another version, or one whose start is damaged, holds
-    // nothing this program can restore; it stays for one that can.
+    // nothing this program can restore. It may still be the only copy of
+    // the work: it is set aside under a name no start takes for a record,
+    // and the user is told where, once.
     if (!r.usable()) {
+        const QString from = folder.filePath(record.id + QLatin1String(recoveryjournal::kRecordSuffix));
+        const QString to = folder.filePath(record.id + QLatin1String(recoveryjournal::kUnreadableSuffix));
+        if (unreadable && !QFileInfo::exists(to) && ::rename(encoded(from).constData(), encoded(to).constData()) == 0)
+            unreadable->append(to);
         release(record);
         return false;
     }

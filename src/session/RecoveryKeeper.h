@@ -127,8 +127,9 @@ private:
     void showResumed();
     bool unsavedText() const;
     // Reads a record whose lock is held: true when it holds work to offer;
-    // otherwise it is gone (nothing unsaved in it) or released.
-    bool examine(LeftBehind &record);
+    // otherwise it is gone (nothing unsaved in it), set aside as unreadable
+    // (its new path added to `unreadable`), or released.
+    bool examine(LeftBehind &record, QStringList *unreadable = nullptr);
     void restoreHandedOver();
     QString describe(const LeftBehind &record, bool withTime) const;
     void restore(const LeftBehind &record);

@@ -542,6 +542,65 @@ private slots:
         QCOMPARE(contentOf(record), before);
     }
 
+    // A record left behind that cannot be read (its start damaged, another
+    // format version, not a record at all) is set aside unchanged, never
+    // removed, and the user is told once where it is; a readable record
+    // beside it is offered as usual.
+    void unreadableRecordIsToldOnceAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("damaged start") << u"start"_s;
+        QTest::newRow("another version") << u"version"_s;
+        QTest::newRow("not a record") << u"foreign"_s;
+    }
+    void unreadableRecordIsToldOnceAndKept()
+    {
+        QFETCH(QString, damage);
+        Runs runs;
+        QByteArray bad;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            type(*f, u"kept"_s);
+            f->app->recovery().flush(true);
+            bad = contentOf(f->app->recovery().recordPath());
+        }
+        if (damage == u"start")
+            bad[recoveryjournal::kStartSize + 7] = char(bad[recoveryjournal::kStartSize + 7] ^ 0x04);
+        else if (damage == u"version")
+            bad[8] = 2;
+        else
+            bad = "a note that happens to be named like a record\n";
+        const QString badRecord = runs.recovery() + u"/1-deadbeef.journal"_s;
+        QVERIFY(filehelpers::put(badRecord, bad));
+        QCOMPARE(runs.records().size(), 2);
+
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 2);
+        const ShownMessage told = g->fakes.messages.shown.first();
+        const QString keptAs = runs.recovery() + u"/1-deadbeef.unreadable"_s;
+        QCOMPARE(told.buttons, MessageButtons::Ok);
+        QCOMPARE(told.text, u"GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, "
+                            "or was written by another version of GLYPHIC. It is kept, unchanged, in:\r"_s
+                                + QDir::toNativeSeparators(keptAs));
+        QVERIFY(g->fakes.messages.shown.last().text.endsWith(u"\rNew text, 4 characters"_s));
+        QCOMPARE(textOf(*g), u"kept"_s);
+        QCOMPARE(contentOf(keptAs), bad);
+        QVERIFY(!QFileInfo::exists(badRecord));
+        g->fakes.messages.answers.enqueue(MessageAnswer::No); // "Do you want to save these data ?"
+        QVERIFY(g->w().close());
+        QTRY_COMPARE(runs.records().size(), 0);
+
+        // Told once: the next start says nothing, and the copy stays.
+        auto h = runs.start();
+        QVERIFY(h->show());
+        QCOMPARE(h->fakes.messages.shown, QList<ShownMessage>());
+        QCOMPARE(contentOf(keptAs), bad);
+        QVERIFY(!QFileInfo::exists(runs.recovery() + u"/1-deadbeef.lock"_s));
+    }
+
     // A program still running keeps its record: another start offers it
     // not, and leaves it as it is.
     void runningProgramsRecordIsNotOffered()
