@@ -96,6 +96,8 @@ RecoveryKeeper::~RecoveryKeeper()
     if (started_ && !stopped_)
         keepForNextStart();
     writer_.reset();
+    for (LeftBehind &record : replaced_)
+        release(record);
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -131,6 +133,10 @@ void RecoveryKeeper::start()
     writer_ = std::make_unique<JournalWriter>(recordPath());
     connect(writer_.get(), &JournalWriter::failed, this, &RecoveryKeeper::showFailure);
     connect(writer_.get(), &JournalWriter::resumed, this, &RecoveryKeeper::showResumed);
+    connect(writer_.get(), &JournalWriter::recordWritten, this, [this](quint64 number) {
+        if (number > replacedAfter_)
+            dropReplaced();
+    });
 
     QTextDocument *text = v.texte.document();
     connect(text, &QTextDocument::contentsChange, this, &RecoveryKeeper::noteEdit);
@@ -238,6 +244,7 @@ void RecoveryKeeper::flush(bool wait)
         // a new, empty text.
         if (hasRecord_)
             removeOwnRecord();
+        dropReplaced();
         textDirty_ = layoutDirty_ = false;
     } else {
         const qint64 weight = qMax(kLeastCompaction, length_ * 2);
@@ -338,6 +345,7 @@ void RecoveryKeeper::closedWithAnswers()
     retry_.stop();
     removeOwnRecord();
     writer_->waitUntilWritten();
+    dropReplaced();
     stopped_ = true;
     if (lockFd_ >= 0) {
         // The record goes before its lock: a record is never found
@@ -447,11 +455,7 @@ void RecoveryKeeper::offerLeftBehind()
         question += u'\r' + tr("Yes opens each in a window of its own, the first in this one.");
     const MessageAnswer answer = v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
-        restore(offered.first());
-        // The restored work is in this program's own record, on the disk,
-        // before the one it came from goes.
-        flush(true);
-        discard(offered.first());
+        takeOver(offered.first());
         // Each of the others goes to a new instance with its lock still
         // held: the new one shares the lock before this one lets go of it.
         // One that cannot be started leaves its record for the next start.
@@ -538,11 +542,28 @@ void RecoveryKeeper::restoreHandedOver()
         return;
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     record.lockFd = fd;
-    if (!examine(record))
-        return;
+    if (examine(record))
+        takeOver(record);
+}
+
+void RecoveryKeeper::takeOver(LeftBehind &record)
+{
+    // Any record started from now on holds the restored work.
+    const quint64 before = writer_->recordsStarted();
     restore(record);
     flush(true);
-    discard(record);
+    replacedAfter_ = before;
+    replaced_.append(record);
+    record.lockFd = -1;
+    if (writer_->lastRecordWritten() > before)
+        dropReplaced();
+}
+
+void RecoveryKeeper::dropReplaced()
+{
+    for (LeftBehind &record : replaced_)
+        discard(record);
+    replaced_.clear();
 }
 
 QString RecoveryKeeper::describe(const LeftBehind &record, bool withTime) const

@@ -133,6 +133,12 @@ private:
     void restoreHandedOver();
     QString describe(const LeftBehind &record, bool withTime) const;
     void restore(const LeftBehind &record);
+    // Restores `record` into this window; it goes once this program's own
+    // record of it is on the disk, and until then its lock is kept, so
+    // that no other program offers it meanwhile: the only copy on the disk
+    // is never removed first.
+    void takeOver(LeftBehind &record);
+    void dropReplaced();
     void discard(LeftBehind &record);
     void release(LeftBehind &record);
 
@@ -163,5 +169,9 @@ private:
     bool recordLayoutChanged_ = false;
     qint64 length_ = 0;        // of the text as the record and the pending entries make it
     QList<QByteArray> pending_; // entries not yet handed to the writer
+    // Records restored here, to remove once a record started after
+    // `replacedAfter_` is on the disk.
+    QList<LeftBehind> replaced_;
+    quint64 replacedAfter_ = 0;
     qint64 appended_ = 0;      // bytes of entries since the record was started
 };

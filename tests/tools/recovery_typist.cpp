@@ -4,11 +4,14 @@
 // key by key, for the tests that kill it: what the recovery journal holds
 // afterwards is compared with what was typed.
 //
-//   recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no]
+//   recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no] [--sync-when-done]
 //
 // Prints "ready" once the start-up has run, "typed N" after each key,
-// "done" after the last, and "asked: <text>" for every box shown; then
-// waits to be killed (or ended by SIGTERM).
+// "done" after the last (with --sync-when-done, once the journal has the
+// text on the disk, rather than waiting for its own timers), and "asked: <text>" for every box shown; then
+// waits to be killed (or ended by SIGTERM). "told: <text>" and "untold"
+// follow the menu bar's notice that the journal cannot be written, and
+// "holds N" (the window text's length) comes before "done".
 //
 // A record it opens in a window of its own starts another typist, as the
 // program starts another instance of itself, handed the record with
@@ -25,11 +28,13 @@
 #include "window/TextArea.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -42,10 +47,27 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
+// Reports each time the notice beside the encoding label comes and goes.
+class NoticeWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            say(QStringLiteral("told: ") + static_cast<QLabel *>(watched)->text());
+        else if (event->type() == QEvent::Hide)
+            say(QStringLiteral("untold"));
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // As main.cpp: a file size limit fails a write as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     MessageAnswer answer = MessageAnswer::No;
@@ -54,6 +76,7 @@ int main(int argc, char *argv[])
         answer = args[answerAt + 1] == QLatin1String("yes") ? MessageAnswer::Yes : MessageAnswer::No;
         args.remove(answerAt, 2);
     }
+    const bool syncWhenDone = args.removeAll(QStringLiteral("--sync-when-done")) > 0;
     QString handedOver;
     const QString handOverOption = QStringLiteral("--restore-record=");
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -64,7 +87,8 @@ int main(int argc, char *argv[])
         }
     }
     if (args.size() < 3) {
-        std::fputs("usage: recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no]\n", stderr);
+        std::fputs("usage: recovery_typist STATE_DIR TEXT INTERVAL_MS [DOCUMENT] [--answer yes|no] [--sync-when-done]\n",
+                   stderr);
         return 2;
     }
     const QString stateDir = args[0];
@@ -100,6 +124,8 @@ int main(int argc, char *argv[])
         glyphic.recovery().keepForNextStart();
         QCoreApplication::exit(0);
     });
+    NoticeWatch noticeWatch;
+    glyphic.window().recoveryIndicator->installEventFilter(&noticeWatch);
     glyphic.window().show();
     if (!QTest::qWaitFor([&glyphic] { return glyphic.startup().finished(); }, 10000))
         return 3;
@@ -114,6 +140,9 @@ int main(int argc, char *argv[])
     QObject::connect(&typing, &QTimer::timeout, &texte, [&] {
         if (typed == text.size()) {
             typing.stop();
+            if (syncWhenDone)
+                glyphic.recovery().flush(true);
+            say(QStringLiteral("holds %1").arg(texte.document()->characterCount() - 1));
             say(QStringLiteral("done"));
             return;
         }
