@@ -367,6 +367,10 @@
         <translation>„%1“ enthält ein NUL-Zeichen bei Byte %2 und dahinter mehr, als GLYPHIC zeigt: Das Speichern des Textes ersetzt alles.<byte value="xd" />Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>„%1“ enthält Absatztrenner (U+2029), die GLYPHIC als Zeilenumbrüche zeigt: Das Speichern des Textes schreibt jeden davon als Zeilenumbruch (CR LF).<byte value="xd" />Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
     </message>

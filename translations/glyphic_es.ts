@@ -367,6 +367,10 @@
         <translation>«%1» contiene un carácter NUL en el byte %2, y tras él más de lo que GLYPHIC muestra: guardar el texto lo reemplaza todo.<byte value="xd" />¿Desea reemplazarlo?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>«%1» contiene separadores de párrafo (U+2029), que GLYPHIC muestra como saltos de línea: guardar el texto escribe cada uno como un salto de línea (CR LF).<byte value="xd" />¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
     </message>

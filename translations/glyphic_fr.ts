@@ -367,6 +367,10 @@
         <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd" />Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>« %1 » contient des séparateurs de paragraphe (U+2029), que GLYPHIC affiche comme des sauts de ligne : enregistrer le texte écrit chacun d’eux comme un saut de ligne (CR LF).<byte value="xd" />Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>«%1» contiene un carattere NUL al byte %2, e dopo di esso più di quanto GLYPHIC mostra: salvare il testo sostituisce tutto.<byte value="xd" />Vuoi sostituirlo?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>«%1» contiene separatori di paragrafo (U+2029), che GLYPHIC mostra come a capo: salvare il testo scrive ciascuno di essi come un a capo (CR LF).<byte value="xd" />Vuoi sostituirlo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
     </message>

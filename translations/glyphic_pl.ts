@@ -367,6 +367,10 @@
         <translation>„%1” zawiera znak NUL w bajcie %2, a za nim więcej, niż pokazuje GLYPHIC: zapisanie tekstu zastąpi całość.<byte value="xd" />Czy chcesz go zastąpić?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>„%1” zawiera separatory akapitów (U+2029), które GLYPHIC pokazuje jako podziały wierszy: zapisanie tekstu zapisze każdy z nich jako podział wiersza (CR LF).<byte value="xd" />Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd" />Deseja substituí-lo?</translation>
     </message>
     <message>
+        <source>"%1" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd" />Do you want to replace it ?</source>
+        <translation>“%1” contém separadores de parágrafo (U+2029), que o GLYPHIC mostra como quebras de linha: salvar o texto grava cada um deles como uma quebra de linha (CR LF).<byte value="xd" />Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
         <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
     </message>

@@ -214,6 +214,8 @@ bool readHeader(QByteArrayView payload, Header &header)
     header.stamp.modified = qint64(in.u64());
     header.layoutPath = in.text();
     header.time = qint64(in.u64());
+    if (in.ok && !in.atEnd())
+        header.paragraphSeparators = in.flag();
     return in.finished();
 }
 
@@ -327,6 +329,8 @@ QByteArray encodeRecord(const Header &header, const State &state)
     h.u64(quint64(header.stamp.modified));
     h.text(header.layoutPath);
     h.u64(quint64(header.time));
+    if (header.paragraphSeparators)
+        h.u8(1);
 
     Out s;
     s.u64(quint64(state.time));

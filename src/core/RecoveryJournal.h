@@ -27,9 +27,10 @@
 // four of CRC-32 over the kind, the length and the payload. Numbers are
 // little-endian; a text is its count of UTF-16 units and the units.
 //
-// The snapshot's last field, a formatted document's header, was added
-// within version 1: a snapshot without it (a plain text, an earlier
-// record) reads as before, with no header.
+// The snapshot's last field, a formatted document's header, and the
+// header's last, whether the file held paragraph separators, were added
+// within version 1 and are written only when they say something: a record
+// without them (most records, and earlier ones) reads as before.
 namespace recoveryjournal {
 
 inline constexpr quint32 kVersion = 1;
@@ -58,6 +59,9 @@ struct Header {
     fileaccess::FileStamp stamp; // the document's file when it was loaded or saved
     QString layoutPath;        // the keyboard layout's file, empty when none
     qint64 time = 0;           // when the record was started, ms since the epoch
+    // The document's file holds paragraph separators (U+2029), which the
+    // text holds as line breaks.
+    bool paragraphSeparators = false;
     friend bool operator==(const Header &, const Header &) = default;
 };
 

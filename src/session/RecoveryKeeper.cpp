@@ -308,6 +308,7 @@ void RecoveryKeeper::startRecord(const TextSnapshot &text, bool textChanged, boo
     header.stamp = document.documentStamp;
     header.layoutPath = keyboard.currentKeyboardPath();
     header.time = now();
+    header.paragraphSeparators = document.documentParagraphSeparators;
     recoveryjournal::State state;
     state.textChanged = textChanged;
     state.layoutChanged = layoutChanged;
@@ -597,7 +598,8 @@ void RecoveryKeeper::restore(const LeftBehind &record)
     restoring_ = true;
     if (record.text)
         documents.restoreKeptText(
-            {r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp, r.state.documentHeader});
+            {r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp, r.state.documentHeader,
+             r.header.paragraphSeparators});
     if (record.layout)
         layouts.restoreKeyCaptions(r.state.layoutKeys, r.header.layoutPath);
     restoring_ = false;

@@ -92,6 +92,10 @@ public:
     // the file then holds more than the text, and writing the text over it
     // would lose the rest.
     qint64 documentNulOffset = -1;
+    // The loaded UTF-8 file holds paragraph separators (U+2029). The text
+    // area cannot hold one inside a line: it shows each as a line break,
+    // which a save writes as CR LF; the file is not changed so unasked.
+    bool documentParagraphSeparators = false;
 
     // The file dialogs' names carry over between commands, and between
     // documents and keyboard layouts. A command takes a copy, sets its own

@@ -212,6 +212,33 @@ private slots:
                  QByteArray("[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=20\r\nAlignement=1\r\n[TXT]\r\n") + typed.toLatin1());
     }
 
+    // A UTF-8 file's paragraph separators, shown as line breaks, are still
+    // asked about at "Save" after the text came back.
+    void paragraphSeparatorsAreStillAskedAbout()
+    {
+        Runs runs;
+        const QString document = runs.path(u"paragraphs.txt"_s);
+        QVERIFY(filehelpers::put(document, "eins\xE2\x80\xA9zw\xC3\xB6lf"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"!"_s);
+            f->app->recovery().flush(true);
+        }
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(textOf(*g), u"eins\nzwölf!"_s);
+        g->fakes.messages.shown.clear();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes); // "Save ... ???"
+        g->fakes.messages.answers.enqueue(MessageAnswer::No);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.messages.shown.size(), 2);
+        QVERIFY(g->fakes.messages.shown.last().text.contains(u"paragraph separators (U+2029)"));
+        QCOMPARE(contentOf(document), QByteArray("eins\xE2\x80\xA9zw\xC3\xB6lf"));
+        QVERIFY(g->w().document.textModified());
+    }
+
     // A document whose file is gone since comes back without a document,
     // and "Save" asks for a name as "Save as..." does, offering the old
     // one: cancelled, nothing is written and the text stays unsaved.

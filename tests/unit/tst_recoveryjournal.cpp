@@ -200,6 +200,14 @@ private slots:
         for (qsizetype cut = kStartSize; cut < snapshotEnd; ++cut)
             QVERIFY(!read(QByteArrayView(bytes).first(cut)).usable());
         QCOMPARE(encodeRecord(header, sampleState()).size() + 4 + 2 * state.documentHeader.size(), snapshotEnd);
+        // A file that held paragraph separators says so in the header, in
+        // one byte more.
+        header.paragraphSeparators = true;
+        const QByteArray marked = encodeRecord(header, state);
+        QCOMPARE(marked.size(), snapshotEnd + 1);
+        QCOMPARE(read(marked).header, header);
+        for (qsizetype cut = kStartSize; cut < marked.size(); ++cut)
+            QVERIFY(!read(QByteArrayView(marked).first(cut)).usable());
     }
 
     // A record written before the document header was kept (a formatted
