@@ -111,9 +111,15 @@ public:
     }
     bool moveTo(QPoint at)
     {
-        return ok(session(QStringLiteral("NotifyPointerMotionRelative"), {100000.0, 100000.0}))
+        // The last step is a small one inside the place, as a mouse makes:
+        // a window the pointer jumps into learns where it is from the
+        // motion that follows.
+        const bool moved = ok(session(QStringLiteral("NotifyPointerMotionRelative"), {100000.0, 100000.0}))
             && ok(session(QStringLiteral("NotifyPointerMotionRelative"),
-                          {double(at.x() - kScreen.right()), double(at.y() - kScreen.bottom())}));
+                          {double(at.x() - 1 - kScreen.right()), double(at.y() - kScreen.bottom())}))
+            && pointerSettled();
+        QTest::qWait(20);
+        return moved && ok(session(QStringLiteral("NotifyPointerMotionRelative"), {1.0, 0.0}));
     }
     bool click()
     {

@@ -25,7 +25,7 @@ if [ -z "${GLYPHIC_GNOME_INNER:-}" ]; then
     base=$(mktemp -d "${TMPDIR:-/tmp}/glyphic-gnome.XXXXXX")
     trap 'rm -rf "$base"' EXIT INT TERM
     mkdir -m 700 "$base/runtime"
-    mkdir -p "$base/home" "$base/config" "$base/cache" "$base/data/gnome-shell" "$base/share/gnome-shell"
+    mkdir -p "$base/home" "$base/config" "$base/cache" "$base/resources/gnome-shell" "$base/share/gnome-shell"
     ln -s "$extensions" "$base/share/gnome-shell/extensions"
     set +e
     env -u DISPLAY -u WAYLAND_DISPLAY GLYPHIC_GNOME_INNER="$base" HOME="$base/home" \

@@ -13,6 +13,7 @@
 #include "window/Controls.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -120,7 +121,10 @@ class TestTypingGnome : public QObject
     bool click(KeyButton *key)
     {
         if (!input_.moveTo(onScreen(key)) || !QTest::qWaitFor([key] { return key->underMouse(); }, kArriveMs)) {
-            qWarning("pointer not over the key at %d,%d: %s", onScreen(key).x(), onScreen(key).y(),
+            const QWidget *under = QApplication::widgetAt(QCursor::pos());
+            qWarning("pointer not over the key at %d,%d (Qt: %d,%d over %s, palette under: %d): %s", onScreen(key).x(),
+                     onScreen(key).y(), QCursor::pos().x(), QCursor::pos().y(),
+                     under ? qPrintable(under->objectName()) : "nothing", palette().underMouse(),
                      qPrintable(probe_.describe()));
             return false;
         }
