@@ -129,8 +129,8 @@ void ShellExtensionTyping::readShellState()
         // for extensions when it starts, and on Wayland it starts with the
         // session.
         unavailable_ = tr("GNOME Shell has not found Glyphic's extension");
-        offer_ = tr("Glyphic's GNOME Shell extension types into every application and leaves the focus there: "
-                    "GNOME Shell finds it once you log out and back in; then turn it on with “gnome-extensions enable %1”.")
+        offer_ = tr("Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: "
+                    "log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.")
                      .arg(uuid);
     } else if (state == kError) {
         unavailable_ = tr("Glyphic's GNOME Shell extension failed: %1").arg(info.value(QStringLiteral("error")).toString());
@@ -140,7 +140,7 @@ void ShellExtensionTyping::readShellState()
         unavailable_ = tr("Glyphic's GNOME Shell extension does not answer");
     } else {
         unavailable_ = tr("Glyphic's GNOME Shell extension is off");
-        offer_ = tr("Glyphic's GNOME Shell extension types into every application and leaves the focus there: "
+        offer_ = tr("Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: "
                     "turn it on with “gnome-extensions enable %1”.")
                      .arg(uuid);
     }

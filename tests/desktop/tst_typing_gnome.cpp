@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!gnomedesktop::hasName(QString::fromLatin1(ShellExtensionTyping::kBusName)));
         QCOMPARE(waysHere(),
                  u"Ways that work here: accessibility bus, clipboard\n"
-                 "Glyphic's GNOME Shell extension types into every application and leaves the focus there: "
+                 "Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: "
                  "turn it on with “gnome-extensions enable typing@glyphic.org”."_s);
         QVERIFY2(palette().wayLabel()->text().endsWith(
                      u"A click on the palette takes the keyboard focus here: click back into your program before typing on."_s),
