@@ -212,7 +212,10 @@ private slots:
         ShellExtensionTyping way;
         QVERIFY(way.reachesFocus());
         QString error;
-        QVERIFY2(way.type(kCharacters.join(QString()), &error), qPrintable(error));
+        // The entry's text field takes typed text once the entry has
+        // answered the focus; until then nothing arrives and the way says so.
+        QVERIFY2(QTest::qWaitFor([&] { return way.type(kCharacters.join(QString()), &error); }, kArriveMs),
+                 qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), kCharacters.join(QString()).toUtf8(), kArriveMs);
         // A text the extension refuses leaves nothing behind, and says why.
         QVERIFY(!way.type(u"a\u0001b"_s, &error));

@@ -10,7 +10,7 @@
 // arrives, whatever the layout), and it gives the focus back to the
 // application the user is writing in when a click on the palette takes it.
 
-const { Gio, GLib, Shell } = imports.gi;
+const { Gio, GLib, Meta, Shell } = imports.gi;
 const Main = imports.ui.main;
 const ExtensionUtils = imports.misc.extensionUtils;
 
@@ -38,9 +38,9 @@ const INTERFACE = `<node>
   </interface>
 </node>`;
 
-// After a click on the palette gave the focus back, the application's text
-// field takes typed text again once the application has answered; a
-// character waits that long for it, no longer.
+// After the focus came back from the palette, the application's text field
+// takes typed text again once the application has answered; a character
+// waits that long after the focus came back, no longer.
 const TEXT_FIELD_WAIT_MS = 500;
 const TEXT_FIELD_POLL_MS = 5;
 
@@ -57,6 +57,7 @@ class ShellTyping {
         this._palettes = new Map(); // caller's unique bus name → {pid, title, watch}
         this._previous = null; // the last window with the focus that is no palette
         this._refocus = 0;
+        this._refocusedAt = 0; // when the focus was last given back, in µs
     }
 
     enable() {
@@ -220,19 +221,26 @@ class ShellTyping {
             return;
         this._refocus = GLib.idle_add(GLib.PRIORITY_HIGH, () => {
             this._refocus = 0;
-            if (this._previous && this._isPalette(global.display.focus_window))
+            if (this._previous && this._isPalette(global.display.focus_window)) {
                 this._previous.focus(global.display.get_current_time_roundtrip());
+                this._refocusedAt = GLib.get_monotonic_time();
+            }
             return GLib.SOURCE_REMOVE;
         });
     }
 
     // Whether a text field has the input method's focus, waiting a little
-    // for it after the focus came back from the palette.
+    // for it only just after the focus came back from the palette to a
+    // Wayland program (an X11 one takes no text from the shell's input
+    // method: its characters take the palette's next way at once).
     async _textField() {
-        for (let waited = 0; ; waited += TEXT_FIELD_POLL_MS) {
+        for (;;) {
             if (Main.inputMethod.currentFocus && !this._refocus && !this._isPalette(global.display.focus_window))
                 return true;
-            if (waited >= TEXT_FIELD_WAIT_MS)
+            const window = this._previous;
+            const wayland = window && window.get_client_type() === Meta.WindowClientType.WAYLAND;
+            const sinceRefocus = (GLib.get_monotonic_time() - this._refocusedAt) / 1000;
+            if (!wayland || (!this._refocus && sinceRefocus >= TEXT_FIELD_WAIT_MS))
                 return false;
             await new Promise(resolve => GLib.timeout_add(GLib.PRIORITY_DEFAULT, TEXT_FIELD_POLL_MS, () => {
                 resolve();
