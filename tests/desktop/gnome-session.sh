@@ -10,7 +10,8 @@
 # COMMAND share a session bus; the shell gets a system bus of its own,
 # where it finds no login manager and gets on without one. Settings,
 # caches and sockets live in a temporary folder, so two runs never meet
-# and the user's files are never touched. Exits 77 (skipped) when
+# and the user's files are never touched; COMMAND finds the shell's log
+# in GLYPHIC_SHELL_LOG. Exits 77 (skipped) when
 # gnome-shell is missing; otherwise with COMMAND's status.
 set -eu
 
@@ -80,6 +81,8 @@ until [ -S "$XDG_RUNTIME_DIR/wayland-0" ] \
 done
 
 export WAYLAND_DISPLAY=wayland-0
+# What the shell says, for COMMAND to look for its extensions' errors.
+export GLYPHIC_SHELL_LOG="$base/shell.log"
 set +e
 "$@"
 status=$?

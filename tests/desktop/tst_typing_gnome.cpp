@@ -225,6 +225,17 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(contents(output), kCharacters.join(QString()).toUtf8());
     }
+
+    // The shell ran the extension without an error: gjs logs each with the
+    // extension's file in its stack.
+    void cleanupTestCase()
+    {
+        command_.reset();
+        const QByteArray log = contents(qEnvironmentVariable("GLYPHIC_SHELL_LOG"));
+        QVERIFY(!log.isEmpty());
+        for (const QByteArray &line : log.split('\n'))
+            QVERIFY2(!line.contains("typing@glyphic.org"), line.constData());
+    }
 };
 
 QTEST_MAIN(TestTypingGnome)

@@ -74,6 +74,8 @@ class ShellTyping {
 
     disable() {
         global.display.disconnectObject(this);
+        for (const actor of global.get_window_actors())
+            actor.get_meta_window().disconnectObject(this);
         if (this._refocus)
             GLib.source_remove(this._refocus);
         this._refocus = 0;
