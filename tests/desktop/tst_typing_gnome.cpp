@@ -226,6 +226,18 @@ private slots:
         QCOMPARE(contents(output), kCharacters.join(QString()).toUtf8());
     }
 
+    // Turned off again, the extension's way is gone at once, and the
+    // palette offers it again.
+    void turningTheExtensionOffTakesItsWayAway()
+    {
+        QVERIFY(gnomedesktop::ok(gnomedesktop::call(u"org.gnome.Shell"_s, u"/org/gnome/Shell"_s,
+                                                    u"org.gnome.Shell.Extensions"_s, u"DisableExtension"_s,
+                                                    {QString::fromLatin1(ShellExtensionTyping::kUuid)})));
+        QTRY_VERIFY(waysHere().startsWith(u"Ways that work here: accessibility bus, clipboard\n"
+                                          "Glyphic's GNOME Shell extension would type any character"_s));
+        QTRY_VERIFY(palette().wayLabel()->text().endsWith(u"click back into your program before typing on."_s));
+    }
+
     // The shell ran the extension without an error: gjs logs each with the
     // extension's file in its stack.
     void cleanupTestCase()
