@@ -13,6 +13,7 @@
 #include "window/Controls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCursor>
 #include <QFile>
 #include <QLabel>
@@ -118,7 +119,9 @@ class TestTypingGnome : public QObject
     }
 
     // Clicks `key` the way a user does: the pointer comes over it first.
-    bool click(KeyButton *key)
+    bool click(KeyButton *key) { return pointAt(key) && input_.click(); }
+
+    bool pointAt(KeyButton *key)
     {
         if (!input_.moveTo(onScreen(key)) || !QTest::qWaitFor([key] { return key->underMouse(); }, kArriveMs)) {
             const QWidget *under = QApplication::widgetAt(QCursor::pos());
@@ -128,7 +131,7 @@ class TestTypingGnome : public QObject
                      qPrintable(probe_.describe()));
             return false;
         }
-        return input_.click();
+        return true;
     }
 
 private slots:
@@ -201,6 +204,45 @@ private slots:
         QVERIFY(input_.press(45));
         expected += "x";
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
+    }
+
+    // A Qt 6.4 line edit takes no text from the shell's input method (Qt
+    // has no text input protocol of mutter's yet): its characters take the
+    // accessibility bus, at once after the first, and it keeps the focus.
+    void qtLineEditTakesTheNextWay()
+    {
+        const QString output = dir_.filePath(u"lineedit"_s);
+        QProcess target;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        target.setProcessEnvironment(environment);
+        target.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        target.start(QStringLiteral(GLYPHIC_LINEEDIT_TARGET), {output});
+        QVERIFY(target.waitForStarted(kStartMs));
+        auto stop = qScopeGuard([&] {
+            target.kill();
+            target.waitForFinished(5000);
+        });
+        QVERIFY(clickInto(target.processId()));
+        KeyButton *key = palette().keys().at(0);
+        QVERIFY(pointAt(key));
+        QByteArray expected;
+        for (const QString &character : kCharacters) {
+            key->setText(character);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(input_.click());
+            expected += character.toUtf8();
+            QVERIFY2(QTest::qWaitFor([&] { return contents(output) == expected; }, kArriveMs),
+                     qPrintable(palette().messageLabel()->text() + u' ' + probe_.describe()));
+            // The first waits for a text field that does not come (half a
+            // second); the others do not wait again.
+            if (character != kCharacters.constFirst())
+                QVERIFY2(clock.elapsed() < 400, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+            QCOMPARE(palette().messageLabel()->text(), u"Typed %1 into lineedit_target"_s.arg(character));
+        }
+        QCOMPARE(probe_.focusedProcess(), target.processId());
     }
 
     void aTextArrivesWholeOrNotAtAll()

@@ -58,6 +58,7 @@ class ShellTyping {
         this._previous = null; // the last window with the focus that is no palette
         this._refocus = 0;
         this._refocusedAt = 0; // when the focus was last given back, in µs
+        this._noTextField = null; // the window whose text field did not come back
     }
 
     enable() {
@@ -99,8 +100,12 @@ class ShellTyping {
             const why = Rules.checkText(text);
             if (why)
                 throw new CallError('InvalidArgs', why);
-            if (!await this._textField())
+            if (!await this._textField()) {
+                // Its next characters take the palette's next way at once.
+                this._noTextField = this._previous;
                 throw new CallError('NoTextField', 'the focused window has no text field that takes typed text');
+            }
+            this._noTextField = null;
             // The text arrives whole, in one commit, as an input method's.
             Main.inputMethod.commit(text);
             return null;
@@ -210,6 +215,7 @@ class ShellTyping {
         const window = global.display.focus_window;
         if (!this._isPalette(window)) {
             if (window !== this._previous) {
+                this._noTextField = null;
                 this._setPrevious(window);
                 this._dbus.emit_signal('FocusChanged', null);
             }
@@ -233,8 +239,10 @@ class ShellTyping {
 
     // Whether a text field has the input method's focus, waiting a little
     // for it only just after the focus came back from the palette to a
-    // Wayland program (an X11 one takes no text from the shell's input
-    // method: its characters take the palette's next way at once).
+    // Wayland program, and not again for a window whose text field did not
+    // come back (an X11 program, or a toolkit without the text input
+    // protocol, takes no text from the shell's input method: its
+    // characters take the palette's next way at once).
     async _textField() {
         for (;;) {
             if (Main.inputMethod.currentFocus && !this._refocus && !this._isPalette(global.display.focus_window))
@@ -242,7 +250,7 @@ class ShellTyping {
             const window = this._previous;
             const wayland = window && window.get_client_type() === Meta.WindowClientType.WAYLAND;
             const sinceRefocus = (GLib.get_monotonic_time() - this._refocusedAt) / 1000;
-            if (!wayland || (!this._refocus && sinceRefocus >= TEXT_FIELD_WAIT_MS))
+            if (!wayland || window === this._noTextField || (!this._refocus && sinceRefocus >= TEXT_FIELD_WAIT_MS))
                 return false;
             await new Promise(resolve => GLib.timeout_add(GLib.PRIORITY_DEFAULT, TEXT_FIELD_POLL_MS, () => {
                 resolve();
