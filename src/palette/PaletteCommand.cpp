@@ -37,6 +37,10 @@ void PaletteCommand::open()
         palette_ = new PaletteWindow(*typist_, &window_);
         palette_->followKeys(layoutKeys_);
         palette_->setFavourites(favourites_);
+        // Under GNOME Shell, Glyphic's extension keeps the focus away from
+        // the palette's window, which it knows by the title.
+        for (TypingWay *way : typist_->ways())
+            way->keepFocusAwayFrom(palette_->windowTitle());
         // An ordinary Wayland window takes the keyboard focus when clicked;
         // where the compositor offers a layer that never takes it, the
         // palette is shown there.
