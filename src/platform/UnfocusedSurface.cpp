@@ -27,6 +27,10 @@ constexpr uint32_t kLayerOverlay = 3;
 constexpr uint32_t kAnchorTop = 1;
 constexpr uint32_t kAnchorRight = 8;
 constexpr uint32_t kKeyboardNone = 0;
+// What the surface is, for the compositor: KWin gives the keyboard to a
+// layer surface that is clicked, even one that asked never to have it,
+// unless it is a panel ("dock"), which it only raises.
+constexpr char kNamespace[] = "dock";
 // Clear of the output's edge, as a window manager would place it.
 constexpr int kMargin = 8;
 
@@ -318,7 +322,7 @@ void UnfocusedSurface::map()
     wayland_->surface = wl_compositor_create_surface(wayland_->compositor);
     wl_surface_add_listener(wayland_->surface, &Connection::kSurfaceListener, wayland_.get());
     wayland_->layer = zwlr_layer_shell_v1_get_layer_surface(wayland_->layerShell, wayland_->surface, nullptr,
-                                                            kLayerOverlay, "glyphic-palette");
+                                                            kLayerOverlay, kNamespace);
     zwlr_layer_surface_v1_add_listener(wayland_->layer, &Connection::kLayerListener, wayland_.get());
     zwlr_layer_surface_v1_set_anchor(wayland_->layer, kAnchorTop | kAnchorRight);
     zwlr_layer_surface_v1_set_margin(wayland_->layer, kMargin, kMargin, 0, 0);
