@@ -152,40 +152,61 @@ private slots:
         QVERIFY(!palette().wayLabel()->text().contains(u"takes the keyboard focus"_s));
     }
 
-    // A Qt line edit on Wayland, with accessibility on: the characters
-    // arrive through the accessibility bus, exactly as clicked; without
-    // it, through the clipboard, and Ctrl+V on the keyboard pastes them
-    // there. Either way the line edit keeps the focus: the keys of the
-    // keyboard, pressed through KWin after the clicks, arrive in it.
+    // Qt and GTK 3 entries on Wayland, with accessibility on: the
+    // characters arrive through the accessibility bus, exactly as clicked.
+    // A Qt line edit without it, and a GTK 4 entry (GTK 4.8 lets no other
+    // program edit its text), get them through the clipboard, and Ctrl+V on
+    // the keyboard pastes them there. Either way the entry keeps the focus:
+    // the keys of the keyboard, pressed through KWin after the clicks,
+    // arrive in it.
     void typesIntoTheFocusedApplication_data()
     {
-        QTest::addColumn<bool>("accessible");
-        QTest::newRow("accessibility bus") << true;
-        QTest::newRow("clipboard") << false;
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments"); // %1: the file that shows what arrived
+        QTest::addColumn<bool>("accessible");    // the toolkit's accessibility switched on
+        QTest::addColumn<bool>("typesThrough"); // the accessibility bus types, not the clipboard
+        const QString lineEdit = QStringLiteral(GLYPHIC_LINEEDIT_TARGET);
+        const QString entry = QStringLiteral(GLYPHIC_ENTRY_TARGET);
+        QTest::newRow("Qt line edit, accessibility bus") << lineEdit << QStringList{u"%1"_s} << true << true;
+        QTest::newRow("Qt line edit, clipboard") << lineEdit << QStringList{u"%1"_s} << false << false;
+        // Debian's Python, which has the GTK bindings.
+        QTest::newRow("GTK 3 entry, accessibility bus") << u"/usr/bin/python3"_s << QStringList{entry, u"3.0"_s, u"%1"_s}
+                                                        << true << true;
+        QTest::newRow("GTK 4 entry, clipboard") << u"/usr/bin/python3"_s << QStringList{entry, u"4.0"_s, u"%1"_s}
+                                                << true << false;
     }
     void typesIntoTheFocusedApplication()
     {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
         QFETCH(bool, accessible);
-        const QString output = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QFETCH(bool, typesThrough);
+        const QString output = dir_.filePath(QString::fromLatin1(QTest::currentDataTag())
+                                                 .replace(u' ', u'-').remove(u','));
+        for (QString &argument : arguments)
+            argument.replace(u"%1"_s, output);
         QProcess target;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-        if (accessible)
+        environment.insert(u"GDK_BACKEND"_s, u"wayland"_s);
+        if (accessible) {
             environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
-        else
+            environment.insert(u"NO_AT_BRIDGE"_s, u"0"_s);
+            environment.insert(u"GTK_A11Y"_s, u"atspi"_s);
+        } else {
             environment.insert(u"QT_ACCESSIBILITY"_s, u"0"_s);
+        }
         target.setProcessEnvironment(environment);
         target.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        target.start(QStringLiteral(GLYPHIC_LINEEDIT_TARGET), {output});
+        target.start(program, arguments);
         QVERIFY2(target.waitForStarted(kStartMs), qPrintable(target.errorString()));
         auto stop = qScopeGuard([&] {
             target.kill();
             target.waitForFinished(5000);
         });
-        // The line edit has the keyboard focus once a key of the keyboard
-        // arrives there.
-        // Keys pressed before its window is there go nowhere; more than
-        // one may arrive, and all go again.
+        // The entry has the keyboard focus once a key of the keyboard
+        // arrives there. Keys pressed before its window is there go
+        // nowhere; more than one may arrive, and all go again.
         QVERIFY(QTest::qWaitFor([&] {
             return (input_.tap(KEY_A) && QTest::qWaitFor([&] { return !contents(output).isEmpty(); }, 300))
                 || !contents(output).isEmpty();
@@ -194,17 +215,28 @@ private slots:
         QVERIFY(input_.tap(KEY_BACKSPACE));
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), QByteArray(), kArriveMs);
 
-        const QString application = u"lineedit_target"_s;
-        const QString way = accessible ? u"Keys type into %1 through the accessibility bus."_s.arg(application)
-                                       : u"Keys copy their character to the clipboard."_s;
-        QTRY_COMPARE_WITH_TIMEOUT(palette().wayLabel()->text(), way, kStartMs);
+        // The palette names the application it types into, as the
+        // accessibility bus knows it.
+        const QString prefix = u"Keys type into "_s;
+        const QString suffix = u" through the accessibility bus."_s;
+        QString application;
+        if (typesThrough) {
+            QTRY_VERIFY_WITH_TIMEOUT(palette().wayLabel()->text().startsWith(prefix)
+                                         && palette().wayLabel()->text().endsWith(suffix), kStartMs);
+            application = palette().wayLabel()->text().mid(prefix.size());
+            application.chop(suffix.size());
+            QVERIFY(!application.isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(palette().wayLabel()->text(), u"Keys copy their character to the clipboard."_s,
+                                      kStartMs);
+        }
 
         KeyButton *key = palette().keys().at(0);
         QByteArray expected;
         for (const QString &character : kCharacters) {
             QVERIFY(clickKey(key, character));
             expected += character.toUtf8();
-            if (accessible) {
+            if (typesThrough) {
                 QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
                 QCOMPARE(palette().messageLabel()->text(), u"Typed %1 into %2"_s.arg(character, application));
             } else {
