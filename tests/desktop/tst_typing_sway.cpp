@@ -152,6 +152,83 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
         QVERIFY(!palette().isActiveWindow());
     }
+
+    // The user holds keys on the keyboard while clicking the palette, with
+    // a second layout (German) locked: the palette's keys arrive as they
+    // are, without the held Shift, and the keyboard goes on as it was. The
+    // held Shift still makes the next letter a capital, the locked group
+    // still gives the German letter, and a held letter stops when let go
+    // (no key is left pressed to repeat).
+    void leavesTheUsersKeyboardAsItWas()
+    {
+        const QString output = dir_.filePath(u"held-keys"_s);
+        QProcess target;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        target.setProcessEnvironment(environment);
+        target.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        target.start(QStringLiteral(GLYPHIC_LINEEDIT_TARGET), {output});
+        QVERIFY2(target.waitForStarted(kStartMs), qPrintable(target.errorString()));
+        auto stop = qScopeGuard([&] {
+            target.kill();
+            target.waitForFinished(5000);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(sway_.focusedProcess(), target.processId(), kStartMs);
+        QTRY_VERIFY_WITH_TIMEOUT(palette().wayLabel()->text().endsWith(u"through the compositor's virtual keyboard."_s),
+                                 kStartMs);
+
+        // Evdev codes: the key right of T (Y on a US keyboard, Z on a
+        // German one), Left Shift, A.
+        constexpr uint32_t kYZ = 21;
+        constexpr uint32_t kShift = 42;
+        constexpr uint32_t kA = 30;
+        swaydesktop::UserKeyboard keyboard;
+        QVERIFY(keyboard.plugIn("us,de"));
+        QVERIFY(keyboard.lockGroup(1));
+        QVERIFY(keyboard.press(kYZ));
+        QByteArray expected = "z";
+        QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
+
+        KeyButton *key = palette().keys().at(0);
+        const auto clickKey = [&](const QString &character) {
+            key->setText(character);
+            return sway_.moveTo(onOutput(key)) && QTest::qWaitFor([&] { return key->underMouse(); }, kArriveMs)
+                && sway_.click();
+        };
+
+        // Shift held: é, not É, then Z from the keyboard.
+        QVERIFY(keyboard.hold(kShift));
+        QVERIFY(clickKey(u"é"_s));
+        expected += "é";
+        QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
+        QVERIFY(keyboard.press(kYZ));
+        expected += "Z";
+        QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
+        QVERIFY(keyboard.release(kShift));
+        QVERIFY(keyboard.press(kYZ));
+        expected += "z";
+        QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
+
+        // A held: it may repeat while held, and stops once let go.
+        QVERIFY(keyboard.hold(kA));
+        expected += "a";
+        QTRY_VERIFY_WITH_TIMEOUT(contents(output).startsWith(expected), kArriveMs);
+        QVERIFY(clickKey(u"ł"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(contents(output).endsWith("ł"), kArriveMs);
+        QVERIFY(keyboard.release(kA));
+        const QByteArray released = contents(output);
+        // Longer than the keyboard's delay before repeating.
+        QTest::qWait(1200);
+        QCOMPARE(contents(output), released);
+        QVERIFY2(released.startsWith(expected) && released.endsWith("ł")
+                     && released.mid(expected.size(), released.size() - expected.size() - 2).count('a')
+                         == released.size() - expected.size() - 2,
+                 released.constData());
+        // Then the keyboard types on, still in German.
+        QVERIFY(keyboard.press(kYZ));
+        QTRY_COMPARE_WITH_TIMEOUT(contents(output), released + "z", kArriveMs);
+        QCOMPARE(sway_.focusedProcess(), target.processId());
+    }
 };
 
 QTEST_MAIN(TestTypingSway)
