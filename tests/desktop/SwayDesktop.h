@@ -175,7 +175,16 @@ public:
         wl_display_roundtrip(display_);
         if (!seat_ || !manager_)
             return false;
-        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager_, seat_);
+        pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager_, seat_);
+        return wl_display_roundtrip(display_) >= 0;
+    }
+
+    // Moves sway's pointer by (dx, dy), as the mouse does: unlike a move
+    // through IPC, it reaches the surface holding a pressed button.
+    bool moveBy(QPoint by)
+    {
+        zwlr_virtual_pointer_v1_motion(pointer_, 0, wl_fixed_from_int(by.x()), wl_fixed_from_int(by.y()));
+        zwlr_virtual_pointer_v1_frame(pointer_);
         return wl_display_roundtrip(display_) >= 0;
     }
     ~PointerDevice()
@@ -200,6 +209,7 @@ private:
     wl_display *display_ = nullptr;
     wl_seat *seat_ = nullptr;
     zwlr_virtual_pointer_manager_v1 *manager_ = nullptr;
+    zwlr_virtual_pointer_v1 *pointer_ = nullptr;
 };
 
 // The user's own keyboard, with the usual US layout or the layouts given

@@ -5,9 +5,11 @@
 // keyboard into a terminal, a GTK 3 entry, a GTK 4 entry and a Qt line
 // edit, the first character included; afterwards the application still has
 // the keyboard focus, and the palette never had it.
+#include "core/StateStore.h"
 #include "core/Typist.h"
 #include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
+#include "platform/UnfocusedSurface.h"
 #include "window/Controls.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "SwayDesktop.h"
 
@@ -49,14 +52,17 @@ class TestTypingSway : public QObject
     QWidget mainWindow_;
     std::unique_ptr<PaletteCommand> command_;
     QTemporaryDir dir_;
+    std::unique_ptr<StateStore> state_;
 
     PaletteWindow &palette() { return *command_->palette(); }
+    UnfocusedSurface *surface() { return palette().findChild<UnfocusedSurface *>(); }
 
-    // Where a key of the palette is on the output.
+    // Where a widget of the palette is on the output: the surface sits at
+    // its place from the top right corner.
     QPoint onOutput(const QWidget *key)
     {
-        using namespace swaydesktop;
-        const QPoint origin(kOutputWidth - kPaletteMargin - palette().width(), kPaletteMargin);
+        const QPoint place = surface()->place();
+        const QPoint origin(swaydesktop::kOutputWidth - place.x() - palette().width(), place.y());
         return origin + key->mapTo(&palette(), key->rect().center());
     }
 
@@ -68,9 +74,13 @@ private slots:
         QVERIFY(sway_.connectToSway());
         QVERIFY(mouse_.plugIn());
         // The palette as the menu command opens it, with the desktop's ways.
+        state_ = std::make_unique<StateStore>(dir_.filePath(u"state"_s));
         command_ = std::make_unique<PaletteCommand>(mainWindow_, QList<QPushButton *>{});
+        command_->setState(state_.get());
         command_->open();
         QTRY_VERIFY(palette().isVisible());
+        QVERIFY(surface());
+        QCOMPARE(surface()->place(), QPoint(swaydesktop::kPaletteMargin, swaydesktop::kPaletteMargin));
         // The seat had no keyboard before the palette's; the user's comes
         // after, as one plugged in.
         QVERIFY(userKeyboard_.plugIn());
@@ -228,6 +238,42 @@ private slots:
         QVERIFY(keyboard.press(kYZ));
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), released + "z", kArriveMs);
         QCOMPARE(sway_.focusedProcess(), target.processId());
+    }
+
+    // A key's tooltip shows within the palette's surface, not as a window
+    // of its own, and goes when the pointer leaves the key. Then the palette
+    // is dragged by its status line, as by a title bar: it follows the
+    // pointer on the output, its keys are where it now shows them, and its
+    // place is remembered.
+    void showsToolTipsAndIsMovedByDragging()
+    {
+        KeyButton *key = palette().keys().at(1);
+        key->setText(u"€"_s);
+        QVERIFY(sway_.moveTo(onOutput(key)));
+        QTRY_VERIFY_WITH_TIMEOUT(key->underMouse(), kArriveMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!surface()->toolTipArea().isNull(), kArriveMs);
+        QVERIFY2(QToolTip::text().contains(u"EURO SIGN"_s), qPrintable(QToolTip::text()));
+        QVERIFY(palette().rect().contains(surface()->toolTipArea()));
+        QVERIFY(!sway_.hasWindow(QCoreApplication::applicationPid()));
+        QWidget *status = palette().wayLabel();
+        QVERIFY(sway_.moveTo(onOutput(status)));
+        QTRY_VERIFY_WITH_TIMEOUT(surface()->toolTipArea().isNull(), kArriveMs);
+
+        const QPoint before = surface()->place();
+        QVERIFY(sway_.run(u"seat seat0 cursor press button1"_s));
+        // In steps, as a hand moves.
+        const QPoint by(-300, 120);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            QVERIFY(mouse_.moveBy(by / kSteps));
+            QTRY_COMPARE_WITH_TIMEOUT(surface()->place(), before + QPoint(-by.x(), by.y()) * step / kSteps, kArriveMs);
+        }
+        QVERIFY(sway_.run(u"seat seat0 cursor release button1"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(state_->paletteOnLayer(), std::optional<QPoint>(before + QPoint(300, 120)), kArriveMs);
+        // sway shows it there: the pointer over where a key now is finds it.
+        QVERIFY(sway_.moveTo(onOutput(key)));
+        QTRY_VERIFY_WITH_TIMEOUT(key->underMouse(), kArriveMs);
+        QVERIFY(!sway_.hasWindow(QCoreApplication::applicationPid()));
     }
 };
 
