@@ -5,6 +5,7 @@
 // pointer, gives the press to the surface under it, the keys to the window
 // with the focus):
 //   move X Y       the pointer to X, Y on the output
+//   moveby DX DY   the pointer by DX, DY, as a mouse moves it
 //   press, release the left button
 //   key CODE 1|0   the key of evdev code CODE pressed or released
 // Each command is answered "ok" once KWin has it, or "failed". KWin offers
@@ -66,6 +67,10 @@ int main()
             double x = 0, y = 0;
             words >> x >> y;
             org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput, wl_fixed_from_double(x), wl_fixed_from_double(y));
+        } else if (command == "moveby") {
+            double dx = 0, dy = 0;
+            words >> dx >> dy;
+            org_kde_kwin_fake_input_pointer_motion(fakeInput, wl_fixed_from_double(dx), wl_fixed_from_double(dy));
         } else if (command == "press" || command == "release") {
             org_kde_kwin_fake_input_button(fakeInput, BTN_LEFT, command == "press" ? 1 : 0);
         } else if (command == "key") {

@@ -7,6 +7,7 @@
 // with KWin's own pointer (kwin_input), leave the focus in the application,
 // where the next keys of the keyboard arrive.
 #include "core/Typist.h"
+#include "platform/UnfocusedSurface.h"
 #include "palette/PaletteCommand.h"
 #include "palette/PaletteWindow.h"
 #include "window/Controls.h"
@@ -75,7 +76,10 @@ public:
     }
 
     bool moveTo(QPoint at) { return send(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())); }
-    bool click() { return send(u"press"_s) && send(u"release"_s); }
+    bool moveBy(QPoint by) { return send(QStringLiteral("moveby %1 %2").arg(by.x()).arg(by.y())); }
+    bool press() { return send(u"press"_s); }
+    bool release() { return send(u"release"_s); }
+    bool click() { return press() && release(); }
     bool key(int code, bool pressed) { return send(QStringLiteral("key %1 %2").arg(code).arg(pressed ? 1 : 0)); }
     bool tap(int code) { return key(code, true) && key(code, false); }
 
@@ -110,10 +114,14 @@ class TestTypingKWin : public QObject
 
     PaletteWindow &palette() { return *command_->palette(); }
 
-    // Where a key of the palette is on the output.
+    UnfocusedSurface *surface() { return palette().findChild<UnfocusedSurface *>(); }
+
+    // Where a widget of the palette is on the output: the surface sits at
+    // its place from the top right corner.
     QPoint onOutput(const QWidget *key)
     {
-        const QPoint origin(kOutputWidth - kPaletteMargin - palette().width(), kPaletteMargin);
+        const QPoint place = surface()->place();
+        const QPoint origin(kOutputWidth - place.x() - palette().width(), place.y());
         return origin + key->mapTo(&palette(), key->rect().center());
     }
 
@@ -150,6 +158,8 @@ private slots:
         // window of Qt's that KWin would focus.
         QVERIFY(!palette().windowHandle() || !palette().windowHandle()->isVisible());
         QVERIFY(!palette().wayLabel()->text().contains(u"takes the keyboard focus"_s));
+        QVERIFY(surface());
+        QCOMPARE(surface()->place(), QPoint(kPaletteMargin, kPaletteMargin));
     }
 
     // Qt and GTK 3 entries on Wayland, with accessibility on: the
@@ -251,6 +261,30 @@ private slots:
         expected += "x";
         QTRY_COMPARE_WITH_TIMEOUT(contents(output), expected, kArriveMs);
         QVERIFY(!palette().isActiveWindow());
+    }
+
+    // Dragged by its status line, the palette follows KWin's pointer, and a
+    // key's tooltip shows within it.
+    void isMovedByDraggingAndShowsToolTips()
+    {
+        QWidget *status = palette().wayLabel();
+        QVERIFY(input_.moveTo(onOutput(status)));
+        QTRY_VERIFY_WITH_TIMEOUT(status->underMouse(), kArriveMs);
+        const QPoint before = surface()->place();
+        QVERIFY(input_.press());
+        const QPoint by(-300, 120);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            QVERIFY(input_.moveBy(by / kSteps));
+            QTRY_COMPARE_WITH_TIMEOUT(surface()->place(), before + QPoint(-by.x(), by.y()) * step / kSteps, kArriveMs);
+        }
+        QVERIFY(input_.release());
+        KeyButton *key = palette().keys().at(1);
+        key->setText(u"€"_s);
+        QVERIFY(input_.moveTo(onOutput(key)));
+        QTRY_VERIFY_WITH_TIMEOUT(key->underMouse(), kArriveMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!surface()->toolTipArea().isNull(), kArriveMs);
+        QVERIFY(palette().rect().contains(surface()->toolTipArea()));
     }
 };
 
