@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The palette under KWin 5.27 (kwin-session.sh starts one on a virtual
-// output): KWin offers no virtual keyboard and its portal no typing, so the
-// palette types through the accessibility bus where the focused
-// application exposes its text, and through the clipboard elsewhere. It
-// shows on a layer that never takes the keyboard: clicks on its keys, made
-// with KWin's own pointer (kwin_input), leave the focus in the application,
-// where the next keys of the keyboard arrive.
+// output): KWin offers no virtual keyboard, and a portal that would type
+// (a stand-in, fake-portal.py) is not taken, since KWin 5.27 would lose the
+// characters off the layout; so the palette types through the accessibility
+// bus where the focused application exposes its text, and through the
+// clipboard elsewhere. It shows on a layer that never takes the keyboard:
+// clicks on its keys, made with KWin's own pointer (kwin_input), leave the
+// focus in the application, where the next keys of the keyboard arrive. It
+// is moved by dragging, and shows its keys' tooltips within it.
 #include "core/Typist.h"
 #include "platform/UnfocusedSurface.h"
 #include "palette/PaletteCommand.h"
@@ -13,6 +15,8 @@
 #include "window/Controls.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -108,11 +112,13 @@ class TestTypingKWin : public QObject
     Q_OBJECT
 
     KWinInput input_;
+    QProcess portal_;
     QWidget mainWindow_;
     std::unique_ptr<PaletteCommand> command_;
     QTemporaryDir dir_;
 
     PaletteWindow &palette() { return *command_->palette(); }
+    QString portalLog() const { return dir_.filePath(u"portal.log"_s); }
 
     UnfocusedSurface *surface() { return palette().findChild<UnfocusedSurface *>(); }
 
@@ -138,11 +144,25 @@ class TestTypingKWin : public QObject
     }
 
 private slots:
+    void cleanupTestCase()
+    {
+        portal_.kill();
+        portal_.waitForFinished(5000);
+    }
+
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
         QVERIFY(dir_.isValid());
         QVERIFY2(input_.start(), "KWin gave the tests' input program no fake input");
+        // A portal that would allow typing, of the version Plasma 6's has:
+        // KWin 5.27 would lose the characters off the layout, so the palette
+        // must not take it.
+        portal_.setProcessChannelMode(QProcess::ForwardedChannels);
+        portal_.start(u"/usr/bin/python3"_s, {QStringLiteral(GLYPHIC_FAKE_PORTAL), portalLog(), u"allow"_s, u"2"_s});
+        QVERIFY(portal_.waitForStarted(kStartMs));
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                     u"org.freedesktop.portal.Desktop"_s).value(), kStartMs);
         command_ = std::make_unique<PaletteCommand>(mainWindow_, QList<QPushButton *>{});
         command_->open();
         QTRY_VERIFY(palette().isVisible());
@@ -152,8 +172,11 @@ private slots:
         QVERIFY(waysHere);
         QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, clipboard"_s);
         QVERIFY2(waysHere->toolTip().startsWith(
-                     u"virtual keyboard: the Wayland compositor offers no virtual keyboard\ndesktop portal: "_s),
+                     u"virtual keyboard: the Wayland compositor offers no virtual keyboard\n"
+                     "desktop portal: this desktop's portal types only the characters of the current layout\n"_s),
                  qPrintable(waysHere->toolTip()));
+        // Not even asked: no session was made.
+        QVERIFY(!contents(portalLog()).contains("CreateSession"));
         // Shown on the layer, with no warning about the focus: not as a
         // window of Qt's that KWin would focus.
         QVERIFY(!palette().windowHandle() || !palette().windowHandle()->isVisible());
