@@ -34,9 +34,9 @@ public:
 
     bool isAvailable() const;
 
-    // Shows `widget` (a top-level one) at the top right of the output from
-    // now on, whenever it is shown, until it is destroyed. Must be called
-    // before the widget is first shown.
+    // Shows `widget` (a top-level one) at its place on the output (at first
+    // the top right) from now on, whenever it is shown, until it is
+    // destroyed. Must be called before the widget is first shown.
     void present(QWidget &widget);
 
     // Where the surface sits: its distance from the output's top right
