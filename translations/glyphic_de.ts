@@ -367,6 +367,10 @@
         <translation>„%1“ enthält ein NUL-Zeichen bei Byte %2 und dahinter mehr, als GLYPHIC zeigt: Das Speichern des Textes ersetzt alles.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>„%1“ enthält Absatztrenner (U+2029), die GLYPHIC als Zeilenumbrüche zeigt: Das Speichern des Textes schreibt jeden davon als Zeilenumbruch (CR LF).<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Diese Datei existiert bereits:<byte value="xd"/>%1<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>GLYPHIC wurde am %1 nicht ordnungsgemäß beendet. Den nicht gespeicherten Text wiederherstellen?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Ja stellt den ersten hier wieder her; die anderen werden beim nächsten Start erneut angeboten.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Ja öffnet jeden in einem eigenen Fenster, den ersten in diesem.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, zuletzt geändert am %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC hat Arbeit eines früheren Laufs gefunden, die es nicht lesen kann: Der Datensatz ist beschädigt oder wurde von einer anderen Version von GLYPHIC geschrieben. Er wird unverändert aufbewahrt in:</translation>
     </message>
     <message>
         <source>New text</source>

@@ -367,6 +367,10 @@
         <translation>«%1» contiene un carácter NUL en el byte %2, y tras él más de lo que GLYPHIC muestra: guardar el texto lo reemplaza todo.<byte value="xd"/>¿Desea reemplazarlo?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>«%1» contiene separadores de párrafo (U+2029), que GLYPHIC muestra como saltos de línea: guardar el texto escribe cada uno como un salto de línea (CR LF).<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Este archivo ya existe:<byte value="xd"/>%1<byte value="xd"/>¿Desea reemplazarlo?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>GLYPHIC no se cerró correctamente el %1. ¿Restaurar el texto que no se guardó?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sí restaura el primero aquí; los demás se ofrecen de nuevo en el próximo inicio.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sí abre cada uno en una ventana propia, el primero en esta.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modificado por última vez el %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC encontró trabajo dejado por una ejecución anterior que no puede leer: el registro está dañado o lo escribió otra versión de GLYPHIC. Se conserva, sin cambios, en:</translation>
     </message>
     <message>
         <source>New text</source>

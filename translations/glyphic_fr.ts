@@ -367,6 +367,10 @@
         <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>« %1 » contient des séparateurs de paragraphe (U+2029), que GLYPHIC affiche comme des sauts de ligne : enregistrer le texte écrit chacun d’eux comme un saut de ligne (CR LF).<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>GLYPHIC ne s&apos;est pas fermé correctement le %1. Restaurer le texte qui n&apos;a pas été enregistré ?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Oui restaure le premier ici ; les autres sont proposés à nouveau au prochain démarrage.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Oui ouvre chacun dans une fenêtre à lui, le premier dans celle-ci.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modifié pour la dernière fois le %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC a trouvé un travail laissé par une exécution précédente qu&apos;il ne peut pas lire : l&apos;enregistrement est endommagé, ou a été écrit par une autre version de GLYPHIC. Il est conservé, inchangé, dans :</translation>
     </message>
     <message>
         <source>New text</source>

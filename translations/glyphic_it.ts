@@ -367,6 +367,10 @@
         <translation>«%1» contiene un carattere NUL al byte %2, e dopo di esso più di quanto GLYPHIC mostra: salvare il testo sostituisce tutto.<byte value="xd"/>Vuoi sostituirlo?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>«%1» contiene separatori di paragrafo (U+2029), che GLYPHIC mostra come a capo: salvare il testo scrive ciascuno di essi come un a capo (CR LF).<byte value="xd"/>Vuoi sostituirlo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Questo file esiste già:<byte value="xd"/>%1<byte value="xd"/>Vuoi sostituirlo?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>GLYPHIC non si è chiuso correttamente il %1. Ripristinare il testo non salvato?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sì ripristina il primo qui; gli altri vengono riproposti al prossimo avvio.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sì apre ciascuno in una finestra propria, il primo in questa.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modificato l&apos;ultima volta il %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC ha trovato del lavoro lasciato da un&apos;esecuzione precedente che non riesce a leggere: il registro è danneggiato o è stato scritto da un&apos;altra versione di GLYPHIC. È conservato, invariato, in:</translation>
     </message>
     <message>
         <source>New text</source>

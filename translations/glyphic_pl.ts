@@ -367,6 +367,10 @@
         <translation>„%1” zawiera znak NUL w bajcie %2, a za nim więcej, niż pokazuje GLYPHIC: zapisanie tekstu zastąpi całość.<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>„%1” zawiera separatory akapitów (U+2029), które GLYPHIC pokazuje jako podziały wierszy: zapisanie tekstu zapisze każdy z nich jako podział wiersza (CR LF).<byte value="xd"/>Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Ten plik już istnieje:<byte value="xd"/>%1<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>GLYPHIC nie został poprawnie zamknięty %1. Przywrócić niezapisany tekst?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Tak przywraca pierwszy tutaj; pozostałe zostaną zaproponowane przy następnym uruchomieniu.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Tak otwiera każdy w osobnym oknie, pierwszy w tym.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, ostatnio zmieniony %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC znalazł pracę pozostawioną przez wcześniejsze uruchomienie, której nie może odczytać: zapis jest uszkodzony albo został zapisany przez inną wersję GLYPHIC. Jest przechowywany bez zmian w:</translation>
     </message>
     <message>
         <source>New text</source>

@@ -367,6 +367,10 @@
         <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>“%1” contém separadores de parágrafo (U+2029), que o GLYPHIC mostra como quebras de linha: salvar o texto grava cada um deles como uma quebra de linha (CR LF).<byte value="xd"/>Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
@@ -804,8 +808,16 @@
         <translation>O GLYPHIC não fechou corretamente em %1. Restaurar o texto que não foi guardado?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sim restaura o primeiro aqui; os outros são propostos de novo no próximo arranque.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sim abre cada um numa janela própria, o primeiro nesta.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, alterado pela última vez em %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>O GLYPHIC encontrou trabalho deixado por uma execução anterior que não consegue ler: o registro está danificado ou foi escrito por outra versão do GLYPHIC. Ele é mantido, sem alterações, em:</translation>
     </message>
     <message>
         <source>New text</source>

@@ -122,7 +122,8 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settingsFile_, *settings_, *state_, *appearance_, *layouts_,
         *pages_, *documents_);
     recovery_ = std::make_unique<RecoveryKeeper>(
-        RecoveryView{*w.texte, *w.recoveryIndicator, s.messages, w.environment().stateDir}, w.document, w.keyboard,
+        RecoveryView{*w.texte, *w.recoveryIndicator, s.messages, w.environment().stateDir, s.shell,
+                     w.environment().restoredRecord}, w.document, w.keyboard,
         *documents_, *layouts_);
     connectControls();
 }
