@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette/PaletteCommand.h"
 
+#include "core/StateStore.h"
 #include "core/Typist.h"
 #include "palette/PaletteWindow.h"
 #include "platform/DesktopTyping.h"
@@ -46,6 +47,13 @@ void PaletteCommand::open()
         // palette is shown there.
         auto *surface = new UnfocusedSurface(palette_);
         if (surface->isAvailable()) {
+            // Where the user last dragged it to.
+            if (state_ && state_->paletteOnLayer())
+                surface->setPlace(*state_->paletteOnLayer());
+            if (state_) {
+                StateStore *state = state_;
+                connect(surface, &UnfocusedSurface::moved, state, &StateStore::setPaletteOnLayer);
+            }
             surface->present(*palette_);
         } else {
             delete surface;
