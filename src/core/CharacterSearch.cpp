@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <array>
@@ -98,9 +99,81 @@ bool isSignWord(std::string_view word)
     return std::find(std::begin(kSignWords), std::end(kSignWords), word) != std::end(kSignWords);
 }
 
+// Of those, the words for "sign" that a name may say and a query leave out
+// ("minus" for "MINUS SIGN"); not "symbol", which names pictures ("DASH
+// SYMBOL" is no dash).
+bool isLeftOutSignWord(std::string_view word)
+{
+    return isSignWord(word) && word.find("symb") == std::string_view::npos && word != "simbolo";
+}
+
 // German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
 // of their first part.
 constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
+
+// Words of a language that a query may hold around the name, folded: its
+// articles and prepositions ("point d'exclamation à l'envers", "Kreuz für
+// gestorben"), the words that ask for a letter's case ("delta majuscule",
+// "kleines Sigma": +1 capital, -1 small) and the adjective for Greek
+// ("griechisches My"). English ones count in every language, since the
+// English names are searched in every language.
+struct QueryWords {
+    std::string_view language;
+    std::initializer_list<std::string_view> fillers;
+    std::initializer_list<std::string_view> capitals;
+    std::initializer_list<std::string_view> smalls;
+    std::initializer_list<std::string_view> greek;
+};
+
+const QueryWords kQueryWords[] = {
+    {"en", {"a", "an", "the", "of", "for", "on"}, {"capital", "uppercase", "caps"}, {"small", "lowercase"}, {"greek"}},
+    {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour"},
+     {"majuscule", "majuscules", "capitale", "grand", "grande"}, {"minuscule", "minuscules", "petit", "petite"},
+     {"grec", "grecque"}},
+    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur"},
+     {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
+     {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
+     {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
+    {"es", {"de", "del", "la", "el", "los", "las", "un", "una", "para"}, {"mayuscula", "mayusculas"},
+     {"minuscula", "minusculas"}, {"griego", "griega"}},
+    {"pt", {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para"}, {"maiuscula", "maiusculas"},
+     {"minuscula", "minusculas"}, {"grego", "grega"}},
+    {"it", {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per"},
+     {"maiuscola", "maiuscole"}, {"minuscola", "minuscole"}, {"greco", "greca"}},
+    {"pl", {"do", "dla", "na", "ze"}, {"wielka", "wielkie", "duza", "duze"}, {"mała", "małe"}, {"grecka", "greckie"}},
+};
+
+bool listed(std::initializer_list<std::string_view> words, std::string_view word)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// What a query word is beside the name, in `language` or English.
+enum class QueryWordRole { Name, Filler, Capital, Small, Greek };
+
+QueryWordRole roleOf(std::string_view word, QStringView language)
+{
+    for (const QueryWords &words : kQueryWords) {
+        if (words.language != "en" && QLatin1StringView(words.language.data(), qsizetype(words.language.size())) != language)
+            continue;
+        if (listed(words.fillers, word))
+            return QueryWordRole::Filler;
+        if (listed(words.capitals, word))
+            return QueryWordRole::Capital;
+        if (listed(words.smalls, word))
+            return QueryWordRole::Small;
+        if (listed(words.greek, word))
+            return QueryWordRole::Greek;
+    }
+    return QueryWordRole::Name;
+}
+
+// The digits and numbers that names spell out: "subscript 2" is "subscript
+// two".
+constexpr std::string_view kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six",
+                                             "seven", "eight", "nine", "ten", "eleven", "twelve", "thirteen",
+                                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+                                             "twenty"};
 
 } // namespace
 
@@ -456,10 +529,12 @@ struct CharacterIndex::Builder {
         std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) { return words[a] < words[b]; });
         std::vector<quint32> newId(words.size());
         index.wordStart_.reserve(words.size() + 1);
+        index.signWord_.resize(words.size());
         for (quint32 i = 0; i < order.size(); ++i) {
             newId[order[i]] = i;
             index.wordStart_.push_back(quint32(index.wordChars_.size()));
             index.wordChars_ += words[order[i]];
+            index.signWord_[i] = isLeftOutSignWord(words[order[i]]);
         }
         index.wordStart_.push_back(quint32(index.wordChars_.size()));
         for (quint32 &id : index.entryWords_)
@@ -576,6 +651,7 @@ std::size_t CharacterIndex::memoryUse() const
         for (auto it = names->cbegin(); it != names->cend(); ++it)
             bytes += 48 + std::size_t(it.value().size()) * 2;
     bytes += (characterScores_.capacity() + blockScores_.capacity()) * sizeof(ScoreRange) + commonness_.capacity();
+    bytes += signWord_.capacity() / 8;
     return bytes;
 }
 
@@ -604,11 +680,12 @@ struct CharacterIndex::QueryWord {
 
 namespace {
 
-// Smaller is better: rank, a sign word left out, case, rarity, name
-// length, kind.
-quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false)
+// Smaller is better: not what a word of the query asked for, rank, a sign
+// word left out, case, rarity, name length, kind.
+quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false,
+                bool unasked = false)
 {
-    return rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+    return quint64(unasked ? 1 : 0) << 45 | rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
            | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
            | quint64(kind);
 }
@@ -679,6 +756,50 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
         if (endsWith(w, "es"))
             addReading(w.substr(0, w.size() - 2));
     }
+    // The plurals of the interface language that do not end in -s.
+    auto replaceEnd = [&](std::string_view end, std::string_view by) {
+        if (w.size() >= 4 && endsWith(w, end))
+            addReading(std::string(w.substr(0, w.size() - end.size())) + std::string(by));
+    };
+    if (language_ == u"it") { // "gradi", "virgolette", "archi"
+        replaceEnd("chi", "co");
+        replaceEnd("ghi", "go");
+        replaceEnd("i", "o");
+        replaceEnd("i", "e");
+        replaceEnd("e", "a");
+    } else if (language_ == u"es") { // "cruces"
+        replaceEnd("ces", "z");
+    } else if (language_ == u"pt") { // "cifrões", "sinais", "papéis", "bons"
+        replaceEnd("oes", "ao");
+        replaceEnd("aes", "ao");
+        replaceEnd("ais", "al");
+        replaceEnd("eis", "el");
+        replaceEnd("ns", "m");
+    } else if (language_ == u"de") { // "Punkte", "Klammern", "Pfeilen"
+        replaceEnd("e", "");
+        replaceEnd("n", "");
+        replaceEnd("en", "");
+    }
+    // Words standing for words of the English names: a case ("lowercase",
+    // "majuscule"), Greek ("griechisches"), a number ("2").
+    switch (roleOf(w, language_)) {
+    case QueryWordRole::Capital:
+        addReading("capital");
+        break;
+    case QueryWordRole::Small:
+        addReading("small");
+        break;
+    case QueryWordRole::Greek:
+        addReading("greek");
+        break;
+    default:
+        break;
+    }
+    if (!w.empty() && w.size() <= 2 && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::size_t number = std::stoul(std::string(w));
+        if (number < std::size(kNumberWords))
+            addReading(kNumberWords[number]);
+    }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
     // joining letters.
     for (std::string_view end : kCompoundEnds) {
@@ -701,7 +822,7 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     return result;
 }
 
-void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase, bool markupTyped,
+void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wants,
                              std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry,
                              std::vector<quint32> &touched) const
 {
@@ -743,6 +864,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
             const quint32 *ids = entryWords_.data() + entry.firstWord;
             bool matched = true;
             bool whole = true, fuzzy = false, read = false;
+            bool letterLeftOut = false; // an optional word of one letter ("a")
             std::size_t counted = 0; // query words that matched a word
             for (const QueryWord &run : runs) {
                 int best = 0;
@@ -752,6 +874,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
                     matched = false;
                     break;
                 }
+                letterLeftOut = letterLeftOut || (best == 0 && run.text.size() == 1);
                 if (best > 0) {
                     whole = whole && best != 2;
                     fuzzy = fuzzy || best == 1;
@@ -762,14 +885,26 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
             if (!matched)
                 continue;
             // Equal: the query's words are the name's, in order (a word one
-            // letter apart counting as its word, in the ranks after).
+            // letter apart counting as its word, in the ranks after); the
+            // name's word for "sign" may be left out ("minus" is "MINUS
+            // SIGN", "degré" "signe degré").
             auto same = [&](const QueryWord &run, quint32 id) { return matchOf(run, id) != 2 && matchOf(run, id) != 0; };
-            bool equal = whole && entry.wordCount == counted;
-            for (std::size_t k = 0, q = 0; equal && k < entry.wordCount; ++k, ++q) {
-                while (q < runs.size() && runs[q].optional && !same(runs[q], ids[k]))
-                    ++q;
-                equal = q < runs.size() && same(runs[q], ids[k]);
+            bool equal = whole;
+            std::size_t unsaid = 0; // the name's sign words the query leaves out
+            for (std::size_t k = 0, q = 0; equal && k < entry.wordCount; ++k) {
+                std::size_t r = q;
+                while (r < runs.size() && runs[r].optional && !same(runs[r], ids[k]))
+                    ++r;
+                if (r < runs.size() && same(runs[r], ids[k]))
+                    q = r + 1;
+                else if (signWord_[ids[k]])
+                    ++unsaid;
+                else
+                    equal = false;
             }
+            // A word of one letter may be the letter meant ("a ring"): a
+            // name without it is not the query's.
+            equal = equal && entry.wordCount == counted + unsaid && counted > 0 && !letterLeftOut;
             quint64 rank = whole ? 3 : 4;
             if (equal) {
                 switch (entry.kind) {
@@ -782,27 +917,45 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
                     break;
                 case NameKind::HtmlEntity:
                 case NameKind::TexName:
-                    rank = markupTyped ? 1 : 2;
+                    rank = wants.markupTyped ? 1 : 2;
+                    break;
+                case NameKind::Alias:
+                    // The names list's cross-references ("= star" for the
+                    // asterisk): after what people and CLDR call a character.
+                    rank = 2;
                     break;
                 default:
                     rank = 1;
                     break;
                 }
             }
-            // One letter wrong: after every match of the words as typed.
-            if (fuzzy)
+            // One letter wrong: after every match of the words as typed; a
+            // guess at words run together that only begins the second,
+            // after those.
+            if (fuzzy || (wants.split && !whole))
                 rank += 5;
             const char32_t character = characters_[entry.characterIndex];
             quint64 wrongCase = 0;
-            if (wantedCase != 0)
-                wrongCase = (wantedCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
+            if (wants.caseSaid)
+                wrongCase = (wants.letterCase > 0 ? u_isUUppercase(UChar32(character)) : u_isULowercase(UChar32(character)))
+                                ? 0
+                                : 1;
+            else if (wants.letterCase != 0)
+                wrongCase = (wants.letterCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
                                 ? 1
                                 : 0;
+            // A case or a script said in words is not a preference among
+            // equals but what is asked for: the others come after.
+            bool unasked = wants.caseSaid && wrongCase != 0;
+            if (wants.greekSaid) {
+                UErrorCode error = U_ZERO_ERROR;
+                unasked = unasked || uscript_getScript(UChar32(character), &error) != USCRIPT_GREEK;
+            }
             // "signe moins", "Minuszeichen": the name that says every word
             // as typed comes first.
-            const bool skipped = counted < runs.size() || read;
-            const quint64 key =
-                makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength, entry.kind, skipped);
+            const bool skipped = counted < runs.size() || read || unsaid > 0;
+            const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
+                                        entry.kind, skipped, unasked);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -820,33 +973,74 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     char32_t lettersOnlyHex = 0;
     QList<Hit> literal = literalHits(query, &lettersOnlyHex);
 
-    const std::vector<std::string> words = foldedWords(query);
-    // A sign word is optional only beside a word that is not one.
-    const bool namesMore = std::any_of(words.begin(), words.end(), [](const std::string &w) { return !isSignWord(w); });
-    std::vector<QueryWord> runs;
-    for (const std::string &w : words)
-        runs.push_back(queryWord(w, namesMore && isSignWord(w)));
-
-    // A letter typed alone says which case the user wants; a query without
-    // capitals asks for small letters.
-    int wantedCase = 0; // 1 upper, -1 lower
-    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
-        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower()) {
-            wantedCase = part.front().isUpper() ? 1 : -1;
-            break;
+    std::vector<std::string> words = foldedWords(query);
+    // "lower case", "upper case": one word.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if ((words[i] == "lower" || words[i] == "upper") && words[i + 1] == "case") {
+            words[i] += "case";
+            words.erase(words.begin() + qsizetype(i) + 1);
         }
+    // Words beside the name (a word for "sign", an article, a word for a
+    // case or for Greek) may match nothing, but only beside a word that is
+    // none of them.
+    std::vector<QueryWordRole> roles;
+    for (const std::string &w : words)
+        roles.push_back(roleOf(w, language_));
+    auto aside = [&](std::size_t i) { return isSignWord(words[i]) || roles[i] != QueryWordRole::Name; };
+    std::size_t nameWords = 0;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        nameWords += aside(i) ? 0 : 1;
+    std::vector<QueryWord> runs;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        runs.push_back(queryWord(words[i], nameWords > 0 && aside(i)));
+
+    // A letter typed alone says which case the user wants, and so does a
+    // word for it; a query without capitals asks for small letters.
+    int wantedCase = 0; // 1 upper, -1 lower
+    for (std::size_t i = 0; i < words.size() && nameWords > 0 && wantedCase == 0; ++i)
+        wantedCase = roles[i] == QueryWordRole::Capital ? 1 : roles[i] == QueryWordRole::Small ? -1 : 0;
+    const bool caseSaid = wantedCase != 0;
+    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+        if (wantedCase != 0)
+            break;
+        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower())
+            wantedCase = part.front().isUpper() ? 1 : -1;
+    }
     if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })
         && std::none_of(query.begin(), query.end(), [](QChar c) { return c.isUpper(); }))
         wantedCase = -1;
+    // A letter typed as itself beside a word for its case ("Ö groß", "é
+    // majuscule"): that letter in that case, as if pasted.
+    if (caseSaid && nameWords == 1) {
+        for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+            const QList<uint> letter = part.toString().normalized(QString::NormalizationForm_C).toUcs4();
+            if (letter.size() != 1 || !QChar::isLetter(letter.front()))
+                continue;
+            const std::vector<std::string> folded = foldedWords(part);
+            if (folded.size() != 1 || roleOf(folded.front(), language_) != QueryWordRole::Name)
+                continue;
+            const char32_t cased = char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
+            literal.removeIf([](const Hit &hit) { return hit.kind == NameKind::Pasted; });
+            literal.prepend({cased, NameKind::Pasted, {}});
+            break;
+        }
+    }
     const QStringView trimmed = query.trimmed();
-    const bool markupTyped = trimmed.startsWith(u'&') || trimmed.startsWith(u'\\');
+    Wants wants;
+    wants.letterCase = wantedCase;
+    wants.caseSaid = caseSaid;
+    wants.markupTyped = trimmed.startsWith(u'&') || trimmed.startsWith(u'\\');
+    for (std::size_t i = 0; i < words.size() && nameWords > 0; ++i)
+        wants.greekSaid = wants.greekSaid || roles[i] == QueryWordRole::Greek;
+    Wants split = wants;
+    split.split = true;
 
     std::vector<Candidate> found;
     if (!runs.empty()) {
         std::vector<quint64> bestKey(characters_.size(), ~quint64(0));
         std::vector<quint32> bestEntry(characters_.size(), 0);
         std::vector<quint32> touched;
-        collect(runs, wantedCase, markupTyped, bestKey, bestEntry, touched);
+        collect(runs, wants, bestKey, bestEntry, touched);
         // Words run together ("nonbreaking", "emdash"): a word that is no
         // word, read as two that are (the second may be begun). When other
         // words start with it, as it may still be typed, only as two whole
@@ -869,7 +1063,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
                 variant.push_back(queryWord(w.substr(0, cut), false));
                 variant.push_back(std::move(right));
                 variant.insert(variant.end(), runs.begin() + qsizetype(i) + 1, runs.end());
-                collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
+                collect(variant, split, bestKey, bestEntry, touched);
                 ++splits;
             }
         }
@@ -881,7 +1075,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
             variant.push_back(queryWord(joined, false));
             variant.insert(variant.end(), runs.begin() + qsizetype(i) + 2, runs.end());
-            collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
+            collect(variant, wants, bestKey, bestEntry, touched);
         }
         found.reserve(touched.size());
         for (quint32 c : touched)
@@ -946,7 +1140,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         const bool whole = allWhole && (!hex || hexWhole);
         const quint64 rank = whole && inOrder && hex ? 0 : whole ? 3 : 4;
         const quint64 key =
-            makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName);
+            makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName,
+                    false, wants.caseSaid || wants.greekSaid);
         numbered += qsizetype(last - first) + 1;
         for (const Hit &hit : std::as_const(literal))
             numbered -= hit.character >= first && hit.character <= last ? 1 : 0;

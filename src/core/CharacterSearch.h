@@ -165,7 +165,15 @@ private:
     };
     struct Form;
     struct QueryWord;
-    void collect(const std::vector<QueryWord> &words, int wantedCase, bool markupTyped,
+    // What a query asks for beside its words.
+    struct Wants {
+        int letterCase = 0;     // 1 capital, -1 small, 0 either
+        bool caseSaid = false;  // by a word ("majuscule"): others rank last
+        bool greekSaid = false; // "griechisches": other scripts rank last
+        bool markupTyped = false; // "&" or "\\" before the name
+        bool split = false;     // the words are a guess at words run together
+    };
+    void collect(const std::vector<QueryWord> &words, const Wants &wants,
                  std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
     QueryWord queryWord(const std::string &text, bool optional) const;
     qint64 exactWord(std::string_view text) const;
@@ -196,6 +204,7 @@ private:
     std::vector<quint32> wordStart_; // wordCount + 1 offsets into wordChars_
     std::vector<quint32> postingStart_; // wordCount + 1 offsets into postings_
     std::vector<quint32> postings_;
+    std::vector<bool> signWord_; // per word: a word for "sign" a query may leave out
 };
 
 } // namespace charactersearch

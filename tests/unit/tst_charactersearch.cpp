@@ -234,7 +234,9 @@ private slots:
 
         QTest::newRow("Unicode name") << "latin small letter sharp s" << NameKind::UnicodeName
                                       << "LATIN SMALL LETTER SHARP S";
-        QTest::newRow("alias") << "eszett" << NameKind::Alias << "Eszett";
+        QTest::newRow("alias") << "apl quote" << NameKind::Alias << "APL quote";
+        // The names list's alias and an everyday name: the everyday name.
+        QTest::newRow("everyday name before alias") << "eszett" << NameKind::EverydayName << "eszett";
         QTest::newRow("accent name") << "a umlaut" << NameKind::AccentName << "a umlaut";
         QTest::newRow("pasted") << "ß" << NameKind::Pasted << "LATIN SMALL LETTER SHARP S";
         QTest::newRow("code point") << "U+00DF" << NameKind::CodePoint << "LATIN SMALL LETTER SHARP S";
