@@ -1006,9 +1006,19 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower())
             wantedCase = part.front().isUpper() ? 1 : -1;
     }
-    if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })
-        && std::none_of(query.begin(), query.end(), [](QChar c) { return c.isUpper(); }))
+    // Otherwise small letters, the common ones, unless a short word is in
+    // capitals ("OE"): a capital starting a word says nothing (German
+    // nouns, a sentence's first word take one).
+    // HTML and TeX names tell the cases apart ("&Eacute;", "\\Omega").
+    const QStringView asTyped = query.trimmed();
+    const bool markupTyped = asTyped.startsWith(u'&') || asTyped.startsWith(u'\\');
+    if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })) {
         wantedCase = -1;
+        for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
+            if ((part.size() <= 3 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isUpper(); }))
+                || (markupTyped && std::any_of(part.begin(), part.end(), [](QChar c) { return c.isUpper(); })))
+                wantedCase = 1;
+    }
     // A letter typed as itself beside a word for its case ("Ö groß", "é
     // majuscule"): that letter in that case, as if pasted.
     if (caseSaid && nameWords == 1) {
@@ -1025,11 +1035,10 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             break;
         }
     }
-    const QStringView trimmed = query.trimmed();
     Wants wants;
     wants.letterCase = wantedCase;
     wants.caseSaid = caseSaid;
-    wants.markupTyped = trimmed.startsWith(u'&') || trimmed.startsWith(u'\\');
+    wants.markupTyped = markupTyped;
     for (std::size_t i = 0; i < words.size() && nameWords > 0; ++i)
         wants.greekSaid = wants.greekSaid || roles[i] == QueryWordRole::Greek;
     Wants split = wants;

@@ -2,6 +2,7 @@
 // The character search: what a query finds, and in which order.
 
 #include "core/AccentNames.h"
+#include "core/CharacterInfo.h"
 #include "core/CharacterSearch.h"
 
 #include <QMap>
@@ -208,6 +209,35 @@ private slots:
         QTest::newRow("typo: letter changed") << "en" << "infinitx" << 0x221Eu;
         QTest::newRow("typo in a German compound") << "de" << "Gedankenstirch" << 0x2013u;
         QTest::newRow("typo with accents dropped") << "fr" << "c cédile" << 0xE7u;
+        // Words around the name: articles, a case, Greek.
+        QTest::newRow("French articles") << "fr" << "point d'exclamation à l'envers" << 0xA1u;
+        QTest::newRow("German preposition") << "de" << "Kreuz für gestorben" << 0x2020u;
+        QTest::newRow("English article") << "en" << "s with a v on top" << 0x161u;
+        QTest::newRow("lowercase beside a name") << "en" << "lowercase sigma" << 0x3C3u;
+        QTest::newRow("lower case in two words") << "en" << "lower case delta" << 0x3B4u;
+        QTest::newRow("uppercase") << "en" << "uppercase omega" << 0x3A9u;
+        QTest::newRow("French majuscule") << "fr" << "delta majuscule" << 0x394u;
+        QTest::newRow("French minuscule") << "fr" << "omega minuscule" << 0x3C9u;
+        QTest::newRow("German kleines") << "de" << "kleines Sigma" << 0x3C3u;
+        QTest::newRow("German großes") << "de" << "großes Omega" << 0x3A9u;
+        QTest::newRow("Italian maiuscola") << "it" << "omega maiuscola" << 0x3A9u;
+        QTest::newRow("a letter typed with a word for its case") << "de" << "Ö groß" << 0xD6u;
+        QTest::newRow("a small letter asked for by word") << "fr" << "É minuscule" << 0xE9u;
+        QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
+        QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
+        // The name's word for sign left out.
+        QTest::newRow("minus for MINUS SIGN") << "en" << "minus" << 0x2212u;
+        QTest::newRow("section for SECTION SIGN") << "en" << "section" << 0xA7u;
+        QTest::newRow("sign left out in an everyday name") << "de" << "Plus Minus" << 0xB1u;
+        // Digits as the names spell them.
+        QTest::newRow("subscript 2") << "en" << "subscript 2" << 0x2082u;
+        QTest::newRow("superscript 3") << "en" << "superscript 3" << 0xB3u;
+        QTest::newRow("circled 12") << "en" << "circled 12" << 0x246Bu;
+        // Plurals of the interface language.
+        QTest::newRow("Italian plural in -i") << "it" << "gradi" << 0xB0u;
+        QTest::newRow("Italian plural in -e") << "it" << "lineette" << 0x2014u;
+        QTest::newRow("Portuguese plural in -ões") << "pt" << "cifrões" << 0x24u;
+        QTest::newRow("German plural in -e") << "de" << "drei Punkte" << 0x2026u;
     }
 
     void foldings()
@@ -278,10 +308,25 @@ private slots:
         QTest::newRow("basic plane before the others") << "cjk unified ideograph" << 0x4E00u << 0x20000u;
         // A query without capitals asks for small letters.
         QTest::newRow("small letter for a small query") << "eszett" << 0xDFu << 0x1E9Eu;
+        // A capital starting a word is no wish for a capital letter: German
+        // nouns take one, so does a sentence's first word.
+        QTest::newRow("small letter for a capitalised word") << "Eszett" << 0xDFu << 0x1E9Eu;
+        QTest::newRow("capital letters for a short word in capitals") << "OE" << 0x152u << 0x153u;
         // Everyday names before CLDR's, when both equal the query.
         QTest::newRow("everyday name before CLDR short name") << "right arrow" << 0x2192u << 0x27A1u;
         // A TeX name without its backslash before a whole word of a name.
         QTest::newRow("TeX name before a word of a name") << "mu" << 0x3BCu << 0x1219u;
+        // What people call a character before the names list's cross-references.
+        QTest::newRow("everyday name before names list alias") << "star" << 0x2605u << 0x2Au;
+        // Symbols of everyday East Asian text before emoji.
+        QTest::newRow("East Asian code page symbol before emoji") << "star" << 0x2605u << 0x2B50u;
+        // A letter typed alone is the letter meant, not an article.
+        QTest::newRow("a letter, not an article") << "a ring" << 0xE5u << 0x1F48Du;
+        // "symbol" is not left out of a name: DASH SYMBOL is a picture.
+        QTest::newRow("dash before the dash symbol") << "dash" << 0x2014u << 0x1F4A8u;
+        // A guess at words run together that only begins a word ranks after
+        // a word one letter off ("umlat" is "umlaut", not "um" "lat...").
+        QTest::newRow("typo before a loose split") << "umlat u" << 0xFCu << 0xA778u;
     }
 
     void ranking()
@@ -481,6 +526,28 @@ private slots:
         for (const std::string &w : foldedWords(text))
             got << QString::fromStdString(w);
         QCOMPARE(got, words);
+    }
+
+    // The abbreviations shown for blank characters are Unicode's own:
+    // typed, each finds its character (a slip in copying them would not).
+    void blankSignsFindTheirCharacters()
+    {
+        const CharacterIndex &english = index(QStringLiteral("en"));
+        QList<char32_t> abbreviated;
+        // (U+0000 is left out: the search never offers it.)
+        for (auto [first, last] : {std::pair{0x01u, 0x20u}, {0x7Fu, 0xA0u}, {0xADu, 0xADu}, {0x34Fu, 0x34Fu},
+                                   {0x61Cu, 0x61Cu}, {0x180Bu, 0x180Fu}, {0x200Bu, 0x200Fu}, {0x202Au, 0x202Fu},
+                                   {0x205Fu, 0x2060u}, {0x2066u, 0x2069u}, {0xFE00u, 0xFE0Fu}, {0xFEFFu, 0xFEFFu}})
+            for (char32_t c = first; c <= last; ++c)
+                abbreviated << c;
+        for (char32_t c : std::as_const(abbreviated)) {
+            const QString sign = characterinfo::blankSign(c);
+            QVERIFY2(!sign.isEmpty(), qPrintable(QString::number(c, 16)));
+            const Results results = english.find(sign, 100000);
+            QVERIFY2(std::any_of(results.hits.cbegin(), results.hits.cend(),
+                                 [c](const Hit &hit) { return hit.character == c; }),
+                     qPrintable(sign));
+        }
     }
 
     void accentTableCoversEveryLanguage()
