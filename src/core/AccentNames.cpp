@@ -45,7 +45,7 @@ constexpr Mark kMarks[] = {
               u"kropką"}},
     {0x0308, {u"diaeresis|umlaut|dieresis|trema|two dots", u"tréma", u"Umlaut|Trema", u"diéresis|crema", u"trema", u"dieresi",
               u"dierezą|umlautem"}},
-    {0x030A, {u"ring|ring above", u"rond en chef|rond", u"Ring|Kringel", u"anillo", u"anel", u"anello|cerchietto",
+    {0x030A, {u"ring|ring above|circle|circle on top", u"rond en chef|rond", u"Ring|Kringel", u"anillo", u"anel", u"anello|cerchietto",
               u"kółkiem"}},
     {0x030B, {u"double acute", u"double accent aigu|double aigu", u"Doppelakut", u"doble acento agudo|doble agudo",
               u"duplo acento agudo|duplo agudo", u"doppio accento acuto|doppio acuto", u"podwójnym akcentem ostrym"}},

@@ -801,8 +801,10 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
             addReading(kNumberWords[number]);
     }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
-    // joining letters.
+    // joining letters; a compound some name holds as typed is that name's.
     for (std::string_view end : kCompoundEnds) {
+        if (result.forms.front().exact >= 0)
+            break;
         if (w.size() <= end.size() + 2 || !endsWith(w, end))
             continue;
         const std::string_view stem = w.substr(0, w.size() - end.size());
@@ -897,7 +899,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                     ++r;
                 if (r < runs.size() && same(runs[r], ids[k]))
                     q = r + 1;
-                else if (signWord_[ids[k]])
+                else if (signWord_[ids[k]] && !read) // not on top of another guess
                     ++unsaid;
                 else
                     equal = false;
@@ -920,8 +922,10 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                     rank = wants.markupTyped ? 1 : 2;
                     break;
                 case NameKind::Alias:
+                case NameKind::ShortName:
                     // The names list's cross-references ("= star" for the
-                    // asterisk): after what people and CLDR call a character.
+                    // asterisk) and CLDR's names, written for emoji ("hook"
+                    // for 🪝): after what people call a character.
                     rank = 2;
                     break;
                 default:
@@ -986,6 +990,11 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     std::vector<QueryWordRole> roles;
     for (const std::string &w : words)
         roles.push_back(roleOf(w, language_));
+    // With no other name, a one-letter article is the letter ("ä klein").
+    if (std::none_of(roles.begin(), roles.end(), [](QueryWordRole role) { return role == QueryWordRole::Name; }))
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (roles[i] == QueryWordRole::Filler && words[i].size() == 1)
+                roles[i] = QueryWordRole::Name;
     auto aside = [&](std::size_t i) { return isSignWord(words[i]) || roles[i] != QueryWordRole::Name; };
     std::size_t nameWords = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -1027,7 +1036,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             if (letter.size() != 1 || !QChar::isLetter(letter.front()))
                 continue;
             const std::vector<std::string> folded = foldedWords(part);
-            if (folded.size() != 1 || roleOf(folded.front(), language_) != QueryWordRole::Name)
+            const QueryWordRole role = folded.size() == 1 ? roleOf(folded.front(), language_) : QueryWordRole::Name;
+            if (folded.size() != 1 || role == QueryWordRole::Capital || role == QueryWordRole::Small)
                 continue;
             const char32_t cased = char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
             literal.removeIf([](const Hit &hit) { return hit.kind == NameKind::Pasted; });
