@@ -33,7 +33,7 @@ struct Mark {
 constexpr Mark kMarks[] = {
     {0x0300, {u"grave|grave accent", u"accent grave|grave", u"Gravis|Accent grave", u"acento grave|grave",
               u"acento grave|crase|grave", u"accento grave|grave", u"grawisem|akcentem ciężkim"}},
-    {0x0301, {u"acute|acute accent", u"accent aigu|aigu", u"Akut|Accent aigu", u"acento agudo|tilde|agudo",
+    {0x0301, {u"acute|acute accent", u"accent aigu|aigu", u"Akut|Accent aigu|Akzent", u"acento agudo|tilde|agudo",
               u"acento agudo|agudo", u"accento acuto|acuto", u"kreską|akcentem ostrym"}},
     {0x0302, {u"circumflex|hat", u"accent circonflexe|circonflexe", u"Zirkumflex|Accent circonflexe",
               u"acento circunflejo|circunflejo", u"acento circunflexo|circunflexo", u"accento circonflesso|circonflesso",
@@ -68,7 +68,7 @@ constexpr Mark kMarks[] = {
     {0x032E, {u"breve below", u"", u"", u"", u"", u"", u""}},
     {0x0330, {u"tilde below", u"", u"", u"", u"", u"", u""}},
     {0x0331, {u"macron below|line below", u"", u"", u"", u"", u"", u""}},
-    {kStroke, {u"stroke|slash|bar", u"barré|barre", u"Strich|durchgestrichen", u"barra|barrada", u"barra|cortado",
+    {kStroke, {u"stroke|slash|bar", u"barré|barre", u"Strich|durchgestrichen|Schrägstrich", u"barra|barrada", u"barra|cortado",
                u"barrato|barra", u"kreską|przekreśleniem"}},
 };
 

@@ -113,7 +113,7 @@ constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
 
 // Words of a language that a query may hold around the name, folded: its
 // articles and prepositions ("point d'exclamation à l'envers", "Kreuz für
-// gestorben"), the words that ask for a letter's case ("delta majuscule",
+// gestorben"), its word for a letter, the words that ask for a letter's case ("delta majuscule",
 // "kleines Sigma": +1 capital, -1 small) and the adjective for Greek
 // ("griechisches My"). English ones count in every language, since the
 // English names are searched in every language.
@@ -127,20 +127,20 @@ struct QueryWords {
 
 const QueryWords kQueryWords[] = {
     {"en", {"a", "an", "the", "of", "for", "on"}, {"capital", "uppercase", "caps"}, {"small", "lowercase"}, {"greek"}},
-    {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour"},
+    {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
      {"majuscule", "majuscules", "capitale", "grand", "grande"}, {"minuscule", "minuscules", "petit", "petite"},
      {"grec", "grecque"}},
-    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur"},
+    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur", "buchstabe"},
      {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
      {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
      {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
-    {"es", {"de", "del", "la", "el", "los", "las", "un", "una", "para"}, {"mayuscula", "mayusculas"},
+    {"es", {"de", "del", "la", "el", "los", "las", "un", "una", "para", "letra"}, {"mayuscula", "mayusculas"},
      {"minuscula", "minusculas"}, {"griego", "griega"}},
-    {"pt", {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para"}, {"maiuscula", "maiusculas"},
+    {"pt", {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para", "letra"}, {"maiuscula", "maiusculas"},
      {"minuscula", "minusculas"}, {"grego", "grega"}},
-    {"it", {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per"},
+    {"it", {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per", "lettera"},
      {"maiuscola", "maiuscole"}, {"minuscola", "minuscole"}, {"greco", "greca"}},
-    {"pl", {"do", "dla", "na", "ze"}, {"wielka", "wielkie", "duza", "duze"}, {"mała", "małe"}, {"grecka", "greckie"}},
+    {"pl", {"do", "dla", "na", "ze", "litera"}, {"wielka", "wielkie", "duza", "duze"}, {"mała", "małe"}, {"grecka", "greckie"}},
 };
 
 bool listed(std::initializer_list<std::string_view> words, std::string_view word)
@@ -169,11 +169,23 @@ QueryWordRole roleOf(std::string_view word, QStringView language)
 }
 
 // The digits and numbers that names spell out: "subscript 2" is "subscript
-// two".
+// two", "hoch 2" "hoch zwei"; in English up to twenty (circled numbers),
+// in the other languages up to ten. Folded.
 constexpr std::string_view kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six",
                                              "seven", "eight", "nine", "ten", "eleven", "twelve", "thirteen",
                                              "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
                                              "twenty"};
+const struct {
+    std::string_view language;
+    std::array<std::string_view, 11> words;
+} kLocalNumberWords[] = {
+    {"fr", {"zero", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix"}},
+    {"de", {"null", "eins", "zwei", "drei", "vier", "funf", "sechs", "sieben", "acht", "neun", "zehn"}},
+    {"es", {"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez"}},
+    {"pt", {"zero", "um", "dois", "tres", "quatro", "cinco", "seis", "sete", "oito", "nove", "dez"}},
+    {"it", {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"}},
+    {"pl", {"zero", "jeden", "dwa", "trzy", "cztery", "piec", "szesc", "siedem", "osiem", "dziewiec", "dziesiec"}},
+};
 
 } // namespace
 
@@ -799,6 +811,10 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
         const std::size_t number = std::stoul(std::string(w));
         if (number < std::size(kNumberWords))
             addReading(kNumberWords[number]);
+        for (const auto &local : kLocalNumberWords)
+            if (number < local.words.size()
+                && QLatin1StringView(local.language.data(), qsizetype(local.language.size())) == language_)
+                addReading(local.words[number]);
     }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
     // joining letters; a compound some name holds as typed is that name's.
@@ -908,7 +924,12 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             // name without it is not the query's.
             equal = equal && entry.wordCount == counted + unsaid && counted > 0 && !letterLeftOut;
             quint64 rank = whole ? 3 : 4;
-            if (equal) {
+            if (equal && unsaid > 0) {
+                // Its word for sign left out, a name is as good as what
+                // people call a character: "téléphone" is ☎ before ℡
+                // TELEPHONE SIGN.
+                rank = 1;
+            } else if (equal) {
                 switch (entry.kind) {
                 case NameKind::UnicodeName:
                 case NameKind::FormalAlias:

@@ -233,6 +233,10 @@ private slots:
         QTest::newRow("subscript 2") << "en" << "subscript 2" << 0x2082u;
         QTest::newRow("superscript 3") << "en" << "superscript 3" << 0xB3u;
         QTest::newRow("circled 12") << "en" << "circled 12" << 0x246Bu;
+        QTest::newRow("a digit as the interface language says it") << "de" << "hoch 2" << 0xB2u;
+        QTest::newRow("the word for letter around a name") << "fr" << "lettre grecque mu" << 0x3BCu;
+        QTest::newRow("a name with its sign word left out after an everyday name")
+            << "fr" << "téléphone" << 0x260Eu; // not ℡ TELEPHONE SIGN
         // Plurals of the interface language.
         QTest::newRow("Italian plural in -i") << "it" << "gradi" << 0xB0u;
         QTest::newRow("Italian plural in -e") << "it" << "lineette" << 0x2014u;
