@@ -63,7 +63,7 @@ void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bo
 
 void drawBlankSign(QPainter &painter, const QFont &font, const QRectF &area, const QString &abbreviation)
 {
-    const QRectF box = area.adjusted(area.width() * 0.12, area.height() * 0.22, -area.width() * 0.12,
+    const QRectF box = area.adjusted(area.width() * 0.07, area.height() * 0.22, -area.width() * 0.07,
                                      -area.height() * 0.22);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -74,10 +74,10 @@ void drawBlankSign(QPainter &painter, const QFont &font, const QRectF &area, con
     painter.drawRect(box);
     QFont small = font;
     small.setPixelSize(std::max(6, int(box.height() * 0.55)));
-    const qreal room = box.width() - 4;
+    const qreal room = box.width() - 3;
     const qreal wide = QFontMetricsF(small, painter.device()).horizontalAdvance(abbreviation);
     if (wide > room && wide > 0)
-        small.setPixelSize(std::max(6, int(small.pixelSize() * room / wide)));
+        small.setPixelSize(std::max(7, int(small.pixelSize() * room / wide)));
     painter.setFont(small);
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
