@@ -68,7 +68,7 @@ constexpr Mark kMarks[] = {
     {0x032E, {u"breve below", u"", u"", u"", u"", u"", u""}},
     {0x0330, {u"tilde below", u"", u"", u"", u"", u"", u""}},
     {0x0331, {u"macron below|line below", u"", u"", u"", u"", u"", u""}},
-    {kStroke, {u"stroke|slash|bar", u"barré|barre", u"Strich|durchgestrichen|Schrägstrich", u"barra|barrada", u"barra|cortado",
+    {kStroke, {u"stroke|slash|bar|line through|crossed", u"barré|barre", u"Strich|durchgestrichen|Schrägstrich", u"barra|barrada", u"barra|cortado",
                u"barrato|barra", u"kreską|przekreśleniem"}},
 };
 

@@ -126,7 +126,7 @@ struct QueryWords {
 };
 
 const QueryWords kQueryWords[] = {
-    {"en", {"a", "an", "the", "of", "for", "on"}, {"capital", "uppercase", "caps"}, {"small", "lowercase"}, {"greek"}},
+    {"en", {"a", "an", "the", "of", "for", "on", "it"}, {"capital", "uppercase", "caps"}, {"small", "lowercase"}, {"greek"}},
     {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
      {"majuscule", "majuscules", "capitale", "grand", "grande"}, {"minuscule", "minuscules", "petit", "petite"},
      {"grec", "grecque"}},
@@ -817,10 +817,8 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
                 addReading(local.words[number]);
     }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
-    // joining letters; a compound some name holds as typed is that name's.
+    // joining letters.
     for (std::string_view end : kCompoundEnds) {
-        if (result.forms.front().exact >= 0)
-            break;
         if (w.size() <= end.size() + 2 || !endsWith(w, end))
             continue;
         const std::string_view stem = w.substr(0, w.size() - end.size());
@@ -933,7 +931,9 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                 switch (entry.kind) {
                 case NameKind::UnicodeName:
                 case NameKind::FormalAlias:
-                    rank = 0;
+                    // A reading of a word (a German compound's stem) is a
+                    // guess: such a name is no better than an everyday one.
+                    rank = read ? 1 : 0;
                     break;
                 case NameKind::Keyword:
                     rank = 3;
@@ -1060,7 +1060,9 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             const QueryWordRole role = folded.size() == 1 ? roleOf(folded.front(), language_) : QueryWordRole::Name;
             if (folded.size() != 1 || role == QueryWordRole::Capital || role == QueryWordRole::Small)
                 continue;
-            const char32_t cased = char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
+            char32_t cased = char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
+            if (cased == 0xDF && wantedCase > 0) // ß has a capital of its own only since Unicode 5.1
+                cased = 0x1E9E;
             literal.removeIf([](const Hit &hit) { return hit.kind == NameKind::Pasted; });
             literal.prepend({cased, NameKind::Pasted, {}});
             break;

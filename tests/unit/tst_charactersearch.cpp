@@ -197,6 +197,11 @@ private slots:
         QTest::newRow("German compound in -symbol") << "de" << "Eurosymbol" << 0x20ACu;
         QTest::newRow("the name holding the sign word first") << "fr" << "signe moins" << 0x2212u;
         QTest::newRow("the word as typed before its stem") << "de" << "Minuszeichen" << 0x2212u;
+        // A compound's stem equal to an English name is a guess, no better
+        // than an everyday name: © "Copyright", not ℗ whose German name is
+        // the compound.
+        QTest::newRow("a compound's stem in an everyday name") << "de" << "Copyrightzeichen" << 0xA9u;
+        QTest::newRow("a compound's stem before an English name") << "de" << "Notenzeichen" << 0x266Au;
         QTest::newRow("HTML entity") << "en" << "&eacute;" << 0xE9u;
         QTest::newRow("HTML entity without its ;") << "fr" << "&nbsp" << 0xA0u;
         QTest::newRow("HTML entity, capital") << "en" << "&Eacute;" << 0xC9u;
@@ -223,6 +228,7 @@ private slots:
         QTest::newRow("Italian maiuscola") << "it" << "omega maiuscola" << 0x3A9u;
         QTest::newRow("a letter typed with a word for its case") << "de" << "Ö groß" << 0xD6u;
         QTest::newRow("a small letter asked for by word") << "fr" << "É minuscule" << 0xE9u;
+        QTest::newRow("the capital of ß asked for") << "de" << "ß groß" << 0x1E9Eu;
         QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
         QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
         // The name's word for sign left out.
