@@ -88,15 +88,30 @@ constexpr struct { char32_t character; const char16_t *name; } kSpelledLetters[]
     {0x00DF, u"ss"}, {0x1E9E, u"SS"}, {0x0133, u"ij"}, {0x0132, u"IJ"},
 };
 
+// German writes ä, ö and ü as ae, oe and ue where they cannot be typed.
+constexpr struct { char32_t character; const char16_t *name; } kGermanSpellings[] = {
+    {0x00E4, u"ae"}, {0x00C4, u"AE"}, {0x00F6, u"oe"}, {0x00D6, u"OE"}, {0x00FC, u"ue"}, {0x00DC, u"UE"},
+};
+
 // The words for "sign" or "symbol" in the interface languages, folded:
 // beside other words they may stand for nothing ("euro symbol", "signe
 // euro", "Copyright-Zeichen"), since the names rarely say them.
 constexpr std::string_view kSignWords[] = {"sign", "symbol", "signe", "symbole", "zeichen", "signo", "simbolo",
                                            "sinal", "segno", "znak"};
 
+// Words for "currency" say no more than "sign" beside a currency's name
+// ("euro currency", "Währung Yen").
+constexpr std::string_view kCurrencyWords[] = {"currency", "devise", "monnaie", "wahrung", "moneda",
+                                               "moeda", "valuta", "waluta"};
+
 bool isSignWord(std::string_view word)
 {
     return std::find(std::begin(kSignWords), std::end(kSignWords), word) != std::end(kSignWords);
+}
+
+bool isCurrencyWord(std::string_view word)
+{
+    return std::find(std::begin(kCurrencyWords), std::end(kCurrencyWords), word) != std::end(kCurrencyWords);
 }
 
 // Of those, the words for "sign" that a name may say and a query leave out
@@ -130,7 +145,7 @@ const QueryWords kQueryWords[] = {
     {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
      {"majuscule", "majuscules", "capitale", "grand", "grande"}, {"minuscule", "minuscules", "petit", "petite"},
      {"grec", "grecque"}},
-    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur", "buchstabe"},
+    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur", "aus", "nach", "buchstabe"},
      {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
      {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
      {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
@@ -504,12 +519,17 @@ struct CharacterIndex::Builder {
     }
 
     // The letters people spell as two, under that spelling: "oe" finds œ.
-    void addSpellings()
+    void addSpellings(const QString &language)
     {
         for (const auto &letter : kSpelledLetters) {
             const QString text = QString::fromUtf16(letter.name);
             addEntry(letter.character, NameKind::Alias, text, foldedWords(text));
         }
+        if (language == u"de")
+            for (const auto &letter : kGermanSpellings) {
+                const QString text = QString::fromUtf16(letter.name);
+                addEntry(letter.character, NameKind::Alias, text, foldedWords(text));
+            }
     }
 
     void addAccentNames(const QString &language)
@@ -580,7 +600,7 @@ CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
 {
     Builder builder{*this, {}, {}, {}, {}};
     builder.addIcuNames();
-    builder.addSpellings();
+    builder.addSpellings(language);
     builder.addData(data, language);
     builder.addAccentNames(QStringLiteral("en"));
     if (language != u"en")
@@ -791,6 +811,22 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
         replaceEnd("e", "");
         replaceEnd("n", "");
         replaceEnd("en", "");
+    }
+    // "Anfuehrungszeichen": German ae, oe, ue for ä, ö, ü (folded a, o, u).
+    if (language_ == u"de" && w.size() >= 4) {
+        std::string plain(w);
+        for (std::string_view pair : {"ae", "oe", "ue"})
+            for (std::size_t at = plain.find(pair); at != std::string::npos; at = plain.find(pair, at + 1))
+                plain.erase(at + 1, 1);
+        if (plain != w)
+            addReading(plain);
+    }
+    // "paragraf", "apostrof", "alfa": f written for ph.
+    if (w.size() >= 4 && w.find('f') != std::string_view::npos) {
+        std::string ph;
+        for (char c : w)
+            ph += c == 'f' ? std::string("ph") : std::string(1, c);
+        addReading(ph);
     }
     // Words standing for words of the English names: a case ("lowercase",
     // "majuscule"), Greek ("griechisches"), a number ("2").
@@ -1016,7 +1052,9 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         for (std::size_t i = 0; i < words.size(); ++i)
             if (roles[i] == QueryWordRole::Filler && words[i].size() == 1)
                 roles[i] = QueryWordRole::Name;
-    auto aside = [&](std::size_t i) { return isSignWord(words[i]) || roles[i] != QueryWordRole::Name; };
+    auto aside = [&](std::size_t i) {
+        return isSignWord(words[i]) || isCurrencyWord(words[i]) || roles[i] != QueryWordRole::Name;
+    };
     std::size_t nameWords = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
         nameWords += aside(i) ? 0 : 1;
@@ -1051,7 +1089,10 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     }
     // A letter typed as itself beside a word for its case ("Ö groß", "é
     // majuscule"): that letter in that case, as if pasted.
-    if (caseSaid && nameWords == 1) {
+    const auto caseWords = std::count_if(roles.begin(), roles.end(), [](QueryWordRole role) {
+        return role == QueryWordRole::Capital || role == QueryWordRole::Small;
+    });
+    if (caseSaid && words.size() == std::size_t(caseWords) + 1) {
         for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
             const QList<uint> letter = part.toString().normalized(QString::NormalizationForm_C).toUcs4();
             if (letter.size() != 1 || !QChar::isLetter(letter.front()))

@@ -229,6 +229,14 @@ private slots:
         QTest::newRow("a letter typed with a word for its case") << "de" << "Ö groß" << 0xD6u;
         QTest::newRow("a small letter asked for by word") << "fr" << "É minuscule" << 0xE9u;
         QTest::newRow("the capital of ß asked for") << "de" << "ß groß" << 0x1E9Eu;
+        QTest::newRow("a letter beside its accent and a case") << "fr" << "a grave majuscule" << 0xC0u;
+        // German ae, oe, ue for ä, ö, ü; f for ph; a word for currency.
+        QTest::newRow("German ue alone") << "de" << "ue" << 0xFCu;
+        QTest::newRow("German ue in a word") << "de" << "Anfuehrungszeichen unten" << 0x201Eu;
+        QTest::newRow("f for ph") << "en" << "alfa" << 0x3B1u;
+        QTest::newRow("f for ph, German") << "de" << "Apostrof" << 0x2019u;
+        QTest::newRow("currency beside its name") << "en" << "euro currency" << 0x20ACu;
+        QTest::newRow("German preposition aus") << "de" << "Wurzel aus" << 0x221Au;
         QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
         QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
         // The name's word for sign left out.
