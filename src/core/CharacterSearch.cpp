@@ -4,6 +4,7 @@
 #include "AccentNames.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
@@ -112,6 +113,16 @@ bool isSignWord(std::string_view word)
 bool isCurrencyWord(std::string_view word)
 {
     return std::find(std::begin(kCurrencyWords), std::end(kCurrencyWords), word) != std::end(kCurrencyWords);
+}
+
+// Nor do words for a fraction beside its number ("fraction un demi") or
+// for an emoji beside what it shows ("heart emoji").
+constexpr std::string_view kKindWords[] = {"fraction", "bruch", "fraccion", "fracao", "frazione", "ulamek",
+                                           "emoji", "emoticon"};
+
+bool isKindWord(std::string_view word)
+{
+    return std::find(std::begin(kKindWords), std::end(kKindWords), word) != std::end(kKindWords);
 }
 
 // Of those, the words for "sign" that a name may say and a query leave out
@@ -313,6 +324,8 @@ struct CharacterIndex::Builder {
     std::vector<quint16> unicodeNameLength;
     // CLDR short names in the interface language, for localName.
     QHash<char32_t, QString> cldrLocalNames;
+    // The names being added are English ones in another interface language.
+    bool english = false;
 
     quint32 characterIndexOf(char32_t character)
     {
@@ -341,7 +354,8 @@ struct CharacterIndex::Builder {
         entry.characterIndex = characterIndexOf(character);
         entry.firstWord = quint32(index.entryWords_.size());
         entry.wordCount = quint8(entryWords.size());
-        entry.nameLength = quint16(std::min<qsizetype>(text.size(), 0xFFFF));
+        entry.nameLength = quint16(std::min<qsizetype>(text.size(), 0x7FFF));
+        entry.english = english ? 1 : 0;
         entry.kind = kind;
         if (unicodeNameLength.size() <= entry.characterIndex)
             unicodeNameLength.resize(entry.characterIndex + 1, 0);
@@ -350,7 +364,7 @@ struct CharacterIndex::Builder {
         if (kind == NameKind::UnicodeName)
             unicodeNameLength[entry.characterIndex] = entry.nameLength;
         else if (kind == NameKind::Keyword)
-            entry.nameLength = std::max(entry.nameLength, unicodeNameLength[entry.characterIndex]);
+            entry.nameLength = std::max<quint16>(entry.nameLength, unicodeNameLength[entry.characterIndex]);
         if (kind != NameKind::UnicodeName) {
             entry.textIndex = quint32(index.textStart_.size());
             index.textStart_.push_back(quint32(index.textChars_.size()));
@@ -433,11 +447,13 @@ struct CharacterIndex::Builder {
             if (line.front() == '[') {
                 const QByteArray name = line.sliced(1, line.size() - 2);
                 section = Section::Skip;
+                english = false;
                 if (name == "aliases") {
                     section = Section::Aliases;
                 } else if (name.startsWith("cldr ")) {
                     const QString code = QString::fromLatin1(name.sliced(5));
                     interfaceLanguage = code == language;
+                    english = !interfaceLanguage;
                     if (code == u"en" || interfaceLanguage)
                         section = Section::Cldr;
                 } else if (name == "html") {
@@ -478,10 +494,12 @@ struct CharacterIndex::Builder {
                 if (fields.size() < 3 || (fields[1] != "en" && fields[1] != languageCode))
                     continue;
                 const QList<QByteArray> names = fields[2].split('|');
+                english = fields[1] != languageCode;
                 for (const QByteArray &name : names) {
                     const QString text = QString::fromUtf8(name);
                     addEntry(character, NameKind::EverydayName, text, foldedWords(text));
                 }
+                english = false;
                 if (fields[1] == languageCode && !index.localNames_.contains(character))
                     index.localNames_.insert(character, QString::fromUtf8(names.front()));
                 continue;
@@ -532,10 +550,12 @@ struct CharacterIndex::Builder {
             }
     }
 
-    void addAccentNames(const QString &language)
+    void addAccentNames(const QString &language, bool foreign)
     {
+        english = foreign;
         for (const accentnames::AccentName &name : accentnames::namesFor(language))
             addEntry(name.character, NameKind::AccentName, name.name, foldedWords(name.name));
+        english = false;
     }
 
     void finish()
@@ -598,13 +618,14 @@ struct CharacterIndex::Builder {
 CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
     : language_(language)
 {
-    Builder builder{*this, {}, {}, {}, {}};
+    Builder builder{*this, {}, {}, {}, {}, false};
     builder.addIcuNames();
     builder.addSpellings(language);
     builder.addData(data, language);
-    builder.addAccentNames(QStringLiteral("en"));
+    builder.english = false;
+    builder.addAccentNames(QStringLiteral("en"), language != u"en");
     if (language != u"en")
-        builder.addAccentNames(language);
+        builder.addAccentNames(language, false);
     builder.finish();
 }
 
@@ -701,6 +722,8 @@ struct CharacterIndex::QueryWord {
     std::vector<Form> forms;
     // "Zeichen" beside other words: may match nothing.
     bool optional = false;
+    // One letter typed as such ("a ring"), not with an accent ("égal à").
+    bool letterLike = false;
     quint32 first() const { return forms.front().first; }
     quint32 last() const { return forms.front().last; }
     qint64 exact() const { return forms.front().exact; }
@@ -713,11 +736,13 @@ struct CharacterIndex::QueryWord {
 namespace {
 
 // Smaller is better: not what a word of the query asked for, rank, a sign
-// word left out, case, rarity, name length, kind.
+// word left out, case, an English name in another language, rarity, name
+// length, kind.
 quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false,
-                bool unasked = false)
+                bool unasked = false, bool english = false)
 {
     return quint64(unasked ? 1 : 0) << 45 | rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+           | quint64(english ? 1 : 0) << 34
            | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
            | quint64(kind);
 }
@@ -926,7 +951,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                     matched = false;
                     break;
                 }
-                letterLeftOut = letterLeftOut || (best == 0 && run.text.size() == 1);
+                letterLeftOut = letterLeftOut || (best == 0 && run.letterLike);
                 if (best > 0) {
                     whole = whole && best != 2;
                     fuzzy = fuzzy || best == 1;
@@ -1016,7 +1041,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             // as typed comes first.
             const bool skipped = counted < runs.size() || read || unsaid > 0;
             const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
-                                        entry.kind, skipped, unasked);
+                                        entry.kind, skipped, unasked, entry.english != 0);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -1053,14 +1078,26 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             if (roles[i] == QueryWordRole::Filler && words[i].size() == 1)
                 roles[i] = QueryWordRole::Name;
     auto aside = [&](std::size_t i) {
-        return isSignWord(words[i]) || isCurrencyWord(words[i]) || roles[i] != QueryWordRole::Name;
+        return isSignWord(words[i]) || isCurrencyWord(words[i]) || isKindWord(words[i]) || roles[i] != QueryWordRole::Name;
     };
     std::size_t nameWords = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
         nameWords += aside(i) ? 0 : 1;
+    // One-letter words typed with an accent ("à"): prepositions, not letters.
+    QSet<QString> accentedLetters;
+    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+        const QString letter = part.toString().normalized(QString::NormalizationForm_C);
+        if (letter.size() == 1 && letter.front().unicode() >= 0x80)
+            accentedLetters.insert(letter);
+    }
     std::vector<QueryWord> runs;
-    for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t i = 0; i < words.size(); ++i) {
         runs.push_back(queryWord(words[i], nameWords > 0 && aside(i)));
+        runs.back().letterLike = words[i].size() == 1
+                                 && std::none_of(accentedLetters.cbegin(), accentedLetters.cend(), [&](const QString &letter) {
+                                        return foldedWords(letter) == std::vector<std::string>{words[i]};
+                                    });
+    }
 
     // A letter typed alone says which case the user wants, and so does a
     // word for it; a query without capitals asks for small letters.
@@ -1127,11 +1164,13 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         // Words run together ("nonbreaking", "emdash"): a word that is no
         // word, read as two that are (the second may be begun). When other
         // words start with it, as it may still be typed, only as two whole
-        // words of three letters or more.
+        // words of three letters or more; a word that is one only when the
+        // words as typed find nothing ("northeast arrow").
+        const bool nothingYet = touched.empty();
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const std::string &w = runs[i].text;
             const Form &typed = runs[i].forms.front();
-            if (typed.exact >= 0 || w.size() < 4)
+            if ((typed.exact >= 0 && !nothingYet) || w.size() < 4)
                 continue;
             const bool begins = typed.first < typed.last;
             const std::size_t shortest = begins ? 3 : 2;

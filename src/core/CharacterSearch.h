@@ -153,7 +153,10 @@ private:
     struct Entry {
         quint32 characterIndex;
         quint32 firstWord;     // into entryWords_
-        quint16 nameLength;    // characters of the name as written
+        quint16 nameLength : 15; // characters of the name as written
+        // An English everyday, CLDR or accent name in another interface
+        // language: after the interface language's own names.
+        quint16 english : 1;
         quint8 wordCount;
         NameKind kind;
         quint32 textIndex;     // into texts_; unused for Unicode names

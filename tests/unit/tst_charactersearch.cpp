@@ -237,6 +237,11 @@ private slots:
         QTest::newRow("f for ph, German") << "de" << "Apostrof" << 0x2019u;
         QTest::newRow("currency beside its name") << "en" << "euro currency" << 0x20ACu;
         QTest::newRow("German preposition aus") << "de" << "Wurzel aus" << 0x221Au;
+        QTest::newRow("a preposition of one letter with its accent") << "fr" << "inférieur ou égal à" << 0x2264u;
+        QTest::newRow("fraction beside its number") << "fr" << "fraction un demi" << 0xBDu;
+        QTest::newRow("emoji beside what it shows") << "en" << "heart emoji" << 0x2764u;
+        QTest::newRow("a word of the names read as two when it finds nothing") << "en" << "northeast arrow" << 0x2197u;
+        QTest::newRow("an accent by its shape") << "en" << "c with a tail" << 0xE7u;
         QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
         QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
         // The name's word for sign left out.
@@ -345,6 +350,19 @@ private slots:
         // A guess at words run together that only begins a word ranks after
         // a word one letter off ("umlat" is "umlaut", not "um" "lat...").
         QTest::newRow("typo before a loose split") << "umlat u" << 0xFCu << 0xA778u;
+    }
+
+    // In another interface language its own names come before the English
+    // ones that are equally good: "sigma" is σ in French, though English
+    // calls ∑ so too.
+    void interfaceLanguageNamesFirst()
+    {
+        const Results french = index(QStringLiteral("fr")).find(u"sigma", 5);
+        QVERIFY(!french.hits.isEmpty());
+        QCOMPARE(french.hits.first().character, char32_t(0x3C3));
+        const Results english = index(QStringLiteral("en")).find(u"sigma", 5);
+        QVERIFY(!english.hits.isEmpty());
+        QVERIFY(std::any_of(english.hits.cbegin(), english.hits.cend(), [](const Hit &hit) { return hit.character == 0x2211; }));
     }
 
     void ranking()
