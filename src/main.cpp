@@ -34,6 +34,13 @@ QString settingsPath()
         .filePath(QStringLiteral("glyphic.ini"));
 }
 
+// What the program remembers for itself (favourites, window places, the
+// recovery journal), apart from the settings.
+QString stateFolder()
+{
+    return statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+}
+
 // The help file the program opens, wherever it was installed.
 QString helpFile()
 {
@@ -46,9 +53,10 @@ QString helpFile()
 QString filesText()
 {
     const QString help = helpFile();
-    return QCoreApplication::translate("main", "\nFiles:\n  Settings   %1\n  Help (F1)  %2\n")
+    return QCoreApplication::translate("main", "\nFiles:\n  Settings   %1\n  Help (F1)  %2\n  Remembered %3\n")
         .arg(QDir::toNativeSeparators(settingsPath()),
-             help.isEmpty() ? QCoreApplication::translate("main", "not found") : QDir::toNativeSeparators(help));
+             help.isEmpty() ? QCoreApplication::translate("main", "not found") : QDir::toNativeSeparators(help),
+             QDir::toNativeSeparators(stateFolder()));
 }
 
 // --help, --version and a command line the program cannot follow are
@@ -123,7 +131,7 @@ int main(int argc, char *argv[])
     environment.settingsPath = settingsPath();
     environment.dataDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("glyphic"));
-    environment.stateDir = statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    environment.stateDir = stateFolder();
     environment.installedHelpFile = helpFile();
     // The sample keyboard layouts lie beside a program run from its build
     // folder, and with the other data files of an installed one.

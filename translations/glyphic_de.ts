@@ -16,7 +16,7 @@
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Wählt die Hintergrundfarbe des Textbereichs</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Bildschirmtastatur für Zeichen: Text in Windows-1252 mit den Zeichen schreiben, die Ihrer Tastatur fehlen.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>Das zu öffnende Dokument: ein formatiertes Dokument (.gtx) oder eine Textdatei in Windows-1252. Einen Namen, der mit „-“ beginnt, nach „--“ angeben.</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Fehler: GLYPHIC kann diese Datei nicht speichern</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>Die in dieser Datei verwendete Schrift<byte value="xd" />ist auf diesem System nicht verfügbar...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Die in dieser Datei verwendete Schrift<byte value="xd"/>ist auf diesem System nicht verfügbar...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>%1 wird geladen</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>„%1“ enthält mehr als %2 Text: GLYPHIC lädt Dokumente bis %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>Der Schriftname oder die Größe</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>Die Datei „%1“ kann nicht gespeichert werden.<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>„%1“ enthält %2.<byte value="xd" />Das Öffnen wird langsam sein, und GLYPHIC reagiert vielleicht eine Weile nicht.<byte value="xd" />Trotzdem öffnen?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>„%1“ enthält %2.<byte value="xd"/>Das Öffnen wird langsam sein, und GLYPHIC reagiert vielleicht eine Weile nicht.<byte value="xd"/>Trotzdem öffnen?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>Die Datei enthält ein NUL-Zeichen bei Byte %1; GLYPHIC zeigt den Text davor.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>„%1“ wurde von einem anderen Programm geändert, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd" />Möchten Sie sie durch diesen Text ersetzen?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd"/>Möchten Sie sie durch diesen Text ersetzen?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>„%1“ wurde gelöscht oder verschoben, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd" />Möchten Sie diesen Text wieder unter ihrem Namen speichern?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>„%1“ wurde gelöscht oder verschoben, seit GLYPHIC die Datei geladen oder gespeichert hat.<byte value="xd"/>Möchten Sie diesen Text wieder unter ihrem Namen speichern?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>„%1“ enthält ein NUL-Zeichen bei Byte %2 und dahinter mehr, als GLYPHIC zeigt: Das Speichern des Textes ersetzt alles.<byte value="xd" />Möchten Sie die Datei ersetzen?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>„%1“ enthält ein NUL-Zeichen bei Byte %2 und dahinter mehr, als GLYPHIC zeigt: Das Speichern des Textes ersetzt alles.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Diese Datei existiert bereits:<byte value="xd"/>%1<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>Textdateien, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />„%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind. Nichts wurde geladen.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>„%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind. Nichts wurde geladen.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Zeile %1 enthält das Zeichen %2, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, zuerst in Zeile %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, zuerst in Zeile %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />und %1 weitere.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>und %1 weitere.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Der Schriftname oder die Größe enthält das Zeichen %1, das eine GLYPHIC-Datei (Windows-1252) nicht speichern kann.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />„%1“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>„%1“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 enthält das Zeichen %2, das eine GLYPHIC-Datei (%3) nicht speichern kann. Nichts wurde geschrieben.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 enthält das Zeichen %2, das eine GLYPHIC-Datei (%3) nicht speichern kann. Nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>GLYPHIC-Tastaturen</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>Die Tastaturdatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Diese Tastatur wurde nicht geändert.<byte value="xd" />Möchten Sie sie wirklich speichern?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Diese Tastatur wurde nicht geändert.<byte value="xd"/>Möchten Sie sie wirklich speichern?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Die Tastaturdatei „%1“ ist leer.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Die Tastaturdatei „%1“ ist leer.<byte value="xd"/>Schrift, Größe und Tasten bleiben unverändert.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Diese Datei existiert bereits:<byte value="xd" />%1<byte value="xd" />Möchten Sie sie ersetzen?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Diese Datei existiert bereits:<byte value="xd"/>%1<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>Die Tastaturdatei „%1“ kann nicht gespeichert werden.<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Die Tastaturdatei „%1“ kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>Die Taste %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Die Datei „%1“ ist größer als 1 MB: Sie ist keine Tastaturdatei.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Die Datei „%1“ ist größer als 1 MB: Sie ist keine Tastaturdatei.<byte value="xd"/>Schrift, Größe und Tasten bleiben unverändert.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Die Tastaturdatei „%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind.<byte value="xd" />Schrift, Größe und Tasten bleiben unverändert.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Die Tastaturdatei „%1“ beginnt als UTF-8-Datei, aber Zeile %2 enthält Bytes, die kein UTF-8 sind.<byte value="xd"/>Schrift, Größe und Tasten bleiben unverändert.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>und weitere.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Eine Tastaturdatei in Windows-1252 kann diese Zeichen nicht speichern:<byte value="xd" />%1<byte value="xd" />„%2“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Eine Tastaturdatei in Windows-1252 kann diese Zeichen nicht speichern:<byte value="xd"/>%1<byte value="xd"/>„%2“ in UTF-8 speichern, das jedes Zeichen aufnehmen kann?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>Tasten tippen über die virtuelle Tastatur des Compositors.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>Tasten tippen in %1 über die virtuelle Tastatur des Compositors.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>das Desktop-Portal bietet keine entfernte Tastatur an</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>das Portal dieses Desktops tippt nur die Zeichen der aktuellen Belegung</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>Die Größe „%1“ ist keine ganze Zahl.<byte value="xd" />Geben Sie eine Größe ein und schließen Sie dann erneut.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>Die Größe „%1“ ist keine ganze Zahl.<byte value="xd"/>Geben Sie eine Größe ein und schließen Sie dann erneut.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>Der Pfad der Tastaturbelegung enthält einen Zeilenumbruch, den die Datei nicht speichern kann.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd" />Möchten Sie sie speichern?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Möchten Sie diese Daten speichern?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.<byte value="xd" />%2<byte value="xd" />GLYPHIC startet mit seinen Standardeinstellungen und lässt die Datei, wie sie ist.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC startet mit seinen Standardeinstellungen und lässt die Datei, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Möchten Sie zum sicheren Webangebot von Paydrop! wechseln, um zu spenden?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd" />(Sie müssen mit dem Internet verbunden sein...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Möchten Sie die Webseite von GLYPHIC öffnen?<byte value="xd"/>(Sie müssen mit dem Internet verbunden sein...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Wenn Sie Glyphic viel nutzen,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>können Sie seinen Autor unterstützen (das bin ich!)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>Mindestbetrag: 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Vielen Dank im Voraus!</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>Die Daten der Datei %1 wurden geändert.<byte value="xd" />Mit einem neuen Text gehen Ihre Änderungen verloren.<byte value="xd" />Trotzdem neu beginnen?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Die Daten der Datei %1 wurden geändert.<byte value="xd"/>Mit einem neuen Text gehen Ihre Änderungen verloren.<byte value="xd"/>Trotzdem neu beginnen?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>Keine normale Datei.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Nur %1 der %2 Byte der Datei konnten gelesen werden.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>Der vorherige Inhalt der Datei bleibt in %1 erhalten.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 Dateien:
   Einstellungen  %1
   Hilfe (F1)     %2
+  Gemerkt        %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>nicht gefunden</translation>
     </message>
 </context>
 </TS>

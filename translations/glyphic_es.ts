@@ -16,7 +16,7 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Elige el color de fondo del área de texto</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Teclado de caracteres en pantalla: escriba texto en Windows-1252 con los caracteres que faltan en su teclado.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>El documento que abrir: un documento con formato (.gtx) o un archivo de texto, en Windows-1252. Un nombre que empiece por «-» va después de «--».</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Error: GLYPHIC no puede guardar este archivo</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>La fuente usada en este archivo<byte value="xd" />no está disponible en este sistema...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>La fuente usada en este archivo<byte value="xd"/>no está disponible en este sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>Abriendo %1</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>«%1» contiene más de %2 de texto: GLYPHIC abre documentos de hasta %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>No se puede abrir el archivo «%1».<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede abrir el archivo «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>El nombre de la fuente o el tamaño</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>No se puede guardar el archivo «%1».<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede guardar el archivo «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>«%1» contiene %2.<byte value="xd" />Abrirlo será lento, y GLYPHIC puede no responder durante un rato.<byte value="xd" />¿Abrirlo de todos modos?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>«%1» contiene %2.<byte value="xd"/>Abrirlo será lento, y GLYPHIC puede no responder durante un rato.<byte value="xd"/>¿Abrirlo de todos modos?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>El archivo contiene un carácter NUL en el byte %1; GLYPHIC muestra el texto anterior.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>«%1» fue modificado por otro programa desde que GLYPHIC lo cargó o guardó.<byte value="xd" />¿Desea reemplazarlo con este texto?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>«%1» fue modificado por otro programa desde que GLYPHIC lo cargó o guardó.<byte value="xd"/>¿Desea reemplazarlo con este texto?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>«%1» fue eliminado o movido desde que GLYPHIC lo cargó o guardó.<byte value="xd" />¿Desea guardar este texto de nuevo con su nombre?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>«%1» fue eliminado o movido desde que GLYPHIC lo cargó o guardó.<byte value="xd"/>¿Desea guardar este texto de nuevo con su nombre?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>«%1» contiene un carácter NUL en el byte %2, y tras él más de lo que GLYPHIC muestra: guardar el texto lo reemplaza todo.<byte value="xd" />¿Desea reemplazarlo?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>«%1» contiene un carácter NUL en el byte %2, y tras él más de lo que GLYPHIC muestra: guardar el texto lo reemplaza todo.<byte value="xd"/>¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este archivo ya existe:<byte value="xd"/>%1<byte value="xd"/>¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>Archivos de texto, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />«%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8. No se cargó nada.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>«%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8. No se cargó nada.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>La línea %1 contiene el carácter %2, que un archivo GLYPHIC (Windows-1252) no puede guardar.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, primero en la línea %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, primero en la línea %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />y %1 más.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>y %1 más.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>El nombre de la fuente o el tamaño contiene el carácter %1, que un archivo GLYPHIC (Windows-1252) no puede guardar.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />¿Guardar «%1» en UTF-8, que admite todos los caracteres?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>¿Guardar «%1» en UTF-8, que admite todos los caracteres?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 contiene el carácter %2, que un archivo GLYPHIC (%3) no puede guardar. No se escribió nada.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 contiene el carácter %2, que un archivo GLYPHIC (%3) no puede guardar. No se escribió nada.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>Teclados GLYPHIC</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>No se encuentra el archivo de teclado.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Este teclado no se ha modificado.<byte value="xd" />¿Seguro que desea guardarlo?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Este teclado no se ha modificado.<byte value="xd"/>¿Seguro que desea guardarlo?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>El archivo de teclado «%1» está vacío.<byte value="xd" />No se ha cambiado ninguna fuente, tamaño ni tecla.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>El archivo de teclado «%1» está vacío.<byte value="xd"/>No se ha cambiado ninguna fuente, tamaño ni tecla.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Este archivo ya existe:<byte value="xd" />%1<byte value="xd" />¿Desea reemplazarlo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este archivo ya existe:<byte value="xd"/>%1<byte value="xd"/>¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>No se puede guardar el archivo de teclado «%1».<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>No se puede guardar el archivo de teclado «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>La tecla %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>El archivo «%1» ocupa más de 1 MB: no es un archivo de teclado.<byte value="xd" />No se cambió ninguna fuente, tamaño ni tecla.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>El archivo «%1» ocupa más de 1 MB: no es un archivo de teclado.<byte value="xd"/>No se cambió ninguna fuente, tamaño ni tecla.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>El archivo de teclado «%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8.<byte value="xd" />No se cambió ninguna fuente, tamaño ni tecla.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>El archivo de teclado «%1» empieza como un archivo UTF-8, pero la línea %2 contiene bytes que no son UTF-8.<byte value="xd"/>No se cambió ninguna fuente, tamaño ni tecla.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>y más.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Un archivo de teclado en Windows-1252 no puede guardar estos caracteres:<byte value="xd" />%1<byte value="xd" />¿Guardar «%2» en UTF-8, que admite todos los caracteres?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Un archivo de teclado en Windows-1252 no puede guardar estos caracteres:<byte value="xd"/>%1<byte value="xd"/>¿Guardar «%2» en UTF-8, que admite todos los caracteres?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>Las teclas escriben mediante el teclado virtual del compositor.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>Las teclas escriben en %1 mediante el teclado virtual del compositor.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>el portal del escritorio no ofrece teclado remoto</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>el portal de este escritorio solo escribe los caracteres de la distribución actual</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>El tamaño «%1» no es un número entero.<byte value="xd" />Escriba un tamaño y vuelva a cerrar.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>El tamaño «%1» no es un número entero.<byte value="xd"/>Escriba un tamaño y vuelva a cerrar.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>La ruta de la distribución de teclado contiene un salto de línea que el archivo no puede guardar.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>No se pudo guardar la configuración en %1.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>No se pudo guardar la configuración en %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>El teclado actual se ha modificado.<byte value="xd" />¿Desea guardarlo?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>El teclado actual se ha modificado.<byte value="xd"/>¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>¿Desea guardar estos datos?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>No se pudo leer la configuración de %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC arranca con su configuración predeterminada y deja el archivo como está.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>No se pudo leer la configuración de %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC arranca con su configuración predeterminada y deja el archivo como está.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>¿Desea ir al sitio web seguro de Paydrop! para hacer un donativo?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd" />(Debe estar conectado a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>¿Desea ir a la página web de GLYPHIC?<byte value="xd"/>(Debe estar conectado a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Si usa Glyphic a menudo,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>puede ayudar a su autor (¡soy yo!)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>¡El importe mínimo es de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>¡Gracias de antemano!</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>Los datos del archivo %1 se han modificado.<byte value="xd" />Si empieza un texto nuevo, perderá los cambios.<byte value="xd" />¿Empezar de todos modos?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Los datos del archivo %1 se han modificado.<byte value="xd"/>Si empieza un texto nuevo, perderá los cambios.<byte value="xd"/>¿Empezar de todos modos?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>No es un archivo normal.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Solo se pudieron leer %1 de los %2 bytes del archivo.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>El contenido anterior del archivo se conserva en %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 Archivos:
   Configuración  %1
   Ayuda (F1)     %2
+  Recordado      %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>no encontrado</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Choisit la couleur de fond de la zone de texte</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Clavier de caractères à l’écran : écrivez en Windows-1252 avec les caractères qui manquent à votre clavier.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>Le document à ouvrir : un document mis en forme (.gtx) ou un fichier texte, en Windows-1252. Donnez un nom qui commence par « - » après « -- ».</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Erreur : GLYPHIC ne peut pas enregistrer ce fichier</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>La police utilisée dans ce fichier<byte value="xd" />n’est pas disponible sur ce système...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>La police utilisée dans ce fichier<byte value="xd"/>n’est pas disponible sur ce système...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>Chargement de %1</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>« %1 » contient plus de %2 de texte : GLYPHIC charge les documents jusqu’à %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>Le nom de la police ou la taille</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>Impossible d’enregistrer le fichier « %1 ».<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 ».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>« %1 » contient %2.<byte value="xd" />L’ouvrir sera lent, et GLYPHIC peut ne pas répondre pendant un moment.<byte value="xd" />L’ouvrir quand même ?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>« %1 » contient %2.<byte value="xd"/>L’ouvrir sera lent, et GLYPHIC peut ne pas répondre pendant un moment.<byte value="xd"/>L’ouvrir quand même ?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>Le fichier contient un caractère NUL à l’octet %1 ; GLYPHIC affiche le texte qui le précède.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>« %1 » a été modifié par un autre programme depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd" />Voulez-vous le remplacer par ce texte ?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>« %1 » a été modifié par un autre programme depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd"/>Voulez-vous le remplacer par ce texte ?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>« %1 » a été supprimé ou déplacé depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd" />Voulez-vous enregistrer ce texte de nouveau sous son nom ?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>« %1 » a été supprimé ou déplacé depuis que GLYPHIC l’a chargé ou enregistré.<byte value="xd"/>Voulez-vous enregistrer ce texte de nouveau sous son nom ?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd" />Voulez-vous le remplacer ?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>Fichiers texte, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />« %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8. Rien n’a été chargé.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>« %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>La ligne %1 contient le caractère %2, qu’un fichier GLYPHIC (Windows-1252) ne peut pas enregistrer.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, d’abord à la ligne %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, d’abord à la ligne %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />et %1 de plus.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>et %1 de plus.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Le nom de la police ou la taille contient le caractère %1, qu’un fichier GLYPHIC (Windows-1252) ne peut pas enregistrer.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />Enregistrer « %1 » en UTF-8, qui contient tous les caractères ?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>Enregistrer « %1 » en UTF-8, qui contient tous les caractères ?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 contient le caractère %2, qu’un fichier GLYPHIC (%3) ne peut pas enregistrer. Rien n’a été écrit.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 contient le caractère %2, qu’un fichier GLYPHIC (%3) ne peut pas enregistrer. Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>Claviers GLYPHIC</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>Fichier de clavier introuvable.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Ce clavier n’a pas été modifié.<byte value="xd" />Voulez-vous vraiment l’enregistrer ?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Ce clavier n’a pas été modifié.<byte value="xd"/>Voulez-vous vraiment l’enregistrer ?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Le fichier de clavier « %1 » est vide.<byte value="xd" />Aucune police, taille ou touche n’a été changée.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Le fichier de clavier « %1 » est vide.<byte value="xd"/>Aucune police, taille ou touche n’a été changée.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Ce fichier existe déjà :<byte value="xd" />%1<byte value="xd" />Voulez-vous le remplacer ?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>Impossible d’enregistrer le fichier de clavier « %1 ».<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossible d’enregistrer le fichier de clavier « %1 ».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>La touche %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Le fichier « %1 » dépasse 1 Mo : ce n’est pas un fichier de clavier.<byte value="xd" />Aucune police, taille ni touche n’a été changée.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Le fichier « %1 » dépasse 1 Mo : ce n’est pas un fichier de clavier.<byte value="xd"/>Aucune police, taille ni touche n’a été changée.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Le fichier de clavier « %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8.<byte value="xd" />Aucune police, taille ni touche n’a été changée.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Le fichier de clavier « %1 » commence comme un fichier UTF-8, mais la ligne %2 contient des octets qui ne sont pas de l’UTF-8.<byte value="xd"/>Aucune police, taille ni touche n’a été changée.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>et d’autres.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Un fichier de clavier en Windows-1252 ne peut pas enregistrer ces caractères :<byte value="xd" />%1<byte value="xd" />Enregistrer « %2 » en UTF-8, qui contient tous les caractères ?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Un fichier de clavier en Windows-1252 ne peut pas enregistrer ces caractères :<byte value="xd"/>%1<byte value="xd"/>Enregistrer « %2 » en UTF-8, qui contient tous les caractères ?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>Les touches tapent par le clavier virtuel du compositeur.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>Les touches tapent dans %1 par le clavier virtuel du compositeur.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>le portail du bureau n’offre pas de clavier à distance</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>le portail de ce bureau ne tape que les caractères de la disposition en cours</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>La taille « %1 » n’est pas un nombre entier.<byte value="xd" />Saisissez une taille, puis fermez de nouveau.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>La taille « %1 » n’est pas un nombre entier.<byte value="xd"/>Saisissez une taille, puis fermez de nouveau.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>Le chemin de la disposition de clavier contient un saut de ligne, que le fichier ne peut pas garder.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>Le clavier actuel a été modifié.<byte value="xd" />Voulez-vous l’enregistrer ?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Le clavier actuel a été modifié.<byte value="xd"/>Voulez-vous l’enregistrer ?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Voulez-vous enregistrer ces données ?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>Les réglages n’ont pas pu être lus depuis %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC démarre avec ses réglages par défaut et laisse le fichier tel quel.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Les réglages n’ont pas pu être lus depuis %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC démarre avec ses réglages par défaut et laisse le fichier tel quel.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur le site sécurisé de Paydrop! pour faire un don ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd" />(Vous devez être connecté à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Voulez-vous aller sur la page web de GLYPHIC ?<byte value="xd"/>(Vous devez être connecté à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Si vous utilisez beaucoup Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>vous pouvez aider son auteur (c’est moi !)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>Montant minimum : 10 € !</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Merci d’avance !</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>Les données du fichier %1 ont été modifiées.<byte value="xd" />Si vous initialisez, vous perdrez vos modifications.<byte value="xd" />Initialiser quand même ?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Les données du fichier %1 ont été modifiées.<byte value="xd"/>Si vous initialisez, vous perdrez vos modifications.<byte value="xd"/>Initialiser quand même ?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Seuls %1 des %2 octets du fichier ont pu être lus.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>L’ancien contenu du fichier est conservé dans %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 Fichiers :
   Réglages   %1
   Aide (F1)  %2
+  Mémorisé   %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>introuvable</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Sceglie il colore di sfondo dell’area di testo</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Tastiera di caratteri su schermo: scrivi testo in Windows-1252 con i caratteri che mancano alla tua tastiera.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>Il documento da aprire: un documento formattato (.gtx) o un file di testo, in Windows-1252. Un nome che inizia con «-» va dopo «--».</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Errore: GLYPHIC non può salvare questo file</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>Il font usato in questo file<byte value="xd" />non è disponibile su questo sistema...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Il font usato in questo file<byte value="xd"/>non è disponibile su questo sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>Caricamento di %1</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>«%1» contiene più di %2 di testo: GLYPHIC carica documenti fino a %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>Impossibile aprire il file «%1».<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile aprire il file «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>Il nome del font o la dimensione</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>Impossibile salvare il file «%1».<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare il file «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>«%1» contiene %2.<byte value="xd" />Aprirlo sarà lento, e GLYPHIC potrebbe non rispondere per un po’.<byte value="xd" />Aprirlo comunque?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>«%1» contiene %2.<byte value="xd"/>Aprirlo sarà lento, e GLYPHIC potrebbe non rispondere per un po’.<byte value="xd"/>Aprirlo comunque?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>Il file contiene un carattere NUL al byte %1; GLYPHIC mostra il testo che lo precede.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>«%1» è stato modificato da un altro programma da quando GLYPHIC lo ha caricato o salvato.<byte value="xd" />Vuoi sostituirlo con questo testo?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>«%1» è stato modificato da un altro programma da quando GLYPHIC lo ha caricato o salvato.<byte value="xd"/>Vuoi sostituirlo con questo testo?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>«%1» è stato eliminato o spostato da quando GLYPHIC lo ha caricato o salvato.<byte value="xd" />Vuoi salvare di nuovo questo testo con il suo nome?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>«%1» è stato eliminato o spostato da quando GLYPHIC lo ha caricato o salvato.<byte value="xd"/>Vuoi salvare di nuovo questo testo con il suo nome?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>«%1» contiene un carattere NUL al byte %2, e dopo di esso più di quanto GLYPHIC mostra: salvare il testo sostituisce tutto.<byte value="xd" />Vuoi sostituirlo?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>«%1» contiene un carattere NUL al byte %2, e dopo di esso più di quanto GLYPHIC mostra: salvare il testo sostituisce tutto.<byte value="xd"/>Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Questo file esiste già:<byte value="xd"/>%1<byte value="xd"/>Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>File di testo, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />«%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8. Non è stato caricato nulla.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>«%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8. Non è stato caricato nulla.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>La riga %1 contiene il carattere %2, che un file GLYPHIC (Windows-1252) non può memorizzare.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, prima volta alla riga %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, prima volta alla riga %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />e altri %1.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>e altri %1.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Il nome del carattere o la dimensione contiene il carattere %1, che un file GLYPHIC (Windows-1252) non può memorizzare.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />Salvare «%1» in UTF-8, che contiene ogni carattere?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>Salvare «%1» in UTF-8, che contiene ogni carattere?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 contiene il carattere %2, che un file GLYPHIC (%3) non può memorizzare. Non è stato scritto nulla.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 contiene il carattere %2, che un file GLYPHIC (%3) non può memorizzare. Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>Tastiere GLYPHIC</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>File della tastiera non trovato.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Questa tastiera non è stata modificata.<byte value="xd" />Vuoi davvero salvarla?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Questa tastiera non è stata modificata.<byte value="xd"/>Vuoi davvero salvarla?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Il file della tastiera «%1» è vuoto.<byte value="xd" />Nessun font, dimensione o tasto è stato cambiato.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Il file della tastiera «%1» è vuoto.<byte value="xd"/>Nessun font, dimensione o tasto è stato cambiato.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Questo file esiste già:<byte value="xd" />%1<byte value="xd" />Vuoi sostituirlo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Questo file esiste già:<byte value="xd"/>%1<byte value="xd"/>Vuoi sostituirlo?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>Impossibile salvare il file della tastiera «%1».<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare il file della tastiera «%1».<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>Il tasto %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Il file «%1» è più grande di 1 MB: non è un file di tastiera.<byte value="xd" />Nessun carattere, dimensione o tasto è stato cambiato.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Il file «%1» è più grande di 1 MB: non è un file di tastiera.<byte value="xd"/>Nessun carattere, dimensione o tasto è stato cambiato.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Il file di tastiera «%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8.<byte value="xd" />Nessun carattere, dimensione o tasto è stato cambiato.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Il file di tastiera «%1» inizia come un file UTF-8, ma la riga %2 contiene byte che non sono UTF-8.<byte value="xd"/>Nessun carattere, dimensione o tasto è stato cambiato.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>e altri.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Un file di tastiera in Windows-1252 non può memorizzare questi caratteri:<byte value="xd" />%1<byte value="xd" />Salvare «%2» in UTF-8, che contiene ogni carattere?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Un file di tastiera in Windows-1252 non può memorizzare questi caratteri:<byte value="xd"/>%1<byte value="xd"/>Salvare «%2» in UTF-8, che contiene ogni carattere?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>I tasti scrivono tramite la tastiera virtuale del compositor.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>I tasti scrivono in %1 tramite la tastiera virtuale del compositor.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>il portale del desktop non offre una tastiera remota</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>il portale di questo desktop digita solo i caratteri del layout attuale</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>La dimensione «%1» non è un numero intero.<byte value="xd" />Inserisci una dimensione, poi chiudi di nuovo.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>La dimensione «%1» non è un numero intero.<byte value="xd"/>Inserisci una dimensione, poi chiudi di nuovo.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>Il percorso del layout di tastiera contiene un a capo, che il file non può conservare.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>Impossibile salvare le impostazioni in %1.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Impossibile salvare le impostazioni in %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>La tastiera attuale è stata modificata.<byte value="xd" />Vuoi salvarla?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>La tastiera attuale è stata modificata.<byte value="xd"/>Vuoi salvarla?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Vuoi salvare questi dati?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>Non è stato possibile leggere le impostazioni da %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC si avvia con le impostazioni predefinite e lascia il file com’è.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Non è stato possibile leggere le impostazioni da %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC si avvia con le impostazioni predefinite e lascia il file com’è.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Vuoi andare sul sito sicuro di Paydrop! per fare una donazione?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd" />(Devi essere connesso a Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Vuoi andare alla pagina web di GLYPHIC?<byte value="xd"/>(Devi essere connesso a Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Se usi Glyphic spesso,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>puoi aiutare il suo autore (sono io!)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>L’importo minimo è di 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Grazie in anticipo!</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>I dati del file %1 sono stati modificati.<byte value="xd" />Iniziando un nuovo testo perderai le modifiche.<byte value="xd" />Iniziare comunque?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>I dati del file %1 sono stati modificati.<byte value="xd"/>Iniziando un nuovo testo perderai le modifiche.<byte value="xd"/>Iniziare comunque?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>Non è un file normale.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Sono stati letti solo %1 dei %2 byte del file.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>Il contenuto precedente del file è conservato in %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 File:
   Impostazioni  %1
   Aiuto (F1)    %2
+  Memorizzato   %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>non trovato</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
         <translation>Kolor tła</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Wybiera kolor tła obszaru tekstu</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Ekranowa klawiatura znaków: pisz tekst w Windows-1252 znakami, których brakuje na Twojej klawiaturze.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>Dokument do otwarcia: dokument sformatowany (.gtx) lub plik tekstowy w Windows-1252. Nazwę zaczynającą się od „-” podaj po „--”.</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Błąd: GLYPHIC nie może zapisać tego pliku</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>Czcionka użyta w tym pliku<byte value="xd" />nie jest dostępna w tym systemie...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>Czcionka użyta w tym pliku<byte value="xd"/>nie jest dostępna w tym systemie...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>Wczytywanie %1</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>„%1” zawiera ponad %2 tekstu: GLYPHIC wczytuje dokumenty do %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>Nie można otworzyć pliku „%1”.<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można otworzyć pliku „%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>Nazwa czcionki lub rozmiar</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>Nie można zapisać pliku „%1”.<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można zapisać pliku „%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 oraz %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>„%1” zawiera %2.<byte value="xd" />Otwieranie będzie powolne, a GLYPHIC może przez chwilę nie odpowiadać.<byte value="xd" />Otworzyć mimo to?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>„%1” zawiera %2.<byte value="xd"/>Otwieranie będzie powolne, a GLYPHIC może przez chwilę nie odpowiadać.<byte value="xd"/>Otworzyć mimo to?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>Plik zawiera znak NUL w bajcie %1; GLYPHIC pokazuje tekst przed nim.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>„%1” został zmieniony przez inny program, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd" />Czy chcesz zastąpić go tym tekstem?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>„%1” został zmieniony przez inny program, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd"/>Czy chcesz zastąpić go tym tekstem?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>„%1” został usunięty lub przeniesiony, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd" />Czy chcesz ponownie zapisać ten tekst pod jego nazwą?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>„%1” został usunięty lub przeniesiony, odkąd GLYPHIC go wczytał lub zapisał.<byte value="xd"/>Czy chcesz ponownie zapisać ten tekst pod jego nazwą?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>„%1” zawiera znak NUL w bajcie %2, a za nim więcej, niż pokazuje GLYPHIC: zapisanie tekstu zastąpi całość.<byte value="xd" />Czy chcesz go zastąpić?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>„%1” zawiera znak NUL w bajcie %2, a za nim więcej, niż pokazuje GLYPHIC: zapisanie tekstu zastąpi całość.<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ten plik już istnieje:<byte value="xd"/>%1<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>Pliki tekstowe, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />„%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8. Nic nie wczytano.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>„%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8. Nic nie wczytano.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Wiersz %1 zawiera znak %2, którego plik GLYPHIC (Windows-1252) nie może zapisać.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, po raz pierwszy w wierszu %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, po raz pierwszy w wierszu %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />i %1 więcej.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>i %1 więcej.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>Nazwa czcionki lub rozmiar zawiera znak %1, którego plik GLYPHIC (Windows-1252) nie może zapisać.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />Zapisać „%1” w UTF-8, który mieści każdy znak?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>Zapisać „%1” w UTF-8, który mieści każdy znak?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 zawiera znak %2, którego plik GLYPHIC (%3) nie może zapisać. Nic nie zapisano.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 zawiera znak %2, którego plik GLYPHIC (%3) nie może zapisać. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>Klawiatury GLYPHIC</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>Nie znaleziono pliku klawiatury.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Ta klawiatura nie została zmieniona.<byte value="xd" />Czy na pewno chcesz ją zapisać?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Ta klawiatura nie została zmieniona.<byte value="xd"/>Czy na pewno chcesz ją zapisać?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Plik klawiatury „%1” jest pusty.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Plik klawiatury „%1” jest pusty.<byte value="xd"/>Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Ten plik już istnieje:<byte value="xd" />%1<byte value="xd" />Czy chcesz go zastąpić?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Ten plik już istnieje:<byte value="xd"/>%1<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>Nie można zapisać pliku klawiatury „%1”.<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Nie można zapisać pliku klawiatury „%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>Klawisz %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Plik „%1” jest większy niż 1 MB: to nie jest plik klawiatury.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Plik „%1” jest większy niż 1 MB: to nie jest plik klawiatury.<byte value="xd"/>Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>Plik klawiatury „%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8.<byte value="xd" />Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>Plik klawiatury „%1” zaczyna się jak plik UTF-8, ale wiersz %2 zawiera bajty, które nie są UTF-8.<byte value="xd"/>Nie zmieniono czcionki, rozmiaru ani klawiszy.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>i więcej.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Plik klawiatury w Windows-1252 nie może zapisać tych znaków:<byte value="xd" />%1<byte value="xd" />Zapisać „%2” w UTF-8, który mieści każdy znak?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Plik klawiatury w Windows-1252 nie może zapisać tych znaków:<byte value="xd"/>%1<byte value="xd"/>Zapisać „%2” w UTF-8, który mieści każdy znak?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>Klawisze piszą przez wirtualną klawiaturę kompozytora.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>Klawisze piszą w %1 przez wirtualną klawiaturę kompozytora.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>portal pulpitu nie udostępnia zdalnej klawiatury</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>portal tego pulpitu pisze tylko znaki bieżącego układu</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>Rozmiar „%1” nie jest liczbą całkowitą.<byte value="xd" />Wpisz rozmiar i zamknij ponownie.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>Rozmiar „%1” nie jest liczbą całkowitą.<byte value="xd"/>Wpisz rozmiar i zamknij ponownie.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>Ścieżka układu klawiatury zawiera znak końca wiersza, którego plik nie może przechować.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>Nie udało się zapisać ustawień w %1.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Nie udało się zapisać ustawień w %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd" />Czy chcesz ją zapisać?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd"/>Czy chcesz ją zapisać?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Czy chcesz zapisać te dane?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>Nie można odczytać ustawień z %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Nie można odczytać ustawień z %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do bezpiecznej witryny Paydrop!, aby przekazać darowiznę?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd" />(Wymagane jest połączenie z Internetem...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Czy chcesz przejść do strony internetowej GLYPHIC?<byte value="xd"/>(Wymagane jest połączenie z Internetem...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Jeśli często używasz Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>możesz wesprzeć jego autora (to ja!)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>Minimalna kwota to 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Z góry dziękujemy!</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>Dane z pliku %1 zostały zmienione.<byte value="xd" />Rozpoczęcie nowego tekstu usunie zmiany.<byte value="xd" />Rozpocząć mimo to?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Dane z pliku %1 zostały zmienione.<byte value="xd"/>Rozpoczęcie nowego tekstu usunie zmiany.<byte value="xd"/>Rozpocząć mimo to?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Udało się odczytać tylko %1 z %2 bajtów pliku.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>Poprzednia zawartość pliku jest zachowana w %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 Pliki:
   Ustawienia  %1
   Pomoc (F1)  %2
+  Zapamiętane %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>nie znaleziono</translation>
     </message>
 </context>
 </TS>

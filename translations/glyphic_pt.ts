@@ -16,7 +16,7 @@
         <translation>Cor de fundo</translation>
     </message>
     <message>
-        <source>Chooses the text area's background colour</source>
+        <source>Chooses the text area&apos;s background colour</source>
         <translation>Escolhe a cor de fundo da área de texto</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Teclado de caracteres na tela: escreva texto em Windows-1252 com os caracteres que faltam no seu teclado.</translation>
     </message>
     <message>
-        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with "-" after "--".</source>
+        <source>The document to open: a formatted document (.gtx) or a text file, in Windows-1252. Give a name that starts with &quot;-&quot; after &quot;--&quot;.</source>
         <translation>O documento a abrir: um documento formatado (.gtx) ou um arquivo de texto, em Windows-1252. Um nome que comece com “-” vem depois de “--”.</translation>
     </message>
 </context>
@@ -291,8 +291,8 @@
         <translation>Erro: o GLYPHIC não consegue salvar este arquivo</translation>
     </message>
     <message>
-        <source>The font used in this file<byte value="xd" />isn't available on this system...</source>
-        <translation>A fonte usada neste arquivo<byte value="xd" />não está disponível neste sistema...</translation>
+        <source>The font used in this file<byte value="xd"/>isn&apos;t available on this system...</source>
+        <translation>A fonte usada neste arquivo<byte value="xd"/>não está disponível neste sistema...</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
@@ -307,12 +307,12 @@
         <translation>Abrindo %1</translation>
     </message>
     <message>
-        <source>"%1" holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
+        <source>&quot;%1&quot; holds more than %2 of text: GLYPHIC loads documents of up to %2.</source>
         <translation>“%1” tem mais de %2 de texto: o GLYPHIC abre documentos de até %2.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1".<byte value="xd" />%2</source>
-        <translation>Não é possível abrir o arquivo “%1”.<byte value="xd" />%2</translation>
+        <source>Cannot open file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível abrir o arquivo “%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The text holds %1 different characters which a GLYPHIC file (Windows-1252) cannot store:</source>
@@ -327,8 +327,8 @@
         <translation>O nome da fonte ou o tamanho</translation>
     </message>
     <message>
-        <source>Cannot save file "%1".<byte value="xd" />%2</source>
-        <translation>Não é possível salvar o arquivo “%1”.<byte value="xd" />%2</translation>
+        <source>Cannot save file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível salvar o arquivo “%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Save %1 ???</source>
@@ -347,28 +347,28 @@
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>"%1" holds %2.<byte value="xd" />Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd" />Open it anyway ?</source>
-        <translation>“%1” contém %2.<byte value="xd" />Abri-lo será lento, e o GLYPHIC pode não responder por algum tempo.<byte value="xd" />Abrir mesmo assim?</translation>
+        <source>&quot;%1&quot; holds %2.<byte value="xd"/>Opening it will be slow, and GLYPHIC may not respond for a while.<byte value="xd"/>Open it anyway ?</source>
+        <translation>“%1” contém %2.<byte value="xd"/>Abri-lo será lento, e o GLYPHIC pode não responder por algum tempo.<byte value="xd"/>Abrir mesmo assim?</translation>
     </message>
     <message>
         <source>The file holds a NUL character at byte %1; GLYPHIC shows the text before it.</source>
         <translation>O arquivo contém um caractere NUL no byte %1; o GLYPHIC mostra o texto antes dele.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to replace it with this text ?</source>
-        <translation>“%1” foi alterado por outro programa desde que o GLYPHIC o carregou ou salvou.<byte value="xd" />Deseja substituí-lo por este texto?</translation>
+        <source>&quot;%1&quot; was changed by another program since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to replace it with this text ?</source>
+        <translation>“%1” foi alterado por outro programa desde que o GLYPHIC o carregou ou salvou.<byte value="xd"/>Deseja substituí-lo por este texto?</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd" />Do you want to save this text under its name again ?</source>
-        <translation>“%1” foi excluído ou movido desde que o GLYPHIC o carregou ou salvou.<byte value="xd" />Deseja salvar este texto com o nome dele novamente?</translation>
+        <source>&quot;%1&quot; was deleted or moved since GLYPHIC loaded or saved it.<byte value="xd"/>Do you want to save this text under its name again ?</source>
+        <translation>“%1” foi excluído ou movido desde que o GLYPHIC o carregou ou salvou.<byte value="xd"/>Deseja salvar este texto com o nome dele novamente?</translation>
     </message>
     <message>
-        <source>"%1" holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd" />Do you want to replace it ?</source>
-        <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd" />Deseja substituí-lo?</translation>
+        <source>&quot;%1&quot; holds a NUL character at byte %2, and more after it than GLYPHIC shows: saving the text replaces all of it.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Text files, UTF-8</source>
@@ -379,32 +379,32 @@
         <translation>Arquivos de texto, Windows-1252</translation>
     </message>
     <message>
-        <source><byte value="xd" />"%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
-        <translation><byte value="xd" />“%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8. Nada foi carregado.</translation>
+        <source><byte value="xd"/>&quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8. Nothing was loaded.</source>
+        <translation><byte value="xd"/>“%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8. Nada foi carregado.</translation>
     </message>
     <message>
         <source>Line %1 holds the character %2, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>A linha %1 contém o caractere %2, que um arquivo GLYPHIC (Windows-1252) não pode armazenar.</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1, first on line %2</source>
-        <translation><byte value="xd" />%1, primeiro na linha %2</translation>
+        <source><byte value="xd"/>%1, first on line %2</source>
+        <translation><byte value="xd"/>%1, primeiro na linha %2</translation>
     </message>
     <message>
-        <source><byte value="xd" />and %1 more.</source>
-        <translation><byte value="xd" />e mais %1.</translation>
+        <source><byte value="xd"/>and %1 more.</source>
+        <translation><byte value="xd"/>e mais %1.</translation>
     </message>
     <message>
         <source>The font name or the size holds the character %1, which a GLYPHIC file (Windows-1252) cannot store.</source>
         <translation>O nome da fonte ou o tamanho contém o caractere %1, que um arquivo GLYPHIC (Windows-1252) não pode armazenar.</translation>
     </message>
     <message>
-        <source><byte value="xd" />Save "%1" in UTF-8, which holds every character?</source>
-        <translation><byte value="xd" />Salvar “%1” em UTF-8, que comporta todos os caracteres?</translation>
+        <source><byte value="xd"/>Save &quot;%1&quot; in UTF-8, which holds every character?</source>
+        <translation><byte value="xd"/>Salvar “%1” em UTF-8, que comporta todos os caracteres?</translation>
     </message>
     <message>
-        <source><byte value="xd" />%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
-        <translation><byte value="xd" />%1 contém o caractere %2, que um arquivo GLYPHIC (%3) não pode armazenar. Nada foi gravado.</translation>
+        <source><byte value="xd"/>%1 holds the character %2, which a GLYPHIC file (%3) cannot store. Nothing was written.</source>
+        <translation><byte value="xd"/>%1 contém o caractere %2, que um arquivo GLYPHIC (%3) não pode armazenar. Nada foi gravado.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -498,24 +498,24 @@
         <translation>Teclados GLYPHIC</translation>
     </message>
     <message>
-        <source>Can't find keyboard file.</source>
+        <source>Can&apos;t find keyboard file.</source>
         <translation>Arquivo de teclado não encontrado.</translation>
     </message>
     <message>
-        <source>This keyboard was not modified.<byte value="xd" />Do you really want to save it?</source>
-        <translation>Este teclado não foi modificado.<byte value="xd" />Deseja mesmo salvá-lo?</translation>
+        <source>This keyboard was not modified.<byte value="xd"/>Do you really want to save it?</source>
+        <translation>Este teclado não foi modificado.<byte value="xd"/>Deseja mesmo salvá-lo?</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" is empty.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>O arquivo de teclado “%1” está vazio.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterado.</translation>
+        <source>The keyboard file &quot;%1&quot; is empty.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>O arquivo de teclado “%1” está vazio.<byte value="xd"/>Nenhuma fonte, tamanho ou tecla foi alterado.</translation>
     </message>
     <message>
-        <source>This file already exists:<byte value="xd" />%1<byte value="xd" />Do you want to replace it ?</source>
-        <translation>Este arquivo já existe:<byte value="xd" />%1<byte value="xd" />Deseja substituí-lo?</translation>
+        <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>Cannot save keyboard file "%1".<byte value="xd" />%2</source>
-        <translation>Não é possível salvar o arquivo de teclado “%1”.<byte value="xd" />%2</translation>
+        <source>Cannot save keyboard file &quot;%1&quot;.<byte value="xd"/>%2</source>
+        <translation>Não é possível salvar o arquivo de teclado “%1”.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>The font name</source>
@@ -530,12 +530,12 @@
         <translation>A tecla %1</translation>
     </message>
     <message>
-        <source>The file "%1" is larger than 1 MB: it is no keyboard file.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>O arquivo “%1” tem mais de 1 MB: não é um arquivo de teclado.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
+        <source>The file &quot;%1&quot; is larger than 1 MB: it is no keyboard file.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>O arquivo “%1” tem mais de 1 MB: não é um arquivo de teclado.<byte value="xd"/>Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
     </message>
     <message>
-        <source>The keyboard file "%1" starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd" />No font, size or key was changed.</source>
-        <translation>O arquivo de teclado “%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8.<byte value="xd" />Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
+        <source>The keyboard file &quot;%1&quot; starts as a UTF-8 file, but line %2 holds bytes that are not UTF-8.<byte value="xd"/>No font, size or key was changed.</source>
+        <translation>O arquivo de teclado “%1” começa como um arquivo UTF-8, mas a linha %2 contém bytes que não são UTF-8.<byte value="xd"/>Nenhuma fonte, tamanho ou tecla foi alterada.</translation>
     </message>
     <message>
         <source>%1 holds %2</source>
@@ -546,8 +546,8 @@
         <translation>e mais.</translation>
     </message>
     <message>
-        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd" />%1<byte value="xd" />Save "%2" in UTF-8, which holds every character?</source>
-        <translation>Um arquivo de teclado em Windows-1252 não pode armazenar estes caracteres:<byte value="xd" />%1<byte value="xd" />Salvar “%2” em UTF-8, que comporta todos os caracteres?</translation>
+        <source>A keyboard file in Windows-1252 cannot store these characters:<byte value="xd"/>%1<byte value="xd"/>Save &quot;%2&quot; in UTF-8, which holds every character?</source>
+        <translation>Um arquivo de teclado em Windows-1252 não pode armazenar estes caracteres:<byte value="xd"/>%1<byte value="xd"/>Salvar “%2” em UTF-8, que comporta todos os caracteres?</translation>
     </message>
     <message>
         <source>%1 holds the character %2, which a keyboard file (%3) cannot store. Nothing was written.</source>
@@ -718,11 +718,11 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Keys type through the compositor's virtual keyboard.</source>
+        <source>Keys type through the compositor&apos;s virtual keyboard.</source>
         <translation>As teclas escrevem através do teclado virtual do compositor.</translation>
     </message>
     <message>
-        <source>Keys type into %1 through the compositor's virtual keyboard.</source>
+        <source>Keys type into %1 through the compositor&apos;s virtual keyboard.</source>
         <translation>As teclas escrevem em %1 através do teclado virtual do compositor.</translation>
     </message>
     <message>
@@ -745,7 +745,7 @@
         <translation>o portal da área de trabalho não oferece teclado remoto</translation>
     </message>
     <message>
-        <source>this desktop's portal types only the characters of the current layout</source>
+        <source>this desktop&apos;s portal types only the characters of the current layout</source>
         <translation>o portal desta área de trabalho só digita os caracteres do layout atual</translation>
     </message>
     <message>
@@ -835,28 +835,28 @@
 <context>
     <name>SettingsAndQuit</name>
     <message>
-        <source>The size "%1" is not a whole number.<byte value="xd" />Enter a size, then close again.</source>
-        <translation>O tamanho “%1” não é um número inteiro.<byte value="xd" />Digite um tamanho e feche de novo.</translation>
+        <source>The size &quot;%1&quot; is not a whole number.<byte value="xd"/>Enter a size, then close again.</source>
+        <translation>O tamanho “%1” não é um número inteiro.<byte value="xd"/>Digite um tamanho e feche de novo.</translation>
     </message>
     <message>
-        <source>The keyboard layout's path holds a line break, which the file cannot keep.</source>
+        <source>The keyboard layout&apos;s path holds a line break, which the file cannot keep.</source>
         <translation>O caminho do layout de teclado contém uma quebra de linha, que o arquivo não pode guardar.</translation>
     </message>
     <message>
-        <source>The settings could not be saved to %1.<byte value="xd" />%2</source>
-        <translation>Não foi possível salvar as configurações em %1.<byte value="xd" />%2</translation>
+        <source>The settings could not be saved to %1.<byte value="xd"/>%2</source>
+        <translation>Não foi possível salvar as configurações em %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd" />Do you want it to be saved ?</source>
-        <translation>O teclado atual foi modificado.<byte value="xd" />Deseja salvá-lo?</translation>
+        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
+        <translation>O teclado atual foi modificado.<byte value="xd"/>Deseja salvá-lo?</translation>
     </message>
     <message>
         <source>Do you want to save these data ?</source>
         <translation>Deseja salvar estes dados?</translation>
     </message>
     <message>
-        <source>The settings could not be read from %1.<byte value="xd" />%2<byte value="xd" />GLYPHIC starts with its default settings and leaves the file as it is.</source>
-        <translation>Não foi possível ler as configurações de %1.<byte value="xd" />%2<byte value="xd" />O GLYPHIC inicia com as configurações padrão e deixa o arquivo como está.</translation>
+        <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
+        <translation>Não foi possível ler as configurações de %1.<byte value="xd"/>%2<byte value="xd"/>O GLYPHIC inicia com as configurações padrão e deixa o arquivo como está.</translation>
     </message>
 </context>
 <context>
@@ -878,12 +878,12 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the Paydrop! secured web site to donate ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Deseja ir ao site seguro da Paydrop! para fazer uma doação?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
-        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd" />(You must be connected to the internet...)</source>
-        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd" />(Você precisa estar conectado à Internet...)</translation>
+        <source>Do you want to go to the GLYPHIC web page ? ?<byte value="xd"/>(You must be connected to the internet...)</source>
+        <translation>Deseja ir à página web do GLYPHIC?<byte value="xd"/>(Você precisa estar conectado à Internet...)</translation>
     </message>
     <message>
         <source>Error - cannot run web browser.</source>
@@ -910,7 +910,7 @@
         <translation>Se você usa muito o Glyphic,</translation>
     </message>
     <message>
-        <source>You can help his author (that's me !)</source>
+        <source>You can help his author (that&apos;s me !)</source>
         <translation>pode ajudar o seu autor (sou eu!)</translation>
     </message>
     <message>
@@ -930,7 +930,7 @@
         <translation>O valor mínimo é de 10 €!</translation>
     </message>
     <message>
-        <source>Merci d'avance  (thanks in advance) !</source>
+        <source>Merci d&apos;avance  (thanks in advance) !</source>
         <translation>Desde já, obrigado!</translation>
     </message>
     <message>
@@ -1141,8 +1141,8 @@
 <context>
     <name>TextAreaCommands</name>
     <message>
-        <source>Data from file %1 were modified.<byte value="xd" />If you initialize, you'll loose your changes.<byte value="xd" />Initialize anyway ?</source>
-        <translation>Os dados do arquivo %1 foram modificados.<byte value="xd" />Se começar um texto novo, perderá as alterações.<byte value="xd" />Começar mesmo assim?</translation>
+        <source>Data from file %1 were modified.<byte value="xd"/>If you initialize, you&apos;ll loose your changes.<byte value="xd"/>Initialize anyway ?</source>
+        <translation>Os dados do arquivo %1 foram modificados.<byte value="xd"/>Se começar um texto novo, perderá as alterações.<byte value="xd"/>Começar mesmo assim?</translation>
     </message>
     <message>
         <source>Text copied to clipboard. </source>
@@ -1287,31 +1287,33 @@
         <translation>Não é um arquivo comum.</translation>
     </message>
     <message>
-        <source>Only %1 of the file's %2 bytes could be read.</source>
+        <source>Only %1 of the file&apos;s %2 bytes could be read.</source>
         <translation>Só foi possível ler %1 dos %2 bytes do arquivo.</translation>
     </message>
     <message>
-        <source>The file's previous content is kept in %1.</source>
+        <source>The file&apos;s previous content is kept in %1.</source>
         <translation>O conteúdo anterior do arquivo é mantido em %1.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
         <source>
 Files:
   Settings   %1
   Help (F1)  %2
+  Remembered %3
 </source>
         <translation>
 Arquivos:
   Configurações  %1
   Ajuda (F1)     %2
+  Memorizado     %3
 </translation>
-    </message>
-    <message>
-        <source>not found</source>
-        <translation>não encontrado</translation>
     </message>
 </context>
 </TS>

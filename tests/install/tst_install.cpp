@@ -99,6 +99,7 @@ TestInstall::Run TestInstall::run(const QString &program, const QStringList &arg
     environment.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("home/config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root_.filePath(QStringLiteral("home/data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), root_.filePath(QStringLiteral("home/state")));
     environment.insert(QStringLiteral("XDG_DATA_DIRS"),
                        dataDirs.isEmpty() ? root_.filePath(QStringLiteral("nowhere")) : dataDirs);
     process.setProcessEnvironment(environment);
@@ -326,6 +327,10 @@ void TestInstall::findsItsHelpUnderItsPrefix()
     const Run result = run(installed(QStringLiteral("bin/glyphic")), {QStringLiteral("--help")});
     QCOMPARE(result.status, 0);
     QVERIFY2(result.out.contains(QStringLiteral("Help (F1)  ") + expected + QLatin1Char('\n')), qPrintable(result.out));
+    // The folder of what the program remembers for itself is named too, so
+    // that a user can find the recovery journal and the favourites.
+    QVERIFY2(result.out.contains(QStringLiteral("Remembered ") + root_.filePath(QStringLiteral("home/state/glyphic\n"))),
+             qPrintable(result.out));
 
     // Without it, the program says so rather than naming a file that is not
     // there.
