@@ -1072,6 +1072,10 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     std::vector<QueryWordRole> roles;
     for (const std::string &w : words)
         roles.push_back(roleOf(w, language_));
+    // "on top" says where a mark sits ("a with two dots on top"): no name.
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (words[i] == "top" && words[i - 1] == "on")
+            roles[i] = QueryWordRole::Filler;
     // With no other name, a one-letter article is the letter ("ä klein").
     if (std::none_of(roles.begin(), roles.end(), [](QueryWordRole role) { return role == QueryWordRole::Name; }))
         for (std::size_t i = 0; i < words.size(); ++i)
