@@ -105,7 +105,8 @@ int main(int argc, char **argv)
             QStringList shown;
             for (const charactersearch::Hit &hit : results.hits.mid(0, 3))
                 shown << codePoint(hit.character) + u' ' + QString::fromUcs4(&hit.character, 1) + u" (" + hit.matched + u')';
-            std::printf("%s %s [%s]: %s%s\n", five ? "top5" : "MISS", qPrintable(query.language), qPrintable(query.text),
+            std::printf("%s %s [%s]: %s%s\n", five ? "top5" : "MISS", qPrintable(query.language),
+                        qPrintable(query.text),
                         shown.isEmpty() ? "nothing" : qPrintable(shown.join(QStringLiteral(", "))),
                         query.added == u"before" ? "" : qPrintable(QStringLiteral("  (added: %1)").arg(query.added)));
         }

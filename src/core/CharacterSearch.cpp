@@ -90,7 +90,10 @@ constexpr struct { char32_t character; const char16_t *name; } kSpelledLetters[]
 };
 
 // German writes ä, ö and ü as ae, oe and ue where they cannot be typed.
-constexpr struct { char32_t character; const char16_t *name; } kGermanSpellings[] = {
+constexpr struct {
+    char32_t character;
+    const char16_t *name;
+} kGermanSpellings[] = {
     {0x00E4, u"ae"}, {0x00C4, u"AE"}, {0x00F6, u"oe"}, {0x00D6, u"OE"}, {0x00FC, u"ue"}, {0x00DC, u"UE"},
 };
 
@@ -102,8 +105,8 @@ constexpr std::string_view kSignWords[] = {"sign", "symbol", "signe", "symbole",
 
 // Words for "currency" say no more than "sign" beside a currency's name
 // ("euro currency", "Währung Yen").
-constexpr std::string_view kCurrencyWords[] = {"currency", "devise", "monnaie", "wahrung", "moneda",
-                                               "moeda", "valuta", "waluta"};
+constexpr std::string_view kCurrencyWords[] = {"currency", "devise", "monnaie", "wahrung",
+                                               "moneda",   "moeda",  "valuta",  "waluta"};
 
 bool isSignWord(std::string_view word)
 {
@@ -117,8 +120,8 @@ bool isCurrencyWord(std::string_view word)
 
 // Nor do words for a fraction beside its number ("fraction un demi") or
 // for an emoji beside what it shows ("heart emoji").
-constexpr std::string_view kKindWords[] = {"fraction", "bruch", "fraccion", "fracao", "frazione", "ulamek",
-                                           "emoji", "emoticon"};
+constexpr std::string_view kKindWords[] = {"fraction", "bruch",  "fraccion", "fracao",
+                                           "frazione", "ulamek", "emoji",    "emoticon"};
 
 bool isKindWord(std::string_view word)
 {
@@ -152,21 +155,42 @@ struct QueryWords {
 };
 
 const QueryWords kQueryWords[] = {
-    {"en", {"a", "an", "the", "of", "for", "on", "it"}, {"capital", "uppercase", "caps"}, {"small", "lowercase"}, {"greek"}},
-    {"fr", {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
-     {"majuscule", "majuscules", "capitale", "grand", "grande"}, {"minuscule", "minuscules", "petit", "petite"},
+    {"en",
+     {"a", "an", "the", "of", "for", "on", "it"},
+     {"capital", "uppercase", "caps"},
+     {"small", "lowercase"},
+     {"greek"}},
+    {"fr",
+     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
+     {"majuscule", "majuscules", "capitale", "grand", "grande"},
+     {"minuscule", "minuscules", "petit", "petite"},
      {"grec", "grecque"}},
-    {"de", {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur", "aus", "nach", "buchstabe"},
+    {"de",
+     {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur",
+      "aus", "nach", "buchstabe"},
      {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
      {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
      {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
-    {"es", {"de", "del", "la", "el", "los", "las", "un", "una", "para", "letra"}, {"mayuscula", "mayusculas"},
-     {"minuscula", "minusculas"}, {"griego", "griega"}},
-    {"pt", {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para", "letra"}, {"maiuscula", "maiusculas"},
-     {"minuscula", "minusculas"}, {"grego", "grega"}},
-    {"it", {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per", "lettera"},
-     {"maiuscola", "maiuscole"}, {"minuscola", "minuscole"}, {"greco", "greca"}},
-    {"pl", {"do", "dla", "na", "ze", "litera"}, {"wielka", "wielkie", "duza", "duze"}, {"mała", "małe"}, {"grecka", "greckie"}},
+    {"es",
+     {"de", "del", "la", "el", "los", "las", "un", "una", "para", "letra"},
+     {"mayuscula", "mayusculas"},
+     {"minuscula", "minusculas"},
+     {"griego", "griega"}},
+    {"pt",
+     {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para", "letra"},
+     {"maiuscula", "maiusculas"},
+     {"minuscula", "minusculas"},
+     {"grego", "grega"}},
+    {"it",
+     {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per", "lettera"},
+     {"maiuscola", "maiuscole"},
+     {"minuscola", "minuscole"},
+     {"greco", "greca"}},
+    {"pl",
+     {"do", "dla", "na", "ze", "litera"},
+     {"wielka", "wielkie", "duza", "duze"},
+     {"mała", "małe"},
+     {"grecka", "greckie"}},
 };
 
 bool listed(std::initializer_list<std::string_view> words, std::string_view word)
@@ -180,7 +204,8 @@ enum class QueryWordRole { Name, Filler, Capital, Small, Greek };
 QueryWordRole roleOf(std::string_view word, QStringView language)
 {
     for (const QueryWords &words : kQueryWords) {
-        if (words.language != "en" && QLatin1StringView(words.language.data(), qsizetype(words.language.size())) != language)
+        if (words.language != "en"
+            && QLatin1StringView(words.language.data(), qsizetype(words.language.size())) != language)
             continue;
         if (listed(words.fillers, word))
             return QueryWordRole::Filler;
@@ -197,10 +222,10 @@ QueryWordRole roleOf(std::string_view word, QStringView language)
 // The digits and numbers that names spell out: "subscript 2" is "subscript
 // two", "hoch 2" "hoch zwei"; in English up to twenty (circled numbers),
 // in the other languages up to ten. Folded.
-constexpr std::string_view kNumberWords[] = {"zero", "one", "two", "three", "four", "five", "six",
-                                             "seven", "eight", "nine", "ten", "eleven", "twelve", "thirteen",
-                                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
-                                             "twenty"};
+constexpr std::string_view kNumberWords[] = {"zero",     "one",      "two",      "three",   "four",    "five",
+                                             "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                             "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                             "eighteen", "nineteen", "twenty"};
 const struct {
     std::string_view language;
     std::array<std::string_view, 11> words;
@@ -742,9 +767,8 @@ quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length,
                 bool unasked = false, bool english = false)
 {
     return quint64(unasked ? 1 : 0) << 45 | rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
-           | quint64(english ? 1 : 0) << 34
-           | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
-           | quint64(kind);
+           | quint64(english ? 1 : 0) << 34 | quint64(255 - std::clamp(commonness, 0, 255)) << 24
+           | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
 }
 
 bool endsWith(std::string_view text, std::string_view end)
@@ -899,9 +923,8 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     return result;
 }
 
-void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wants,
-                             std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry,
-                             std::vector<quint32> &touched) const
+void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wants, std::vector<quint64> &bestKey,
+                             std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const
 {
     auto postingsOf = [this](const QueryWord &run) {
         quint64 count = 0;
@@ -1023,13 +1046,15 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             const char32_t character = characters_[entry.characterIndex];
             quint64 wrongCase = 0;
             if (wants.caseSaid)
-                wrongCase = (wants.letterCase > 0 ? u_isUUppercase(UChar32(character)) : u_isULowercase(UChar32(character)))
-                                ? 0
-                                : 1;
+                wrongCase =
+                    (wants.letterCase > 0 ? u_isUUppercase(UChar32(character)) : u_isULowercase(UChar32(character)))
+                        ? 0
+                        : 1;
             else if (wants.letterCase != 0)
-                wrongCase = (wants.letterCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
-                                ? 1
-                                : 0;
+                wrongCase =
+                    (wants.letterCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
+                        ? 1
+                        : 0;
             // A case or a script said in words is not a preference among
             // equals but what is asked for: the others come after.
             bool unasked = wants.caseSaid && wrongCase != 0;
@@ -1082,7 +1107,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             if (roles[i] == QueryWordRole::Filler && words[i].size() == 1)
                 roles[i] = QueryWordRole::Name;
     auto aside = [&](std::size_t i) {
-        return isSignWord(words[i]) || isCurrencyWord(words[i]) || isKindWord(words[i]) || roles[i] != QueryWordRole::Name;
+        return isSignWord(words[i]) || isCurrencyWord(words[i]) || isKindWord(words[i])
+               || roles[i] != QueryWordRole::Name;
     };
     std::size_t nameWords = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -1097,10 +1123,11 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     std::vector<QueryWord> runs;
     for (std::size_t i = 0; i < words.size(); ++i) {
         runs.push_back(queryWord(words[i], nameWords > 0 && aside(i)));
-        runs.back().letterLike = words[i].size() == 1
-                                 && std::none_of(accentedLetters.cbegin(), accentedLetters.cend(), [&](const QString &letter) {
-                                        return foldedWords(letter) == std::vector<std::string>{words[i]};
-                                    });
+        runs.back().letterLike =
+            words[i].size() == 1
+            && std::none_of(accentedLetters.cbegin(), accentedLetters.cend(), [&](const QString &letter) {
+                   return foldedWords(letter) == std::vector<std::string>{words[i]};
+               });
     }
 
     // A letter typed alone says which case the user wants, and so does a
@@ -1142,7 +1169,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             const QueryWordRole role = folded.size() == 1 ? roleOf(folded.front(), language_) : QueryWordRole::Name;
             if (folded.size() != 1 || role == QueryWordRole::Capital || role == QueryWordRole::Small)
                 continue;
-            char32_t cased = char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
+            char32_t cased =
+                char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
             if (cased == 0xDF && wantedCase > 0) // ß has a capital of its own only since Unicode 5.1
                 cased = 0x1E9E;
             literal.removeIf([](const Hit &hit) { return hit.kind == NameKind::Pasted; });
@@ -1265,9 +1293,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         }
         const bool whole = allWhole && (!hex || hexWhole);
         const quint64 rank = whole && inOrder && hex ? 0 : whole ? 3 : 4;
-        const quint64 key =
-            makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName,
-                    false, wants.caseSaid || wants.greekSaid);
+        const quint64 key = makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits,
+                                    NameKind::UnicodeName, false, wants.caseSaid || wants.greekSaid);
         numbered += qsizetype(last - first) + 1;
         for (const Hit &hit : std::as_const(literal))
             numbered -= hit.character >= first && hit.character <= last ? 1 : 0;

@@ -183,14 +183,14 @@ private:
     struct QueryWord;
     // What a query asks for beside its words.
     struct Wants {
-        int letterCase = 0;     // 1 capital, -1 small, 0 either
-        bool caseSaid = false;  // by a word ("majuscule"): others rank last
-        bool greekSaid = false; // "griechisches": other scripts rank last
+        int letterCase = 0;       // 1 capital, -1 small, 0 either
+        bool caseSaid = false;    // by a word ("majuscule"): others rank last
+        bool greekSaid = false;   // "griechisches": other scripts rank last
         bool markupTyped = false; // "&" or "\\" before the name
-        bool split = false;     // the words are a guess at words run together
+        bool split = false;       // the words are a guess at words run together
     };
-    void collect(const std::vector<QueryWord> &words, const Wants &wants,
-                 std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
+    void collect(const std::vector<QueryWord> &words, const Wants &wants, std::vector<quint64> &bestKey,
+                 std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
     QueryWord queryWord(const std::string &text, bool optional) const;
     qint64 exactWord(std::string_view text) const;
     static constexpr quint32 kNoEntry = 0xFFFFFFFF;

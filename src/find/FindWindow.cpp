@@ -68,11 +68,13 @@ public:
         painter->setPen(option.palette.color(QPalette::ButtonText));
         // A space or an invisible character would leave the key blank: it
         // shows its abbreviation in a dotted box, as character maps do.
-        const QString blank = characterinfo::blankSign(char32_t(index.data(CharacterKeysModel::CharacterRole).toUInt()));
+        const QString blank =
+            characterinfo::blankSign(char32_t(index.data(CharacterKeysModel::CharacterRole).toUInt()));
         if (!blank.isEmpty())
             drawBlankSign(*painter, option.font, QRectF(button.rect), blank);
         else
-            painter->drawText(button.rect, Qt::AlignCenter, KeyButton::shownText(index.data(Qt::DisplayRole).toString()));
+            painter->drawText(button.rect, Qt::AlignCenter,
+                              KeyButton::shownText(index.data(Qt::DisplayRole).toString()));
         painter->restore();
     }
 };

@@ -63,8 +63,8 @@ void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bo
 
 void drawBlankSign(QPainter &painter, const QFont &font, const QRectF &area, const QString &abbreviation)
 {
-    const QRectF box = area.adjusted(area.width() * 0.07, area.height() * 0.22, -area.width() * 0.07,
-                                     -area.height() * 0.22);
+    const QRectF box =
+        area.adjusted(area.width() * 0.07, area.height() * 0.22, -area.width() * 0.07, -area.height() * 0.22);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen = painter.pen();
