@@ -156,18 +156,18 @@ struct QueryWords {
 
 const QueryWords kQueryWords[] = {
     {"en",
-     {"a", "an", "the", "of", "for", "on", "it"},
+     {"a", "an", "the", "of", "for", "on", "it", "over", "above"},
      {"capital", "uppercase", "caps"},
      {"small", "lowercase"},
      {"greek"}},
     {"fr",
-     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre"},
-     {"majuscule", "majuscules", "capitale", "grand", "grande"},
-     {"minuscule", "minuscules", "petit", "petite"},
+     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en"},
+     {"majuscule", "majuscules", "capitale"},
+     {"minuscule", "minuscules"},
      {"grec", "grecque"}},
     {"de",
      {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur",
-      "aus", "nach", "buchstabe"},
+      "aus", "nach", "buchstabe", "oben", "drauf", "darauf", "daruber"},
      {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
      {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
      {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
@@ -760,13 +760,13 @@ struct CharacterIndex::QueryWord {
 
 namespace {
 
-// Smaller is better: not what a word of the query asked for, rank, a sign
+// Smaller is better: rank, not what a word of the query asked for, a sign
 // word left out, case, an English name in another language, rarity, name
 // length, kind.
 quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false,
                 bool unasked = false, bool english = false)
 {
-    return quint64(unasked ? 1 : 0) << 45 | rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+    return rank << 38 | quint64(unasked ? 1 : 0) << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
            | quint64(english ? 1 : 0) << 34 | quint64(255 - std::clamp(commonness, 0, 255)) << 24
            | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
 }
@@ -1055,8 +1055,10 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                     (wants.letterCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
                         ? 1
                         : 0;
-            // A case or a script said in words is not a preference among
-            // equals but what is asked for: the others come after.
+            // A case or a script said in words is what is asked for: within
+            // a rank, before everything else ("kleines Sigma": σ before ∑);
+            // but it may be an adjective ("kleiner Kreis"), so it does not
+            // outweigh a better name.
             bool unasked = wants.caseSaid && wrongCase != 0;
             if (wants.greekSaid) {
                 UErrorCode error = U_ZERO_ERROR;

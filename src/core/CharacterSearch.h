@@ -42,7 +42,6 @@
 // When nothing starts with a word of five letters or more, the words one
 // letter away from it (a letter added, dropped, changed or two swapped).
 // Ranking, best first:
-//   0. what a word for a case or for Greek asked for, before the rest;
 //   1. the pasted character, then the code point typed;
 //   2. a query equal to the character's Unicode name or formal alias;
 //   3. a query equal to an everyday name, an accent name, an HTML or TeX
@@ -59,8 +58,9 @@
 //   8. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
 // A name that leaves out a one-letter word of the query ("a ring") is not
-// equal to it. Within each rank, a name that holds every word as typed
-// comes before one that leaves out a word or holds a reading of a word,
+// equal to it. Within each rank, what a word for a case or for Greek asked
+// for comes first, then a name that holds every word as typed before one
+// that leaves out a word or holds a reading of a word,
 // then a letter in the query's case before the other case ("a Umlaut": ä
 // before Ä; otherwise small letters, unless a short word is in capitals,
 // "OE"), then the more common character before the rarer (how many

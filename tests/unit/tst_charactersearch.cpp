@@ -243,6 +243,9 @@ private slots:
         QTest::newRow("a word of the names read as two when it finds nothing") << "en" << "northeast arrow" << 0x2197u;
         QTest::newRow("an accent by its shape") << "en" << "c with a tail" << 0xE7u;
         QTest::newRow("where the mark sits") << "en" << "a with two dots on top" << 0xE4u;
+        QTest::newRow("where the mark sits, German") << "de" << "o mit zwei Punkten drauf" << 0xF6u;
+        // A word for a case may be an adjective: a better name still wins.
+        QTest::newRow("small as an adjective") << "de" << "kleiner Kreis oben" << 0xB0u;
         QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
         QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
         // The name's word for sign left out.
