@@ -760,13 +760,13 @@ struct CharacterIndex::QueryWord {
 
 namespace {
 
-// Smaller is better: rank, not what a word of the query asked for, a sign
-// word left out, case, an English name in another language, rarity, name
-// length, kind.
-quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false,
+// Smaller is better: rank, not what a word of the query asked for, how
+// many words were left out or read, case, an English name in another
+// language, rarity, name length, kind.
+quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, quint64 skipped = 0,
                 bool unasked = false, bool english = false)
 {
-    return rank << 38 | quint64(unasked ? 1 : 0) << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
+    return rank << 40 | quint64(unasked ? 1 : 0) << 39 | std::min<quint64>(skipped, 7) << 36 | wrongCase << 35
            | quint64(english ? 1 : 0) << 34 | quint64(255 - std::clamp(commonness, 0, 255)) << 24
            | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
 }
@@ -1066,7 +1066,9 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             }
             // "signe moins", "Minuszeichen": the name that says every word
             // as typed comes first.
-            const bool skipped = counted < runs.size() || read || unsaid > 0;
+            // The more words left out, the later; a reading, or a sign word
+            // left out of the name, counts as one.
+            const quint64 skipped = (runs.size() - counted) + (read || unsaid > 0 ? 1 : 0);
             const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
                                         entry.kind, skipped, unasked, entry.english != 0);
             quint64 &slot = bestKey[entry.characterIndex];

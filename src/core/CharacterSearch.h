@@ -60,7 +60,7 @@
 // A name that leaves out a one-letter word of the query ("a ring") is not
 // equal to it. Within each rank, what a word for a case or for Greek asked
 // for comes first, then a name that holds every word as typed before one
-// that leaves out a word or holds a reading of a word,
+// that leaves out words or holds a reading of a word (fewer first),
 // then a letter in the query's case before the other case ("a Umlaut": ä
 // before Ä; otherwise small letters, unless a short word is in capitals,
 // "OE"), then the more common character before the rarer (how many

@@ -246,6 +246,9 @@ private slots:
         QTest::newRow("where the mark sits, German") << "de" << "o mit zwei Punkten drauf" << 0xF6u;
         // A word for a case may be an adjective: a better name still wins.
         QTest::newRow("small as an adjective") << "de" << "kleiner Kreis oben" << 0xB0u;
+        // The name that leaves out fewer of the words first: ↑ "flèche haut"
+        // leaves out "en", → "flèche" also "haut".
+        QTest::newRow("fewer words left out") << "fr" << "flèche en haut" << 0x2191u;
         QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
         QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
         // The name's word for sign left out.
