@@ -1007,9 +1007,8 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             equal = equal && entry.wordCount == counted + unsaid && counted > 0 && !letterLeftOut;
             quint64 rank = whole ? 3 : 4;
             if (equal && unsaid > 0) {
-                // Its word for sign left out, a name is as good as what
-                // people call a character: "téléphone" is ☎ before ℡
-                // TELEPHONE SIGN.
+                // Its word for sign left out, a name comes after what people
+                // call a character: "téléphone" is ☎ before ℡ TELEPHONE SIGN.
                 rank = 1;
             } else if (equal) {
                 switch (entry.kind) {
@@ -1017,6 +1016,13 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                 case NameKind::FormalAlias:
                     // A reading of a word (a German compound's stem) is a
                     // guess: such a name is no better than an everyday one.
+                    rank = read ? 1 : 0;
+                    break;
+                case NameKind::EverydayName:
+                case NameKind::AccentName:
+                    // What people call a character is as good as its
+                    // Unicode name: the more common of the two comes first
+                    // ("musical note" is ♪ before 🎵 MUSICAL NOTE).
                     rank = read ? 1 : 0;
                     break;
                 case NameKind::Keyword:

@@ -43,10 +43,11 @@
 // letter away from it (a letter added, dropped, changed or two swapped).
 // Ranking, best first:
 //   1. the pasted character, then the code point typed;
-//   2. a query equal to the character's Unicode name or formal alias;
-//   3. a query equal to an everyday name, an accent name, an HTML or TeX
-//      name typed with its "&" or "\\", or a Unicode name with its word for
-//      sign left out or matched through a reading of a word;
+//   2. a query equal to the character's Unicode name or formal alias, an
+//      everyday name or an accent name;
+//   3. a query equal to an HTML or TeX name typed with its "&" or "\\", or
+//      one of the names above with its word for sign left out or matched
+//      through a reading of a word;
 //   4. a query equal to an alias of the names list, a CLDR short name, or
 //      an HTML or TeX name without its mark ("alpha");
 //   5. every word of the query a whole word of the name, or the query

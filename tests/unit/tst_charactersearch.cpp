@@ -346,6 +346,9 @@ private slots:
         QTest::newRow("everyday name before CLDR short name") << "right arrow" << 0x2192u << 0x27A1u;
         // A TeX name without its backslash before a whole word of a name.
         QTest::newRow("TeX name before a word of a name") << "mu" << 0x3BCu << 0x1219u;
+        // An everyday name as good as a Unicode name: the common character first.
+        QTest::newRow("everyday name beside a Unicode name") << "musical note" << 0x266Au << 0x1F3B5u;
+        QTest::newRow("everyday name beside a Unicode name, sun") << "sun" << 0x2600u << 0x2609u;
         // What people call a character before the names list's cross-references.
         QTest::newRow("everyday name before names list alias") << "star" << 0x2605u << 0x2Au;
         // Symbols of everyday East Asian text before emoji.
