@@ -373,7 +373,7 @@ private slots:
             << "en" << "latin small letter e with circumflex and acute"
             << u"ế   LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE   U+1EBF"_s;
         QTest::newRow("a typo, and the name it stood for")
-            << "en" << "apostrohpe" << u"'   apostrophe   U+0027"_s;
+            << "en" << "apostrohpe" << u"\u2019   apostrophe   U+2019"_s;
     }
 
     void lineUnderTheResults()
