@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again.status == Status::Whole && again.entries == 0);
     FUZZ_CHECK(again.header == reading.header);
     FUZZ_CHECK(again.state.text == reading.state.text && again.state.textChanged == reading.state.textChanged
-               && again.state.layoutChanged == reading.state.layoutChanged);
+               && again.state.layoutChanged == reading.state.layoutChanged
+               && again.state.documentHeader == reading.state.documentHeader);
     return 0;
 }

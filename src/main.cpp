@@ -18,6 +18,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -102,6 +103,11 @@ int main(int argc, char *argv[])
             return answerInTerminal(argc, argv, arguments);
     }
 
+    // A file size limit (ulimit -f) then fails a write that passes it, as a
+    // full disk does, and the recovery journal and the saves say so; by
+    // default the signal would end the program and lose the unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Loading the desktop's font configuration is the largest single cost of
     // start-up, and the window needs it for its first text; do it on another
     // core while the application object is made.
@@ -143,6 +149,7 @@ int main(int argc, char *argv[])
     // Only the first document is opened; the toolkit's own options are
     // already taken out.
     environment.arguments = commandLine.documents();
+    environment.restoredRecord = commandLine.restoredRecord();
     // A Wayland compositor places every window itself.
     environment.programPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 

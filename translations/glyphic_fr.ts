@@ -367,6 +367,10 @@
         <translation>« %1 » contient un caractère NUL à l’octet %2, et après lui plus que ce que GLYPHIC affiche : enregistrer le texte remplace le tout.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>« %1 » contient des séparateurs de paragraphe (U+2029), que GLYPHIC affiche comme des sauts de ligne : enregistrer le texte écrit chacun d’eux comme un saut de ligne (CR LF).<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Ce fichier existe déjà :<byte value="xd"/>%1<byte value="xd"/>Voulez-vous le remplacer ?</translation>
     </message>
@@ -733,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>Les touches tapent par le portail du bureau.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>Les touches tapent par l’extension de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>Les touches tapent dans %1 par l’extension de GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -804,8 +816,16 @@
         <translation>GLYPHIC ne s&apos;est pas fermé correctement le %1. Restaurer le texte qui n&apos;a pas été enregistré ?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Oui restaure le premier ici ; les autres sont proposés à nouveau au prochain démarrage.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Oui ouvre chacun dans une fenêtre à lui, le premier dans celle-ci.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, modifié pour la dernière fois le %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>GLYPHIC a trouvé un travail laissé par une exécution précédente qu&apos;il ne peut pas lire : l&apos;enregistrement est endommagé, ou a été écrit par une autre version de GLYPHIC. Il est conservé, inchangé, dans :</translation>
     </message>
     <message>
         <source>New text</source>
@@ -857,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Les réglages n’ont pas pu être lus depuis %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC démarre avec ses réglages par défaut et laisse le fichier tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>il n’y a pas de bus de session</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell ne tourne pas</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell n’a pas trouvé l’extension de Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : fermez la session et rouvrez-la pour que GNOME Shell la trouve, puis activez-la avec « gnome-extensions enable %1 ».</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>l’extension GNOME Shell de Glyphic a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>l’extension GNOME Shell de Glyphic ne prend pas en charge cette version de GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>l’extension GNOME Shell de Glyphic ne répond pas</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>l’extension GNOME Shell de Glyphic est désactivée</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : activez-la avec « gnome-extensions enable %1 ».</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>la fenêtre qui a le focus n’a pas de champ de texte qui accepte du texte tapé</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>l’extension de GNOME Shell a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portail du bureau</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>extension de GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,10 @@
         <translation>“%1” contém um caractere NUL no byte %2, e depois dele mais do que o GLYPHIC mostra: salvar o texto substitui tudo.<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text writes each of them as a line break (CR LF).<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>“%1” contém separadores de parágrafo (U+2029), que o GLYPHIC mostra como quebras de linha: salvar o texto grava cada um deles como uma quebra de linha (CR LF).<byte value="xd"/>Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>This file already exists:<byte value="xd"/>%1<byte value="xd"/>Do you want to replace it ?</source>
         <translation>Este arquivo já existe:<byte value="xd"/>%1<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
@@ -733,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>As teclas escrevem através do portal da área de trabalho.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>As teclas escrevem através da extensão do GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>As teclas escrevem em %1 através da extensão do GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -804,8 +816,16 @@
         <translation>O GLYPHIC não fechou corretamente em %1. Restaurar o texto que não foi guardado?</translation>
     </message>
     <message>
-        <source>Yes restores the first here; the others are offered again at the next start.</source>
-        <translation>Sim restaura o primeiro aqui; os outros são propostos de novo no próximo arranque.</translation>
+        <source>Yes opens each in a window of its own, the first in this one.</source>
+        <translation>Sim abre cada um numa janela própria, o primeiro nesta.</translation>
+    </message>
+    <message>
+        <source>%1, last changed on %2</source>
+        <translation>%1, alterado pela última vez em %2</translation>
+    </message>
+    <message>
+        <source>GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, or was written by another version of GLYPHIC. It is kept, unchanged, in:</source>
+        <translation>O GLYPHIC encontrou trabalho deixado por uma execução anterior que não consegue ler: o registro está danificado ou foi escrito por outra versão do GLYPHIC. Ele é mantido, sem alterações, em:</translation>
     </message>
     <message>
         <source>New text</source>
@@ -857,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Não foi possível ler as configurações de %1.<byte value="xd"/>%2<byte value="xd"/>O GLYPHIC inicia com as configurações padrão e deixa o arquivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>não há barramento de sessão</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>o GNOME Shell não está em execução</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>o GNOME Shell não encontrou a extensão do Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: saia da sessão e entre de novo para que o GNOME Shell a encontre, depois ative-a com “gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>a extensão do GNOME Shell do Glyphic falhou: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>a extensão do GNOME Shell do Glyphic não suporta esta versão do GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>a extensão do GNOME Shell do Glyphic não responde</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>a extensão do GNOME Shell do Glyphic está desativada</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: ative-a com “gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>a janela com o foco não tem um campo de texto que aceite texto escrito</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>a extensão do GNOME Shell recusou: %1</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portal da área de trabalho</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>extensão do GNOME Shell</translation>
     </message>
 </context>
 <context>

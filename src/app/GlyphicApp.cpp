@@ -101,6 +101,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    palette_->setState(state_.get());
     languages_ = std::make_unique<LanguageChooser>(w, *layouts_, w.environment().sampleLayoutsDir);
     find_ = std::make_unique<FindCharacters>(
         FindView{w, *w.texte, *state_},
@@ -121,7 +122,8 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         QString::fromLatin1(kTitle), w.startup, w.keyboard, *messages_, *settingsFile_, *settings_, *state_, *appearance_, *layouts_,
         *pages_, *documents_);
     recovery_ = std::make_unique<RecoveryKeeper>(
-        RecoveryView{*w.texte, *w.recoveryIndicator, s.messages, w.environment().stateDir}, w.document, w.keyboard,
+        RecoveryView{*w.texte, *w.recoveryIndicator, s.messages, w.environment().stateDir, s.shell,
+                     w.environment().restoredRecord}, w.document, w.keyboard,
         *documents_, *layouts_);
     connectControls();
 }

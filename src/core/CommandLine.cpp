@@ -25,6 +25,7 @@ constexpr ToolkitOption kToolkitOptions[] = {
 CommandLine::CommandLine()
     : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits."))
     , version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
+    , restoreRecord_(QString::fromLatin1(kRestoreRecordOption))
 {
     parser_.setApplicationDescription(
         tr("On-screen character keyboard: write text in Windows-1252 with the characters your keyboard lacks."));
@@ -40,6 +41,9 @@ CommandLine::CommandLine()
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser_.addOption(option);
     }
+    restoreRecord_.setValueName(QStringLiteral("record"));
+    restoreRecord_.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser_.addOption(restoreRecord_);
     parser_.addPositionalArgument(
         QStringLiteral("document"),
         tr("The document to open: a formatted document (.gtx) or a text file, in Windows-1252. "
@@ -61,6 +65,11 @@ CommandLine::Action CommandLine::parse(const QStringList &arguments)
 QString CommandLine::style() const
 {
     return parser_.value(QStringLiteral("style"));
+}
+
+QString CommandLine::restoredRecord() const
+{
+    return parser_.value(restoreRecord_);
 }
 
 QString CommandLine::version()

@@ -39,6 +39,13 @@ public:
     // After `parse`: the style the user asked the toolkit for with -style,
     // empty when none. The window's own style gives way to it.
     QString style() const;
+    // After `parse`: the record left behind that the instance which started
+    // this one handed over to it ("<id>:<descriptor>", see
+    // kRestoreRecordOption), empty when none. No user gives it.
+    QString restoredRecord() const;
+    // The unlisted option with which one instance hands another a record
+    // left behind, to restore in its own window.
+    static constexpr char kRestoreRecordOption[] = "restore-record";
 
     // The usage text. It names the program as it was called, so it needs the
     // application object.
@@ -52,4 +59,5 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption restoreRecord_;
 };

@@ -34,20 +34,27 @@ void JournalWriter::push(Job job)
     wake_.notify_one();
 }
 
-void JournalWriter::startRecord(const recoveryjournal::Header &header, const recoveryjournal::State &state,
-                                TextMaker text)
+quint64 JournalWriter::startRecord(const recoveryjournal::Header &header, const recoveryjournal::State &state,
+                                   TextMaker text)
 {
-    push(Job{Job::Kind::Start, header, state, std::move(text), {}});
+    push(Job{Job::Kind::Start, header, state, std::move(text), {}, ++started_});
+    return started_;
+}
+
+quint64 JournalWriter::lastRecordWritten() const
+{
+    std::lock_guard lock(mutex_);
+    return written_;
 }
 
 void JournalWriter::appendEntry(QByteArray entry)
 {
-    push(Job{Job::Kind::Append, {}, {}, {}, std::move(entry)});
+    push(Job{Job::Kind::Append, {}, {}, {}, std::move(entry), 0});
 }
 
 void JournalWriter::removeRecord()
 {
-    push(Job{Job::Kind::Remove, {}, {}, {}, {}});
+    push(Job{Job::Kind::Remove, {}, {}, {}, {}, 0});
 }
 
 void JournalWriter::waitUntilWritten()
@@ -108,6 +115,13 @@ void JournalWriter::write(Job &job)
         if (::unlink(QFile::encodeName(path_).constData()) != 0 && errno != ENOENT)
             outcome = Result<void>::failure(FailureKind::InputOutput, QString::fromLocal8Bit(std::strerror(errno)));
         break;
+    }
+    if (outcome.ok() && job.kind == Job::Kind::Start) {
+        {
+            std::lock_guard lock(mutex_);
+            written_ = job.number;
+        }
+        emit recordWritten(job.number);
     }
     if (!outcome.ok() && !failing_) {
         failing_ = true;

@@ -30,9 +30,14 @@ public:
     // Writes what was handed over, then stops.
     ~JournalWriter() override;
 
-    // A fresh record: the header, the state and its text.
-    void startRecord(const recoveryjournal::Header &header, const recoveryjournal::State &state,
-                     TextMaker text);
+    // A fresh record: the header, the state and its text. Returns its
+    // number: the records started are counted from 1.
+    quint64 startRecord(const recoveryjournal::Header &header, const recoveryjournal::State &state,
+                        TextMaker text);
+    // How many records were handed over to be started.
+    quint64 recordsStarted() const { return started_; }
+    // The number of the last record that reached the disk, 0 for none.
+    quint64 lastRecordWritten() const;
     // An entry to append to the record (see recoveryjournal::encodeEdit).
     void appendEntry(QByteArray entry);
     // Removes the record: nothing in it is unsaved any more.
@@ -49,6 +54,8 @@ signals:
     // (once per run of failures), and a record reached the disk again.
     void failed(const QString &reason);
     void resumed();
+    // The record of that number is on the disk.
+    void recordWritten(quint64 number);
 
 private:
     struct Job {
@@ -57,6 +64,7 @@ private:
         recoveryjournal::State state;
         TextMaker text;
         QByteArray entry;
+        quint64 number = 0;
     };
     void run();
     void write(Job &job);
@@ -67,7 +75,10 @@ private:
     bool failing_ = false;               // writing thread only
     recoveryjournal::StepSeam seam_;
 
-    std::mutex mutex_;
+    quint64 started_ = 0;  // interface thread only
+    quint64 written_ = 0;  // under mutex_
+
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> jobs_;

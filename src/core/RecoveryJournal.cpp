@@ -127,6 +127,7 @@ public:
     }
     // The whole payload was read, and no more.
     bool finished() const { return ok && at == bytes.size(); }
+    bool atEnd() const { return at == bytes.size(); }
     bool ok = true;
 
 private:
@@ -213,6 +214,8 @@ bool readHeader(QByteArrayView payload, Header &header)
     header.stamp.modified = qint64(in.u64());
     header.layoutPath = in.text();
     header.time = qint64(in.u64());
+    if (in.ok && !in.atEnd())
+        header.paragraphSeparators = in.flag();
     return in.finished();
 }
 
@@ -225,6 +228,9 @@ bool readSnapshot(QByteArrayView payload, State &state)
     if (!readKeys(in, state.layoutKeys))
         return false;
     state.text = in.text();
+    // Only a formatted document's snapshot carries its header.
+    if (in.ok && !in.atEnd())
+        state.documentHeader = in.text();
     return in.finished();
 }
 
@@ -323,6 +329,8 @@ QByteArray encodeRecord(const Header &header, const State &state)
     h.u64(quint64(header.stamp.modified));
     h.text(header.layoutPath);
     h.u64(quint64(header.time));
+    if (header.paragraphSeparators)
+        h.u8(1);
 
     Out s;
     s.u64(quint64(state.time));
@@ -330,6 +338,8 @@ QByteArray encodeRecord(const Header &header, const State &state)
     s.u8(state.layoutChanged);
     writeKeys(s, state.layoutChanged ? state.layoutKeys : QList<layoutfile::KeyCaption>());
     s.text(state.text);
+    if (!state.documentHeader.isEmpty())
+        s.text(state.documentHeader);
 
     return start.bytes + frame(HeaderFrame, h.bytes) + frame(SnapshotFrame, s.bytes);
 }

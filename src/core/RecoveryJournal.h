@@ -26,6 +26,11 @@
 // little-endian): one byte of kind, four of payload length, the payload,
 // four of CRC-32 over the kind, the length and the payload. Numbers are
 // little-endian; a text is its count of UTF-16 units and the units.
+//
+// The snapshot's last field, a formatted document's header, and the
+// header's last, whether the file held paragraph separators, were added
+// within version 1 and are written only when they say something: a record
+// without them (most records, and earlier ones) reads as before.
 namespace recoveryjournal {
 
 inline constexpr quint32 kVersion = 1;
@@ -38,6 +43,10 @@ inline constexpr char kLockSuffix[] = ".lock";
 // A record being replaced is first written as "<id>.journal.tmp-<pid>-…";
 // one that a killed program left is removed with its record.
 inline constexpr char kTemporaryInfix[] = ".tmp-";
+// A record left behind that cannot be read (its start damaged, or of
+// another format version) is kept, unchanged, as "<id>.unreadable": no
+// longer a record, so it is reported once and never removed.
+inline constexpr char kUnreadableSuffix[] = ".unreadable";
 
 // The standard CRC-32 (as zlib and PNG compute it).
 quint32 crc32(QByteArrayView bytes, quint32 crc = 0);
@@ -50,6 +59,9 @@ struct Header {
     fileaccess::FileStamp stamp; // the document's file when it was loaded or saved
     QString layoutPath;        // the keyboard layout's file, empty when none
     qint64 time = 0;           // when the record was started, ms since the epoch
+    // The document's file holds paragraph separators (U+2029), which the
+    // text holds as line breaks.
+    bool paragraphSeparators = false;
     friend bool operator==(const Header &, const Header &) = default;
 };
 
@@ -59,6 +71,9 @@ struct State {
     bool textChanged = false;  // the text differs from the document's file
     bool layoutChanged = false;
     QList<layoutfile::KeyCaption> layoutKeys; // when layoutChanged: every layout key's caption
+    // A formatted document's header lines (its font, size and direction) as
+    // a save writes them; empty for any other text.
+    QString documentHeader;
     qint64 time = 0;           // of the last entry, ms since the epoch
     friend bool operator==(const State &, const State &) = default;
 };

@@ -271,7 +271,11 @@ Result<DocumentFiles::LoadedText> DocumentFiles::readDocumentText(const QString 
                                                  .arg(path)
                                                  .arg(decoded.invalidLine));
     }
-    return LoadedText{std::move(decoded.text), decoded.encoding, contents.stamp, contents.nulOffset};
+    // U+2029 in UTF-8; Windows-1252 has no byte for it.
+    const bool paragraphSeparators = decoded.encoding.encoding == textencoding::Encoding::Utf8
+                                     && contents.bytes.contains(QByteArrayView("\xE2\x80\xA9"));
+    return LoadedText{std::move(decoded.text), decoded.encoding, contents.stamp, contents.nulOffset,
+                      paragraphSeparators};
 }
 
 void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool formatted, BusyProgress &busy)
@@ -298,6 +302,7 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
     }
     document.documentStamp = stamp;
     document.documentNulOffset = nulOffset;
+    document.documentParagraphSeparators = loaded.paragraphSeparators;
     document.setCurrentDocumentPath(path, DocumentState::Naming::Loaded);
     document.setEncoding(loaded.encoding);
     if (nulOffset >= 0) {
@@ -311,12 +316,19 @@ void DocumentFiles::showDocument(const QString &path, LoadedText loaded, bool fo
 void DocumentFiles::restoreKeptText(const KeptText &kept)
 {
     const bool fileThere = !kept.documentPath.isEmpty() && fileaccess::stampOf(kept.documentPath).exists;
+    // The font, size and direction the document had, as a load applies them.
+    if (!kept.documentHeader.isEmpty())
+        applyHeader(documentformat::readHeader(kept.documentHeader));
     v.texte.replaceText(kept.text);
     document.documentStamp = fileThere ? kept.stamp : fileaccess::FileStamp();
     document.documentNulOffset = -1;
+    document.documentParagraphSeparators = fileThere && kept.paragraphSeparators;
     document.setCurrentDocumentPath(fileThere ? kept.documentPath : QString(), DocumentState::Naming::Loaded);
     if (!kept.documentPath.isEmpty())
         document.setSaveDialogFileName(kept.documentPath);
+    // Its file is gone: "Save" asks where to, offering the old name.
+    if (!kept.documentPath.isEmpty() && !fileThere)
+        document.setSaveAsksForName();
     document.setEncoding(kept.encoding);
     // An edit like any other: "Save" and "Save as..." follow.
     document.setTextModified(true);
@@ -563,6 +575,7 @@ Result<void> DocumentFiles::writeTextArea(const QString &path, bool formatted,
     // The file now holds exactly the text, as this program wrote it.
     document.documentStamp = written.file->value();
     document.documentNulOffset = -1;
+    document.documentParagraphSeparators = false;
     // A plain text file keeps no header: one typed at the top of the text
     // comes off the text area too.
     if (!formatted)
@@ -595,11 +608,23 @@ bool DocumentFiles::mayReplaceDocumentFile(const QString &path)
                         MessageButtons::YesNo)
                != MessageAnswer::Yes)
         return false;
+    if (document.documentParagraphSeparators && now.exists
+        && messages.ask(MessageKind::Warning,
+                        QCoreApplication::translate("DocumentFiles",
+                                                    "\"%1\" holds paragraph separators (U+2029), which GLYPHIC "
+                                                    "shows as line breaks: saving the text writes each of them as "
+                                                    "a line break (CR LF).\rDo you want to replace it ?")
+                            .arg(path),
+                        MessageButtons::YesNo)
+               != MessageAnswer::Yes)
+        return false;
     return true;
 }
 
 DocumentFiles::SaveOutcome DocumentFiles::Sauver2Click()
 {
+    if (document.currentDocumentPath().isEmpty() && document.saveAsksForName())
+        return SauverSous1Click() ? SaveOutcome::Written : SaveOutcome::Failed;
     if (document.currentDocumentPath().isEmpty())
         return SaveOutcome::Declined;
     const QString path = document.currentDocumentPath();

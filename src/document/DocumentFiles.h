@@ -99,6 +99,11 @@ public:
         QString documentPath;
         textencoding::FileEncoding encoding;
         fileaccess::FileStamp stamp;
+        // A formatted document's header lines (font, size, direction);
+        // empty for any other text.
+        QString documentHeader;
+        // The document's file held paragraph separators (U+2029).
+        bool paragraphSeparators = false;
     };
     void restoreKeptText(const KeptText &kept);
     // The text of the document at `path` as "Load..." would show it (the
@@ -135,6 +140,7 @@ private:
         textencoding::FileEncoding encoding;
         fileaccess::FileStamp stamp;
         qint64 nulOffset = -1; // where a NUL byte ended the text, -1 if none
+        bool paragraphSeparators = false; // the file holds U+2029 (see DocumentState)
     };
     // The text of the document at `path`, within the limits the text area
     // takes; or why it cannot be loaded, with the message to show (none

@@ -30,7 +30,8 @@ void SaveRules::apply(Event event)
     // The commands' own states are the rules' memory: nothing else sets
     // them, and they start disabled with the window.
     const savecommands::Enabled before{v.SauverSous1.isEnabled(), v.Sauver2.isEnabled()};
-    const savecommands::Context context{!document.currentDocumentPath().isEmpty(),
+    // A restored text whose file is gone saves under a name it asks for.
+    const savecommands::Context context{!document.currentDocumentPath().isEmpty() || document.saveAsksForName(),
                                          filekind::isFormattedDocument(document.OpenDialog1().fileName)};
     const savecommands::Enabled next = savecommands::after(before, event, context);
     v.SauverSous1.setEnabled(next.saveAs);

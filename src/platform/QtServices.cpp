@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtServices.h"
 
+#include "platform/StartInstance.h"
+
 #include "core/HelpFile.h"
 #include "HelpWindow.h"
 
@@ -196,4 +198,9 @@ bool QtShell::startProgram(const QString &program, const QString &argument)
 bool QtShell::openAddress(const QString &address)
 {
     return QDesktopServices::openUrl(QUrl(address));
+}
+
+bool QtShell::startInstance(const QStringList &arguments, int keptDescriptor)
+{
+    return startinstance::startDetached(QCoreApplication::applicationFilePath(), arguments, keptDescriptor);
 }

@@ -58,4 +58,5 @@ class QtShell : public Shell
 public:
     bool startProgram(const QString &program, const QString &argument) override;
     bool openAddress(const QString &address) override;
+    bool startInstance(const QStringList &arguments, int keptDescriptor) override;
 };

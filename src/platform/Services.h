@@ -29,6 +29,9 @@ struct AppEnvironment {
     QString installedHelpFile; // the help file of an installed program, if any
     QString sampleLayoutsDir;  // the keyboard layouts shipped with the program, if found
     QStringList arguments; // command-line arguments after the program name
+    // A record of the recovery journal that the instance which started this
+    // one handed over to it ("<id>:<descriptor>"), empty when none.
+    QString restoredRecord;
     // False where the platform places every window itself and the program
     // cannot (Wayland): a position the program sets is never applied.
     bool programPlacesWindows = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecoveryKeeper.h"
 
+#include "core/CommandLine.h"
 #include "core/FileAccess.h"
 #include "core/FileKind.h"
 #include "core/JournalWriter.h"
@@ -9,6 +10,7 @@
 #include "document/DocumentFiles.h"
 #include "input/KeyboardLayouts.h"
 #include "platform/Messages.h"
+#include "platform/Shell.h"
 #include "window/SharedState.h"
 #include "window/TextArea.h"
 
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -93,6 +97,8 @@ RecoveryKeeper::~RecoveryKeeper()
     if (started_ && !stopped_)
         keepForNextStart();
     writer_.reset();
+    for (LeftBehind &record : replaced_)
+        release(record);
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
@@ -128,6 +134,10 @@ void RecoveryKeeper::start()
     writer_ = std::make_unique<JournalWriter>(recordPath());
     connect(writer_.get(), &JournalWriter::failed, this, &RecoveryKeeper::showFailure);
     connect(writer_.get(), &JournalWriter::resumed, this, &RecoveryKeeper::showResumed);
+    connect(writer_.get(), &JournalWriter::recordWritten, this, [this](quint64 number) {
+        if (number > replacedAfter_)
+            dropReplaced();
+    });
 
     QTextDocument *text = v.texte.document();
     connect(text, &QTextDocument::contentsChange, this, &RecoveryKeeper::noteEdit);
@@ -142,6 +152,14 @@ void RecoveryKeeper::start()
         scheduleFlush();
     });
     connect(&document, &DocumentState::encodingChanged, this, [this] {
+        needsStart_ = true;
+        scheduleFlush();
+    });
+    // A formatted document's font, size and direction are in its record's
+    // snapshot: a change of them starts a fresh one.
+    connect(&document, &DocumentState::formatEdited, this, [this] {
+        if (!filekind::isFormattedDocument(document.currentDocumentPath()))
+            return;
         needsStart_ = true;
         scheduleFlush();
     });
@@ -227,6 +245,7 @@ void RecoveryKeeper::flush(bool wait)
         // a new, empty text.
         if (hasRecord_)
             removeOwnRecord();
+        dropReplaced();
         textDirty_ = layoutDirty_ = false;
     } else {
         const qint64 weight = qMax(kLeastCompaction, length_ * 2);
@@ -290,11 +309,14 @@ void RecoveryKeeper::startRecord(const TextSnapshot &text, bool textChanged, boo
     header.stamp = document.documentStamp;
     header.layoutPath = keyboard.currentKeyboardPath();
     header.time = now();
+    header.paragraphSeparators = document.documentParagraphSeparators;
     recoveryjournal::State state;
     state.textChanged = textChanged;
     state.layoutChanged = layoutChanged;
     if (layoutChanged)
         state.layoutKeys = layouts.keyCaptions();
+    if (header.formatted)
+        state.documentHeader = documents.documentHeader();
     state.time = header.time;
     // The text is joined into one on the writing thread.
     writer_->startRecord(header, state, [text] { return text.toString(); });
@@ -325,6 +347,7 @@ void RecoveryKeeper::closedWithAnswers()
     retry_.stop();
     removeOwnRecord();
     writer_->waitUntilWritten();
+    dropReplaced();
     stopped_ = true;
     if (lockFd_ >= 0) {
         // The record goes before its lock: a record is never found
@@ -372,10 +395,15 @@ void RecoveryKeeper::offerLeftBehind()
 {
     if (!started_ || stopped_)
         return;
+    if (!v.handedOver.isEmpty()) {
+        restoreHandedOver();
+        return;
+    }
     const QDir folder(folder_);
     const QString recordSuffix = QLatin1String(recoveryjournal::kRecordSuffix);
     const QString lockSuffix = QLatin1String(recoveryjournal::kLockSuffix);
     QList<LeftBehind> offered;
+    QStringList unreadable;
     const QStringList records = folder.entryList({u"*"_s + recordSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QString &name : records) {
         LeftBehind record;
@@ -386,33 +414,8 @@ void RecoveryKeeper::offerLeftBehind()
         record.lockFd = takeLock(folder.filePath(record.id + lockSuffix));
         if (record.lockFd < 0)
             continue;
-        const fileaccess::ReadResult read = fileaccess::readAll(folder.filePath(name));
-        if (!read.ok()) {
-            release(record);
-            continue;
-        }
-        record.reading = recoveryjournal::read(read.value().bytes);
-        const recoveryjournal::Reading &r = record.reading;
-        if (r.status == recoveryjournal::Status::Empty) {
-            discard(record);
-            continue;
-        }
-        // A record of another version, or one whose start is damaged, holds
-        // nothing this program can restore; it stays for one that can.
-        if (!r.usable()) {
-            release(record);
-            continue;
-        }
-        record.layout = r.state.layoutChanged;
-        record.text = r.state.textChanged && !r.state.text.isEmpty();
-        // The text the file holds now is no unsaved work.
-        if (record.text && !r.header.documentPath.isEmpty() && documents.textOnDisk(r.header.documentPath) == r.state.text)
-            record.text = false;
-        if (!record.text && !record.layout) {
-            discard(record);
-            continue;
-        }
-        offered.append(record);
+        if (examine(record, &unreadable))
+            offered.append(record);
     }
     // The temporary files of replacements that a kill stopped, and locks
     // without records, of programs no longer running.
@@ -430,6 +433,14 @@ void RecoveryKeeper::offerLeftBehind()
         ::unlink(encoded(folder.filePath(id + lockSuffix)).constData());
         ::close(fd);
     }
+    // Told once: the record is no longer one the next start finds.
+    if (!unreadable.isEmpty()) {
+        for (QString &path : unreadable)
+            path = QDir::toNativeSeparators(path);
+        v.messages.notify(tr("GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, "
+                             "or was written by another version of GLYPHIC. It is kept, unchanged, in:")
+                          + u'\r' + unreadable.join(u'\r'));
+    }
     if (offered.isEmpty())
         return;
 
@@ -437,29 +448,145 @@ void RecoveryKeeper::offerLeftBehind()
     QStringList lines;
     for (const LeftBehind &record : std::as_const(offered)) {
         last = qMax(last, record.reading.state.time);
-        lines.append(describe(record));
+        lines.append(describe(record, offered.size() > 1));
     }
     const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(last), QLocale::ShortFormat);
     QString question = tr("GLYPHIC did not close properly on %1. Restore the text that was not saved?").arg(when);
     question += u'\r' + lines.join(u'\r');
     if (offered.size() > 1)
-        question += u'\r' + tr("Yes restores the first here; the others are offered again at the next start.");
+        question += u'\r' + tr("Yes opens each in a window of its own, the first in this one.");
     const MessageAnswer answer = v.messages.ask(MessageKind::Question, question, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
-        restore(offered.first());
-        // The restored work is in this program's own record, on the disk,
-        // before the one it came from goes.
-        flush(true);
-        discard(offered.first());
-        for (qsizetype i = 1; i < offered.size(); ++i)
+        takeOver(offered.first());
+        // Each of the others goes to a new instance with its lock still
+        // held: the new one shares the lock before this one lets go of it.
+        // One that cannot be started leaves its record for the next start.
+        for (qsizetype i = 1; i < offered.size(); ++i) {
+            v.shell.startInstance({handOverArgument(offered[i].id, offered[i].lockFd, int(i))}, offered[i].lockFd);
             release(offered[i]);
+        }
     } else {
         for (LeftBehind &record : offered)
             discard(record);
     }
 }
 
-QString RecoveryKeeper::describe(const LeftBehind &record) const
+bool RecoveryKeeper::examine(LeftBehind &record, QStringList *unreadable)
+{
+    const QDir folder(folder_);
+    const fileaccess::ReadResult read =
+        fileaccess::readAll(folder.filePath(record.id + QLatin1String(recoveryjournal::kRecordSuffix)));
+    if (!read.ok()) {
+        release(record);
+        return false;
+    }
+    record.reading = recoveryjournal::read(read.value().bytes);
+    const recoveryjournal::Reading &r = record.reading;
+    if (r.status == recoveryjournal::Status::Empty) {
+        discard(record);
+        return false;
+    }
+    // A record of another version, or one whose start is damaged, holds
+    // nothing this program can restore. It may still be the only copy of
+    // the work: it is set aside under a name no start takes for a record,
+    // and the user is told where, once.
+    if (!r.usable()) {
+        const QString from = folder.filePath(record.id + QLatin1String(recoveryjournal::kRecordSuffix));
+        const QString to = folder.filePath(record.id + QLatin1String(recoveryjournal::kUnreadableSuffix));
+        if (unreadable && !QFileInfo::exists(to) && ::rename(encoded(from).constData(), encoded(to).constData()) == 0)
+            unreadable->append(to);
+        release(record);
+        return false;
+    }
+    record.layout = r.state.layoutChanged;
+    record.text = r.state.textChanged && !r.state.text.isEmpty();
+    // The text the file holds now is no unsaved work.
+    if (record.text && !r.header.documentPath.isEmpty() && documents.textOnDisk(r.header.documentPath) == r.state.text)
+        record.text = false;
+    if (!record.text && !record.layout) {
+        discard(record);
+        return false;
+    }
+    return true;
+}
+
+QString RecoveryKeeper::handOverArgument(const QString &id, int lockFd, int place)
+{
+    return u"--%1=%2:%3:%4"_s.arg(QLatin1String(CommandLine::kRestoreRecordOption), id).arg(lockFd).arg(place);
+}
+
+bool RecoveryKeeper::readHandOver(const QString &value, QString &id, int &lockFd, int &place)
+{
+    const QStringList parts = value.split(u':');
+    if (parts.size() != 3)
+        return false;
+    id = parts[0];
+    bool number = false, placeNumber = false;
+    lockFd = parts[1].toInt(&number);
+    place = parts[2].toInt(&placeNumber);
+    // An id names a file in the recovery folder and nothing beyond it.
+    static const QRegularExpression plainId(u"^[0-9]+-[0-9a-f]+$"_s);
+    return number && placeNumber && lockFd > 2 && place >= 0 && plainId.match(id).hasMatch();
+}
+
+void RecoveryKeeper::restoreHandedOver()
+{
+    LeftBehind record;
+    int fd = -1, place = 0;
+    if (!readHandOver(v.handedOver, record.id, fd, place))
+        return;
+    // The descriptor must be the open lock file of that record, still
+    // locked through it: the one the instance that started this one held.
+    struct stat held {};
+    struct stat lockFile {};
+    const QString lockPath = QDir(folder_).filePath(record.id + QLatin1String(recoveryjournal::kLockSuffix));
+    if (::fstat(fd, &held) != 0 || ::stat(encoded(lockPath).constData(), &lockFile) != 0
+        || held.st_dev != lockFile.st_dev || held.st_ino != lockFile.st_ino || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    record.lockFd = fd;
+    if (!examine(record))
+        return;
+    takeOver(record);
+    cascade(place);
+}
+
+void RecoveryKeeper::cascade(int place)
+{
+    // Every window of one question starts from the same remembered place;
+    // each comes a step lower and to the right, so that none hides another,
+    // as long as it stays on the screen.
+    QWidget *window = v.texte.window();
+    const QScreen *screen = window->screen();
+    if (place <= 0 || !screen)
+        return;
+    const int step = 2 * window->fontMetrics().height();
+    const QRect moved = window->frameGeometry().translated(step * place, step * place);
+    if (screen->availableGeometry().contains(moved))
+        window->move(window->pos() + QPoint(step * place, step * place));
+}
+
+void RecoveryKeeper::takeOver(LeftBehind &record)
+{
+    // Any record started from now on holds the restored work.
+    const quint64 before = writer_->recordsStarted();
+    restore(record);
+    flush(true);
+    replacedAfter_ = before;
+    replaced_.append(record);
+    record.lockFd = -1;
+    if (writer_->lastRecordWritten() > before)
+        dropReplaced();
+}
+
+void RecoveryKeeper::dropReplaced()
+{
+    for (LeftBehind &record : replaced_)
+        discard(record);
+    replaced_.clear();
+}
+
+QString RecoveryKeeper::describe(const LeftBehind &record, bool withTime) const
 {
     const recoveryjournal::Reading &r = record.reading;
     QStringList parts;
@@ -476,6 +603,9 @@ QString RecoveryKeeper::describe(const LeftBehind &record) const
                          : tr("the changed keyboard layout %1").arg(QDir::toNativeSeparators(r.header.layoutPath)));
     }
     QString line = parts.join(u"; "_s);
+    if (withTime)
+        line = tr("%1, last changed on %2")
+                   .arg(line, QLocale().toString(QDateTime::fromMSecsSinceEpoch(r.state.time), QLocale::ShortFormat));
     if (r.status == recoveryjournal::Status::DamagedTail)
         line += u' ' + tr("(the last changes were damaged on the disk and are left out)");
     return line;
@@ -486,7 +616,9 @@ void RecoveryKeeper::restore(const LeftBehind &record)
     const recoveryjournal::Reading &r = record.reading;
     restoring_ = true;
     if (record.text)
-        documents.restoreKeptText({r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp});
+        documents.restoreKeptText(
+            {r.state.text, r.header.documentPath, r.header.encoding, r.header.stamp, r.state.documentHeader,
+             r.header.paragraphSeparators});
     if (record.layout)
         layouts.restoreKeyCaptions(r.state.layoutKeys, r.header.layoutPath);
     restoring_ = false;

@@ -19,6 +19,7 @@ class KeyboardLayouts;
 class KeyboardState;
 class MessageService;
 class QLabel;
+class Shell;
 class TextArea;
 
 // What the recovery journal watches and restores into.
@@ -29,6 +30,11 @@ struct RecoveryView {
     MessageService &messages;
     // The folder of what the program remembers for itself.
     const QString &stateDir;
+    // Starts the instances that open further records in windows of their own.
+    Shell &shell;
+    // A record that the instance which started this one handed over
+    // ("<id>:<descriptor>:<place>"), empty when none.
+    const QString &handedOver;
 };
 
 // Keeps the unsaved text and keyboard layout in a record of the recovery
@@ -72,8 +78,19 @@ public:
     // written before.
     void start();
     // Then: one question over the window about the records earlier runs
-    // left behind that hold work not saved anywhere.
+    // left behind that hold work not saved anywhere. Yes restores the first
+    // here and opens each of the others in a window of its own: another
+    // instance of the program, handed the record with its lock held, so
+    // that no moment comes when a third instance could take it too.
+    // An instance that was handed a record restores that one instead, and
+    // offers nothing: the one that started it offered the rest.
     void offerLeftBehind();
+    // The argument that hands the record `id`, whose lock is held by the
+    // open descriptor `lockFd`, to a new instance; and its reading there.
+    // "<id>:<descriptor>:<place>", place counting the windows opened for
+    // one question from 1, so that each comes a step below the one before.
+    static QString handOverArgument(const QString &id, int lockFd, int place);
+    static bool readHandOver(const QString &value, QString &id, int &lockFd, int &place);
 
     // A layout key got a new caption.
     void noteLayoutChange();
@@ -111,8 +128,20 @@ private:
     void showFailure(const QString &reason);
     void showResumed();
     bool unsavedText() const;
-    QString describe(const LeftBehind &record) const;
+    // Reads a record whose lock is held: true when it holds work to offer;
+    // otherwise it is gone (nothing unsaved in it), set aside as unreadable
+    // (its new path added to `unreadable`), or released.
+    bool examine(LeftBehind &record, QStringList *unreadable = nullptr);
+    void restoreHandedOver();
+    void cascade(int place);
+    QString describe(const LeftBehind &record, bool withTime) const;
     void restore(const LeftBehind &record);
+    // Restores `record` into this window; it goes once this program's own
+    // record of it is on the disk, and until then its lock is kept, so
+    // that no other program offers it meanwhile: the only copy on the disk
+    // is never removed first.
+    void takeOver(LeftBehind &record);
+    void dropReplaced();
     void discard(LeftBehind &record);
     void release(LeftBehind &record);
 
@@ -143,5 +172,9 @@ private:
     bool recordLayoutChanged_ = false;
     qint64 length_ = 0;        // of the text as the record and the pending entries make it
     QList<QByteArray> pending_; // entries not yet handed to the writer
+    // Records restored here, to remove once a record started after
+    // `replacedAfter_` is on the disk.
+    QList<LeftBehind> replaced_;
+    quint64 replacedAfter_ = 0;
     qint64 appended_ = 0;      // bytes of entries since the record was started
 };

@@ -9,6 +9,7 @@ void DocumentState::setCurrentDocumentPath(const QString &path, Naming naming)
 {
     currentDocumentPath_ = path;
     naming_ = naming;
+    saveAsksForName_ = false;
     emit currentDocumentChanged();
 }
 

@@ -75,6 +75,11 @@ public:
     void forgetCurrentDocument() { setCurrentDocumentPath(QString()); }
     // The part of the window's caption after the program's title.
     QString captionSuffix() const;
+    // The text came back from the recovery journal without its document,
+    // whose file is gone: "Save" asks for a name, as "Save as..." does,
+    // until the text gets a document (or a new text begins).
+    bool saveAsksForName() const { return saveAsksForName_; }
+    void setSaveAsksForName() { saveAsksForName_ = true; }
 
     // A formatted document's header has set the font, size and direction.
     void announceHeaderApplied() { emit headerApplied(); }
@@ -87,6 +92,10 @@ public:
     // the file then holds more than the text, and writing the text over it
     // would lose the rest.
     qint64 documentNulOffset = -1;
+    // The loaded UTF-8 file holds paragraph separators (U+2029). The text
+    // area cannot hold one inside a line: it shows each as a line break,
+    // which a save writes as CR LF; the file is not changed so unasked.
+    bool documentParagraphSeparators = false;
 
     // The file dialogs' names carry over between commands, and between
     // documents and keyboard layouts. A command takes a copy, sets its own
@@ -122,6 +131,7 @@ private:
 
     QString currentDocumentPath_;
     Naming naming_ = Naming::Loaded;
+    bool saveAsksForName_ = false;
     textencoding::FileEncoding encoding_;
     FileDialogState OpenDialog1_;
     FileDialogState SaveDialog1_;

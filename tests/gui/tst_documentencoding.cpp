@@ -41,6 +41,7 @@ private slots:
     void pastedLineBreaks();
     void typedLineBreaks_data();
     void typedLineBreaks();
+    void paragraphSeparatorsAskedOnce();
 };
 
 void TestDocumentEncoding::characterTheFileCannotHold_data()
@@ -368,6 +369,20 @@ void TestDocumentEncoding::saveChecksTheFileAndTheEncoding_data()
         << QByteArray();
     QTest::newRow("changed on disk, kept") << QByteArray("abc") << QByteArray("changed") << u"ł"_s
                                            << A{MessageAnswer::No} << QByteArray();
+    // The text area shows a paragraph separator as a line break, written
+    // CR LF: the file is not changed so without a question.
+    QTest::newRow("UTF-8 with paragraph separators, replaced")
+        << QByteArray("one\xE2\x80\xA9two\xE2\x80\xA9\xC5\x82") << QByteArray() << u"x"_s << A{MessageAnswer::Yes}
+        << QByteArray("one\r\ntwo\r\n\xC5\x82x");
+    QTest::newRow("UTF-8 with paragraph separators, kept")
+        << QByteArray("one\xE2\x80\xA9two\xC5\x82") << QByteArray() << u"x"_s << A{MessageAnswer::No} << QByteArray();
+    QTest::newRow("UTF-8 with the mark and a paragraph separator, replaced")
+        << QByteArray("\xEF\xBB\xBF" "a\xE2\x80\xA9" "b") << QByteArray() << u"x"_s << A{MessageAnswer::Yes}
+        << QByteArray("\xEF\xBB\xBF" "a\r\nbx");
+    QTest::newRow("GLYPHIC file with the mark and a paragraph separator, kept")
+        << QByteArray("\xEF\xBB\xBF[VANTIS]\r\nPolice=DejaVu Sans\r\nTaillePol=12\r\nAlignement=0\r\n[TXT]\r\n"
+                      "a\xE2\x80\xA9" "b")
+        << QByteArray() << u"x"_s << A{MessageAnswer::No} << QByteArray();
 }
 
 void TestDocumentEncoding::saveChecksTheFileAndTheEncoding()
@@ -380,7 +395,7 @@ void TestDocumentEncoding::saveChecksTheFileAndTheEncoding()
 
     WindowFixture f;
     QVERIFY(f.show());
-    const QString path = f.path(u"notes.txt"_s);
+    const QString path = f.path(bytes.contains("[VANTIS]") ? u"notes.gtx"_s : u"notes.txt"_s);
     QVERIFY(put(path, bytes));
     load(f, path);
     if (!changedOnDisk.isEmpty())
@@ -491,6 +506,50 @@ void TestDocumentEncoding::typedLineBreaks()
     saveAs(f, path);
     QCOMPARE(bytesOf(path), QByteArray("ab\r\ncd\r\n"));
     QVERIFY(f.fakes.messages.shown.isEmpty());
+    QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
+}
+
+// A UTF-8 file's paragraph separators are asked about once, in the words
+// that say what the save does; once written as line breaks, the file holds
+// none, and "Save as..." under another name leaves the file that held them
+// as it was, so neither asks.
+void TestDocumentEncoding::paragraphSeparatorsAskedOnce()
+{
+    WindowFixture f;
+    QVERIFY(f.show());
+    const QString path = f.path(u"paragraphs.txt"_s);
+    const QByteArray bytes("Gr\xC3\xBC\xC3\x9F" "e\xE2\x80\xA9" "zwei");
+    QVERIFY(put(path, bytes));
+    load(f, path);
+    QCOMPARE(textOf(f), u"Grüße\nzwei"_s);
+
+    // "Save as..." under another name: the file that held them is untouched.
+    const QString other = f.path(u"other.txt"_s);
+    f.fakes.files.answers.enqueue(other);
+    QVERIFY(f.app->documents().SauverSous1Click());
+    QCOMPARE(bytesOf(other), QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\nzwei"));
+    QCOMPARE(bytesOf(path), bytes);
+    QVERIFY(plainMessages(f).isEmpty());
+
+    load(f, path);
+    f.fakes.messages.shown.clear();
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // "Save ... ???"
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes);
+    f.app->documents().Sauver2Click();
+    QCOMPARE(f.fakes.messages.shown.size(), 2);
+    QCOMPARE(f.fakes.messages.shown.last().text,
+             u"\"%1\" holds paragraph separators (U+2029), which GLYPHIC shows as line breaks: saving the text "
+             "writes each of them as a line break (CR LF).\rDo you want to replace it ?"_s.arg(path));
+    QCOMPARE(bytesOf(path), QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\nzwei"));
+
+    QTextCursor cursor(f.texte().document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u"!"_s);
+    f.fakes.messages.shown.clear();
+    f.fakes.messages.answers.enqueue(MessageAnswer::Yes); // "Save ... ???"
+    f.app->documents().Sauver2Click();
+    QCOMPARE(f.fakes.messages.shown.size(), 1);
+    QCOMPARE(bytesOf(path), QByteArray("Gr\xC3\xBC\xC3\x9F" "e\r\nzwei!"));
     QVERIFY2(f.fakes.allAnswered(), qPrintable(f.fakes.unanswered()));
 }
 

@@ -14,12 +14,15 @@
 #include "core/RecoveryJournal.h"
 #include "session/RecoveryKeeper.h"
 #include "window/SharedState.h"
+#include "window/TForm1en.h"
 #include "window/TextArea.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -27,7 +30,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,11 +49,12 @@ const QString kQuestionEnd = u". Restore the text that was not saved?"_s;
 class Runs
 {
 public:
-    std::unique_ptr<WindowFixture> start(const QStringList &arguments = {})
+    std::unique_ptr<WindowFixture> start(const QStringList &arguments = {}, const QString &handedOver = {})
     {
-        auto f = std::make_unique<WindowFixture>([this, &arguments](AppEnvironment &environment) {
+        auto f = std::make_unique<WindowFixture>([this, &arguments, &handedOver](AppEnvironment &environment) {
             environment.stateDir = state();
             environment.arguments = arguments;
+            environment.restoredRecord = handedOver;
         });
         return f;
     }
@@ -162,6 +169,124 @@ private slots:
         QVERIFY(!g->w().document.textModified());
         // Saved: nothing left to recover.
         QTRY_COMPARE(runs.records().size(), 0);
+    }
+
+    // A formatted document comes back with its font, size and direction,
+    // a change of size made after the record began among them, and "Save"
+    // writes them in its header.
+    void formattedDocumentComesBackWithItsLook()
+    {
+        Runs runs;
+        const QString document = runs.path(u"letter.gtx"_s);
+        QVERIFY(filehelpers::put(document,
+                                 "[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=14\r\nAlignement=1\r\n[TXT]\r\nDear"));
+        QString typed;
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            QCOMPARE(f->w().polices->fontName(), u"DejaVu Serif"_s);
+            type(*f, u" Ann"_s);
+            typed = textOf(*f);
+            QVERIFY(typed.size() == 8 && typed != u"Dear");
+            f->app->recovery().flush(true);
+            f->w().Taillst->setText(u"20"_s);
+            f->app->recovery().flush(true);
+        }
+        auto g = runs.start();
+        QVERIFY(g->w().polices->fontName() != u"DejaVu Serif");
+        QCOMPARE(g->w().Alignement->itemIndex(), 0);
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QCOMPARE(textOf(*g), typed);
+        QCOMPARE(g->w().polices->fontName(), u"DejaVu Serif"_s);
+        QCOMPARE(g->texte().font().family(), u"DejaVu Serif"_s);
+        QCOMPARE(g->w().Taillst->text(), u"20"_s);
+        QCOMPARE(g->texte().font().pointSize(), 20);
+        QCOMPARE(g->w().Alignement->itemIndex(), 1);
+        QVERIFY(g->w().document.textModified());
+
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        g->w().Sauver2->trigger();
+        QCOMPARE(contentOf(document),
+                 QByteArray("[VANTIS]\r\nPolice=DejaVu Serif\r\nTaillePol=20\r\nAlignement=1\r\n[TXT]\r\n") + typed.toLatin1());
+    }
+
+    // A UTF-8 file's paragraph separators, shown as line breaks, are still
+    // asked about at "Save" after the text came back.
+    void paragraphSeparatorsAreStillAskedAbout()
+    {
+        Runs runs;
+        const QString document = runs.path(u"paragraphs.txt"_s);
+        QVERIFY(filehelpers::put(document, "eins\xE2\x80\xA9zw\xC3\xB6lf"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"!"_s);
+            f->app->recovery().flush(true);
+        }
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(textOf(*g), u"eins\nzwölf!"_s);
+        g->fakes.messages.shown.clear();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes); // "Save ... ???"
+        g->fakes.messages.answers.enqueue(MessageAnswer::No);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.messages.shown.size(), 2);
+        QVERIFY(g->fakes.messages.shown.last().text.contains(u"paragraph separators (U+2029)"));
+        QCOMPARE(contentOf(document), QByteArray("eins\xE2\x80\xA9zw\xC3\xB6lf"));
+        QVERIFY(g->w().document.textModified());
+    }
+
+    // A document whose file is gone since comes back without a document,
+    // and "Save" asks for a name as "Save as..." does, offering the old
+    // one: cancelled, nothing is written and the text stays unsaved.
+    void documentWhoseFileIsGone()
+    {
+        Runs runs;
+        const QString document = runs.path(u"gone.txt"_s);
+        QVERIFY(filehelpers::put(document, "Gr\xc3\xbc\xc3\x9f" "e\n"));
+        {
+            auto f = runs.start({document});
+            QVERIFY(f->show());
+            type(*f, u"more"_s);
+            f->app->recovery().flush(true);
+        }
+        QVERIFY(QFile::remove(document));
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(textOf(*g), u"Grüße\nmore"_s);
+        QCOMPARE(g->w().document.currentDocumentPath(), QString());
+        QVERIFY(g->w().Sauver2->isEnabled());
+        QVERIFY(g->w().SauverSous1->isEnabled());
+
+        g->fakes.messages.shown.clear();
+        g->fakes.files.answers.enqueue(std::nullopt);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 1);
+        QVERIFY(g->fakes.files.runs.last().save);
+        QCOMPARE(g->fakes.files.runs.last().state.fileName, document);
+        QVERIFY(!QFileInfo::exists(document));
+        QVERIFY(g->w().document.textModified());
+        QVERIFY(g->w().Sauver2->isEnabled());
+
+        g->fakes.files.answers.enqueue(document);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 2);
+        QCOMPARE(contentOf(document), QByteArray("Gr\xc3\xbc\xc3\x9f" "e\r\nmore"));
+        QCOMPARE(g->w().document.currentDocumentPath(), document);
+        QVERIFY(!g->w().document.textModified());
+        QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+        QTRY_COMPARE(runs.records().size(), 0);
+        // Now "Save" is the document's own again: it asks before writing.
+        type(*g, u"!"_s);
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        g->w().Sauver2->trigger();
+        QCOMPARE(g->fakes.files.runs.size(), 2);
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        QCOMPARE(contentOf(document), QByteArray("Gr\xc3\xbc\xc3\x9f" "e\r\nmore!"));
     }
 
     // Every kind of edit lands in the record as the text area holds it:
@@ -334,6 +459,179 @@ private slots:
                      u"New text, 16 characters (the last changes were damaged on the disk and are left out)"_s),
                  qPrintable(g->fakes.messages.shown.first().text));
         QCOMPARE(textOf(*g), u"whole and damage"_s);
+    }
+
+    // Several records left behind and Yes: the first comes back here, and
+    // each other goes to a new instance with its lock still held, so that
+    // no third program can take it meanwhile. The new instance restores it
+    // and asks nothing; the records left are the two windows' own.
+    void severalRecordsEachInAWindowOfItsOwn()
+    {
+        Runs runs;
+        {
+            auto one = runs.start();
+            QVERIFY(one->show());
+            type(*one, u"first"_s);
+            one->app->recovery().flush(true);
+            auto two = runs.start();
+            QVERIFY(two->show());
+            type(*two, u"second text"_s);
+            two->app->recovery().flush(true);
+            QCOMPARE(runs.records().size(), 2);
+        }
+        const QStringList before = runs.records();
+        auto g = runs.start();
+        QStringList handOver;
+        int held = -1;
+        g->fakes.shell.instanceStarter = [&handOver, &held](const QStringList &arguments, int keptDescriptor) {
+            handOver = arguments;
+            // What the new instance keeps: the same open lock file.
+            held = ::fcntl(keptDescriptor, F_DUPFD_CLOEXEC, 3);
+            return true;
+        };
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 1);
+        const QString question = g->fakes.messages.shown.first().text;
+        QVERIFY2(question.contains(u"\rNew text, 5 characters, last changed on "_s)
+                     && question.contains(u"\rNew text, 11 characters, last changed on "_s)
+                     && question.endsWith(u"\rYes opens each in a window of its own, the first in this one."_s),
+                 qPrintable(question));
+        QCOMPARE(g->fakes.shell.instances.size(), 1);
+        QCOMPARE(handOver.size(), 1);
+        QVERIFY2(handOver.first().startsWith(u"--restore-record="_s), qPrintable(handOver.first()));
+        QVERIFY(held >= 0);
+        const QString restoredHere = textOf(*g);
+        QVERIFY2(restoredHere == u"first" || restoredHere == u"second text", qPrintable(restoredHere));
+        // The record handed over is still locked, though this window let go.
+        const QString id = handOver.first().section(u'=', 1).section(u':', 0, 0);
+        QVERIFY(before.contains(id + u".journal"_s));
+        {
+            const int other = ::open(QFile::encodeName(runs.recovery() + u'/' + id + u".lock"_s).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(other >= 0);
+            QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+            ::close(other);
+        }
+        // A third start in the meantime is offered nothing of it.
+        {
+            auto third = runs.start();
+            QVERIFY(third->show());
+            QCOMPARE(third->fakes.messages.shown, QList<ShownMessage>());
+        }
+
+        const QString place = handOver.first().section(u':', 2);
+        QCOMPARE(place, u"1"_s);
+        auto h = runs.start({}, u"%1:%2:%3"_s.arg(id).arg(held).arg(place));
+        QVERIFY(h->show());
+        // It opens a step lower and to the right of this one, not over it.
+        const QPoint step = h->w().pos() - g->w().pos();
+        QVERIFY2(step.x() > 0 && step.x() == step.y(),
+                 qPrintable(u"%1,%2"_s.arg(step.x()).arg(step.y())));
+        QCOMPARE(h->fakes.messages.shown, QList<ShownMessage>());
+        QCOMPARE(h->fakes.shell.instances.size(), 0);
+        QCOMPARE(QSet<QString>({restoredHere, textOf(*h)}), QSet<QString>({u"first"_s, u"second text"_s}));
+        QVERIFY(h->w().document.textModified());
+        QTRY_COMPARE(runs.records().size(), 2);
+        for (const QString &name : runs.records())
+            QVERIFY2(!before.contains(name), qPrintable(name));
+        const QStringList own{QFileInfo(g->app->recovery().recordPath()).fileName(),
+                              QFileInfo(h->app->recovery().recordPath()).fileName()};
+        const QStringList left = runs.records();
+        QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), QSet<QString>(own.cbegin(), own.cend()));
+    }
+
+    // A handover that does not hold the record's lock (another open of the
+    // lock file while its program runs, or any other file) restores nothing
+    // and leaves the record as it is: two windows never write one record.
+    void handOverWithoutTheLockRestoresNothing_data()
+    {
+        QTest::addColumn<bool>("lockFile");
+        QTest::newRow("the lock file, opened again") << true;
+        QTest::newRow("another file") << false;
+    }
+    void handOverWithoutTheLockRestoresNothing()
+    {
+        QFETCH(bool, lockFile);
+        Runs runs;
+        auto f = runs.start();
+        QVERIFY(f->show());
+        type(*f, u"still typing"_s);
+        f->app->recovery().flush(true);
+        const QString record = f->app->recovery().recordPath();
+        const QString id = QFileInfo(record).completeBaseName();
+        const QByteArray before = contentOf(record);
+        const QString other = lockFile ? runs.recovery() + u'/' + id + u".lock"_s : runs.path(u"other"_s);
+        QVERIFY(filehelpers::put(runs.path(u"other"_s), "x"));
+        const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        {
+            auto g = runs.start({}, u"%1:%2:1"_s.arg(id).arg(fd));
+            QVERIFY(g->show());
+            QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
+            QVERIFY(textOf(*g).isEmpty());
+            QCOMPARE(contentOf(record), before);
+        }
+        ::close(fd);
+        QCOMPARE(contentOf(record), before);
+    }
+
+    // A record left behind that cannot be read (its start damaged, another
+    // format version, not a record at all) is set aside unchanged, never
+    // removed, and the user is told once where it is; a readable record
+    // beside it is offered as usual.
+    void unreadableRecordIsToldOnceAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("damaged start") << u"start"_s;
+        QTest::newRow("another version") << u"version"_s;
+        QTest::newRow("not a record") << u"foreign"_s;
+    }
+    void unreadableRecordIsToldOnceAndKept()
+    {
+        QFETCH(QString, damage);
+        Runs runs;
+        QByteArray bad;
+        {
+            auto f = runs.start();
+            QVERIFY(f->show());
+            type(*f, u"kept"_s);
+            f->app->recovery().flush(true);
+            bad = contentOf(f->app->recovery().recordPath());
+        }
+        if (damage == u"start")
+            bad[recoveryjournal::kStartSize + 7] = char(bad[recoveryjournal::kStartSize + 7] ^ 0x04);
+        else if (damage == u"version")
+            bad[8] = 2;
+        else
+            bad = "a note that happens to be named like a record\n";
+        const QString badRecord = runs.recovery() + u"/1-deadbeef.journal"_s;
+        QVERIFY(filehelpers::put(badRecord, bad));
+        QCOMPARE(runs.records().size(), 2);
+
+        auto g = runs.start();
+        g->fakes.messages.answers.enqueue(MessageAnswer::Yes);
+        QVERIFY(g->show());
+        QCOMPARE(g->fakes.messages.shown.size(), 2);
+        const ShownMessage told = g->fakes.messages.shown.first();
+        const QString keptAs = runs.recovery() + u"/1-deadbeef.unreadable"_s;
+        QCOMPARE(told.buttons, MessageButtons::Ok);
+        QCOMPARE(told.text, u"GLYPHIC found work left by an earlier run that it cannot read: the record is damaged, "
+                            "or was written by another version of GLYPHIC. It is kept, unchanged, in:\r"_s
+                                + QDir::toNativeSeparators(keptAs));
+        QVERIFY(g->fakes.messages.shown.last().text.endsWith(u"\rNew text, 4 characters"_s));
+        QCOMPARE(textOf(*g), u"kept"_s);
+        QCOMPARE(contentOf(keptAs), bad);
+        QVERIFY(!QFileInfo::exists(badRecord));
+        g->fakes.messages.answers.enqueue(MessageAnswer::No); // "Do you want to save these data ?"
+        QVERIFY(g->w().close());
+        QTRY_COMPARE(runs.records().size(), 0);
+
+        // Told once: the next start says nothing, and the copy stays.
+        auto h = runs.start();
+        QVERIFY(h->show());
+        QCOMPARE(h->fakes.messages.shown, QList<ShownMessage>());
+        QCOMPARE(contentOf(keptAs), bad);
+        QVERIFY(!QFileInfo::exists(runs.recovery() + u"/1-deadbeef.lock"_s));
     }
 
     // A program still running keeps its record: another start offers it

@@ -86,6 +86,12 @@ bool ScriptedShell::openAddress(const QString &address)
     return addressOpens;
 }
 
+bool ScriptedShell::startInstance(const QStringList &arguments, int keptDescriptor)
+{
+    instances.append(arguments);
+    return instanceStarter ? instanceStarter(arguments, keptDescriptor) : instancesStart;
+}
+
 bool FakeServices::allAnswered() const
 {
     return unanswered().isEmpty();

@@ -107,8 +107,14 @@ class ScriptedShell : public Shell
 public:
     bool startProgram(const QString &program, const QString &argument) override;
     bool openAddress(const QString &address) override;
+    // Calls `instanceStarter` when set; else records the call and answers
+    // `instancesStart`.
+    bool startInstance(const QStringList &arguments, int keptDescriptor) override;
 
     QSet<QString> installedPrograms;
+    bool instancesStart = true;
+    std::function<bool(const QStringList &arguments, int keptDescriptor)> instanceStarter;
+    QList<QStringList> instances; // the arguments of each instance started
     bool addressOpens = true;
     QStringList calls; // "program argument" or "open address"
 };

@@ -86,6 +86,20 @@ private slots:
             QVERIFY2(help.contains(QLatin1String(shown)), shown);
         QVERIFY(!help.contains(QLatin1String("platform")));
         QVERIFY(!help.contains(QLatin1String("-style")));
+        QVERIFY(!help.contains(QLatin1String("restore-record")));
+    }
+
+    // The record one instance hands another passes the command line beside
+    // a document, and is nothing the user's own command line carries.
+    void recordHandedOver()
+    {
+        CommandLine handedOver;
+        QCOMPARE(handedOver.parse({u"glyphic"_s, u"--restore-record=4242-0a1b2c3d:7"_s}), Action::Run);
+        QCOMPARE(handedOver.restoredRecord(), u"4242-0a1b2c3d:7"_s);
+        QCOMPARE(handedOver.documents(), QStringList());
+        CommandLine plain;
+        QCOMPARE(plain.parse({u"glyphic"_s, u"a.gtx"_s}), Action::Run);
+        QCOMPARE(plain.restoredRecord(), QString());
     }
 };
 

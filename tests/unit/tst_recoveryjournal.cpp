@@ -180,6 +180,61 @@ private slots:
             QCOMPARE(reading.state, sampleState());
     }
 
+    // A formatted document's header (font, size, direction) is kept in the
+    // snapshot, read back, and carried through the entries; a plain text's
+    // record has no such field, byte for byte as before it existed.
+    void formattedDocumentKeepsItsHeader()
+    {
+        Header header = sampleHeader();
+        header.documentPath = u"/home/ann/notes.gtx"_s;
+        header.formatted = true;
+        State state = sampleState();
+        state.documentHeader = u"[VANTIS]\nPolice=DejaVu Serif\nTaille=14\nDirection=2\n[TXT]\n"_s;
+        const QByteArray bytes = encodeRecord(header, state) + encodeEdit(0, 0, u"x", 5);
+        const Reading reading = read(bytes);
+        QCOMPARE(reading.status, Status::Whole);
+        QCOMPARE(reading.state.documentHeader, state.documentHeader);
+        QCOMPARE(reading.state.text, u"x"_s + state.text);
+        // Cut anywhere in the snapshot, nothing half-read is handed on.
+        const qsizetype snapshotEnd = encodeRecord(header, state).size();
+        for (qsizetype cut = kStartSize; cut < snapshotEnd; ++cut)
+            QVERIFY(!read(QByteArrayView(bytes).first(cut)).usable());
+        QCOMPARE(encodeRecord(header, sampleState()).size() + 4 + 2 * state.documentHeader.size(), snapshotEnd);
+        // A file that held paragraph separators says so in the header, in
+        // one byte more.
+        header.paragraphSeparators = true;
+        const QByteArray marked = encodeRecord(header, state);
+        QCOMPARE(marked.size(), snapshotEnd + 1);
+        QCOMPARE(read(marked).header, header);
+        for (qsizetype cut = kStartSize; cut < marked.size(); ++cut)
+            QVERIFY(!read(QByteArrayView(marked).first(cut)).usable());
+    }
+
+    // A record written before the document header was kept (a formatted
+    // document's, with one edit) still reads whole, with no header.
+    void earlierRecordStillReads()
+    {
+        const QByteArray bytes = QByteArray::fromHex(
+            "474c5950484a524e01000000015a000000130000002f0068006f006d0065002f0061006e006e002f006e006f00740065"
+            "0073002e006700740078000101000101080000000000004d000000000000000c0000000000000015cd853dfe9c971700"
+            "0000000068e5cf8b010000f4dbf64302240000000068e5cf8b01000001000000000009000000630061006600e9000a00"
+            "6c0069006e006500c7af71c8031e000000f469e5cf8b010000040000000000000000000000000000000100000021005f"
+            "304046");
+        const Reading reading = read(bytes);
+        QCOMPARE(reading.status, Status::Whole);
+        QCOMPARE(reading.entries, 1);
+        QCOMPARE(reading.header.documentPath, u"/home/ann/notes.gtx"_s);
+        QVERIFY(reading.header.formatted);
+        QCOMPARE(reading.state.text, u"café!\nline"_s);
+        QCOMPARE(reading.state.documentHeader, QString());
+        // And this program writes such a record the same way.
+        State state = reading.state;
+        state.text = u"café\nline"_s;
+        state.time = 1700000000000;
+        Header header = reading.header;
+        QCOMPARE(encodeRecord(header, state) + encodeEdit(4, 0, u"!", 1700000000500), bytes);
+    }
+
     // An edit that points outside the text (a record of another text, or a
     // checksum that happens to match) ends the reading; it is not clamped.
     void editOutsideTheTextEndsTheReading()
