@@ -6,9 +6,10 @@
 //
 // Runs every query of the labelled table (default
 // tests/fixtures/find-queries.tsv) in its interface language and prints,
-// per language and for the queries written before tuning and those added
-// after, how often the first result is a right character, how often one
-// is among the first five, and how often nothing is found. -v also lists
+// per language and for each mark of the table's last column (written
+// before tuning, added after, an independent writer's), how often the
+// first result is a right character, how often one is among the first
+// five, and how often nothing is found. -v also lists
 // each query whose first result is wrong, with what came first.
 
 #include "core/CharacterSearch.h"
@@ -35,7 +36,7 @@ struct Tally {
     {
         if (count == 0)
             return;
-        std::printf("  %-8s %4d queries  first right %5.1f %%  top 5 %5.1f %%  no result %5.1f %%\n", label, count,
+        std::printf("  %-13s %4d queries  first right %5.1f %%  top 5 %5.1f %%  no result %5.1f %%\n", label, count,
                     100.0 * first / count, 100.0 * five / count, 100.0 * none / count);
     }
 };
@@ -104,9 +105,10 @@ int main(int argc, char **argv)
             QStringList shown;
             for (const charactersearch::Hit &hit : results.hits.mid(0, 3))
                 shown << codePoint(hit.character) + u' ' + QString::fromUcs4(&hit.character, 1) + u" (" + hit.matched + u')';
-            std::printf("%s %s [%s]: %s%s\n", five ? "top5" : "MISS", qPrintable(query.language), qPrintable(query.text),
+            std::printf("%s %s [%s]: %s%s\n", five ? "top5" : "MISS", qPrintable(query.language),
+                        qPrintable(query.text),
                         shown.isEmpty() ? "nothing" : qPrintable(shown.join(QStringLiteral(", "))),
-                        query.added == u"after" ? "  (added after)" : "");
+                        query.added == u"before" ? "" : qPrintable(QStringLiteral("  (added: %1)").arg(query.added)));
         }
     }
     QStringList languages = tallies.keys();
@@ -114,8 +116,14 @@ int main(int argc, char **argv)
     languages << QStringLiteral("all");
     for (const QString &language : std::as_const(languages)) {
         std::printf("%s\n", qPrintable(language));
-        tallies[language][QStringLiteral("before")].print("before");
-        tallies[language][QStringLiteral("after")].print("after");
+        // Written before tuning, added after, then any other mark
+        // ("unseen-tuning": an independent writer's).
+        QStringList marks = tallies[language].keys();
+        for (const QString &known : {QStringLiteral("after"), QStringLiteral("before")})
+            if (marks.removeAll(known) > 0)
+                marks.prepend(known);
+        for (const QString &mark : std::as_const(marks))
+            tallies[language][mark].print(qPrintable(mark));
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 # Installs the Debian packages Glyphic needs to build, test, benchmark and be
 # looked at, the checkers the install test runs on the desktop files, and the
 # desktop the typing tests type into (editors, terminals, window manager,
-# accessibility bus, Wayland compositors, GTK entries).
+# accessibility bus, Wayland compositors and GNOME Shell, GTK entries). KWin
+# needs none of the Plasma desktop it recommends: it runs alone on a virtual
+# output.
 # Idempotent: does nothing (and needs no network) when everything is present.
 # Packages named as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
@@ -16,7 +18,8 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libfo
           libx11-dev libxtst-dev x11-utils at-spi2-core libatk-adaptor dbus dbus-x11 openbox x11-xkb-utils
           featherpad mousepad xterm weston qt6-wayland qtwayland5
           libwayland-dev libxkbcommon-dev wayland-protocols
-          sway foot python3 python3-gi gir1.2-gtk-3.0 gir1.2-gtk-4.0
+          sway foot python3 python3-gi gir1.2-gtk-3.0 gir1.2-gtk-4.0 gnome-shell gjs
+          kwin-wayland wl-clipboard
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           "$@")
 

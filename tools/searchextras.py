@@ -12,6 +12,10 @@ for ranking the characters a query finds equally well. The score adds up:
     case (unicode-cldr-core);
   - being in Windows-1252, and the number of other legacy single-byte
     code pages holding it (Python's codecs, python3);
+  - for symbols, punctuation and spaces, the number of East Asian
+    double-byte code pages holding them (Python's codecs: Japanese,
+    Simplified and Traditional Chinese, Korean), which carry the signs
+    people there type every day (★, ※, ○, →) and few rare ones;
   - having a CLDR annotation in English (unicode-cldr-core);
   - the share of its block's characters that languages write or code
     pages hold, and being in the Basic Multilingual Plane (Blocks.txt of
@@ -37,6 +41,7 @@ import html.entities
 import os
 import re
 import subprocess
+import unicodedata
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -50,6 +55,10 @@ LEGACY_CODE_PAGES = [
     "iso8859_2", "iso8859_3", "iso8859_4", "iso8859_5", "iso8859_6", "iso8859_7", "iso8859_8",
     "iso8859_9", "iso8859_10", "iso8859_13", "iso8859_14", "iso8859_15", "iso8859_16",
 ]
+
+# Double-byte code pages of East Asia: their symbols are those of everyday
+# text there.
+EAST_ASIAN_CODE_PAGES = ["cp932", "cp936", "cp949", "cp950"]
 
 
 def package_version(name):
@@ -151,6 +160,20 @@ def code_page_characters(name):
     return characters
 
 
+def double_byte_symbols(name):
+    """The symbols, punctuation and spaces of a double-byte code page."""
+    characters = set()
+    for lead in range(0x81, 0xFF):
+        for trail in range(0x40, 0xFF):
+            try:
+                text = bytes([lead, trail]).decode(name)
+            except UnicodeDecodeError:
+                continue
+            if len(text) == 1 and unicodedata.category(text)[0] in "SPZ":
+                characters.add(ord(text))
+    return characters
+
+
 def annotated_characters():
     characters = set()
     root = ElementTree.parse(os.path.join(CLDR, "annotations", "en.xml")).getroot()
@@ -198,17 +221,22 @@ def write_commonness(path):
     for name in LEGACY_CODE_PAGES:
         for character in code_page_characters(name):
             legacy[character] = legacy.get(character, 0) + 1
+    east_asian = {}
+    for name in EAST_ASIAN_CODE_PAGES:
+        for character in double_byte_symbols(name):
+            east_asian[character] = east_asian.get(character, 0) + 1
     annotated = annotated_characters()
     assigned = assigned_characters()
 
-    # The character's own points, up to 200 of the 255.
+    # The character's own points, up to 232 of the 255.
     own = {}
-    for character in set(weights) | windows1252 | set(legacy) | annotated:
+    for character in set(weights) | windows1252 | set(legacy) | set(east_asian) | annotated:
         if character not in assigned:
             continue
         score = min(weights.get(character, 0.0), 60.0) * 1.5  # up to 90
         score += 50 if character in windows1252 else 0
         score += min(legacy.get(character, 0), 10) * 3  # up to 30
+        score += east_asian.get(character, 0) * 8  # up to 32
         score += 20 if character in annotated else 0
         own[character] = score
 
@@ -250,9 +278,10 @@ def write_commonness(path):
                   "# tools/searchextras.py; do not edit.\n")
         out.write("# Sources: Debian unicode-cldr-core %s (exemplar sets of %d languages, English\n"
                   "#          annotations), unicode-data %s (UnicodeData.txt, Blocks.txt),\n"
-                  "#          python3 %s codecs (Windows-1252 and %d other single-byte code pages).\n"
+                  "#          python3 %s codecs (Windows-1252, %d other single-byte and %d East Asian\n"
+                  "#          double-byte code pages).\n"
                   % (package_version("unicode-cldr-core"), language_count, package_version("unicode-data"),
-                     package_version("python3"), len(LEGACY_CODE_PAGES)))
+                     package_version("python3"), len(LEGACY_CODE_PAGES), len(EAST_ASIAN_CODE_PAGES)))
         out.write("# Unicode, Inc. license: https://www.unicode.org/license.txt\n")
         out.write("[blocks]\n")
         for first, last, score in block_scores:

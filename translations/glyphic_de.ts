@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>Tasten tippen über das Desktop-Portal.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>Tasten tippen über die GNOME-Shell-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>Tasten tippen in %1 über die GNOME-Shell-Erweiterung.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Die Einstellungen konnten nicht aus %1 gelesen werden.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC startet mit seinen Standardeinstellungen und lässt die Datei, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>es gibt keinen Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell läuft nicht</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell hat die Erweiterung von Glyphic nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Glyphic würde jedes Zeichen dort tippen, wo Sie schreiben, und den Fokus dort lassen: Melden Sie sich ab und wieder an, damit GNOME Shell sie findet, und schalten Sie sie dann mit „gnome-extensions enable %1“ ein.</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>die GNOME-Shell-Erweiterung von Glyphic ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>die GNOME-Shell-Erweiterung von Glyphic unterstützt diese Version von GNOME Shell nicht</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>die GNOME-Shell-Erweiterung von Glyphic antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>die GNOME-Shell-Erweiterung von Glyphic ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Glyphic würde jedes Zeichen dort tippen, wo Sie schreiben, und den Fokus dort lassen: Schalten Sie sie mit „gnome-extensions enable %1“ ein.</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>das Fenster mit dem Fokus hat kein Textfeld, das getippten Text annimmt</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>die GNOME-Shell-Erweiterung hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>Desktop-Portal</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>GNOME-Shell-Erweiterung</translation>
     </message>
 </context>
 <context>

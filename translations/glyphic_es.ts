@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>Las teclas escriben mediante el portal del escritorio.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>Las teclas escriben mediante la extensión de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>Las teclas escriben en %1 mediante la extensión de GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>No se pudo leer la configuración de %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC arranca con su configuración predeterminada y deja el archivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell no está en marcha</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell no ha encontrado la extensión de Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>La extensión de GNOME Shell de Glyphic escribiría cualquier carácter donde usted escribe y dejaría el foco allí: cierre la sesión y vuelva a entrar para que GNOME Shell la encuentre, y luego actívela con «gnome-extensions enable %1».</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>la extensión de GNOME Shell de Glyphic ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>la extensión de GNOME Shell de Glyphic no admite esta versión de GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>la extensión de GNOME Shell de Glyphic no responde</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>la extensión de GNOME Shell de Glyphic está desactivada</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>La extensión de GNOME Shell de Glyphic escribiría cualquier carácter donde usted escribe y dejaría el foco allí: actívela con «gnome-extensions enable %1».</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>la ventana con el foco no tiene un campo de texto que acepte texto escrito</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>la extensión de GNOME Shell se negó: %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portal del escritorio</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>extensión de GNOME Shell</translation>
     </message>
 </context>
 <context>

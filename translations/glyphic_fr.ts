@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>Les touches tapent par le portail du bureau.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>Les touches tapent par l’extension de GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>Les touches tapent dans %1 par l’extension de GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Les réglages n’ont pas pu être lus depuis %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC démarre avec ses réglages par défaut et laisse le fichier tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>il n’y a pas de bus de session</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell ne tourne pas</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell n’a pas trouvé l’extension de Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : fermez la session et rouvrez-la pour que GNOME Shell la trouve, puis activez-la avec « gnome-extensions enable %1 ».</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>l’extension GNOME Shell de Glyphic a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>l’extension GNOME Shell de Glyphic ne prend pas en charge cette version de GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>l’extension GNOME Shell de Glyphic ne répond pas</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>l’extension GNOME Shell de Glyphic est désactivée</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : activez-la avec « gnome-extensions enable %1 ».</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>la fenêtre qui a le focus n’a pas de champ de texte qui accepte du texte tapé</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>l’extension de GNOME Shell a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portail du bureau</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>extension de GNOME Shell</translation>
     </message>
 </context>
 <context>

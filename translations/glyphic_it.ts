@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>I tasti scrivono tramite il portale del desktop.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>I tasti scrivono tramite l’estensione di GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>I tasti scrivono in %1 tramite l’estensione di GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Non è stato possibile leggere le impostazioni da %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC si avvia con le impostazioni predefinite e lascia il file com’è.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>non c’è un bus di sessione</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell non ha trovato l’estensione di Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’estensione di GNOME Shell di Glyphic scriverebbe qualsiasi carattere dove state scrivendo e vi lascerebbe il focus: uscite dalla sessione e rientrate perché GNOME Shell la trovi, poi attivatela con «gnome-extensions enable %1».</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>l’estensione di GNOME Shell di Glyphic non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>l’estensione di GNOME Shell di Glyphic non supporta questa versione di GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>l’estensione di GNOME Shell di Glyphic non risponde</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>l’estensione di GNOME Shell di Glyphic è disattivata</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>L’estensione di GNOME Shell di Glyphic scriverebbe qualsiasi carattere dove state scrivendo e vi lascerebbe il focus: attivatela con «gnome-extensions enable %1».</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>la finestra con il focus non ha un campo di testo che accetti testo digitato</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>l’estensione di GNOME Shell ha rifiutato: %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portale del desktop</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>estensione di GNOME Shell</translation>
     </message>
 </context>
 <context>

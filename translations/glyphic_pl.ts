@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>Klawisze piszą przez portal pulpitu.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>Klawisze piszą przez rozszerzenie GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>Klawisze piszą w %1 przez rozszerzenie GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Nie można odczytać ustawień z %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>brak magistrali sesji</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>GNOME Shell nie działa</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>GNOME Shell nie znalazł rozszerzenia Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>Rozszerzenie GNOME Shell programu Glyphic wpisywałoby każdy znak tam, gdzie piszesz, i zostawiało tam fokus: wyloguj się i zaloguj ponownie, aby GNOME Shell je znalazł, a potem włącz je poleceniem „gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>rozszerzenie GNOME Shell programu Glyphic zawiodło: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>rozszerzenie GNOME Shell programu Glyphic nie obsługuje tej wersji GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>rozszerzenie GNOME Shell programu Glyphic nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>rozszerzenie GNOME Shell programu Glyphic jest wyłączone</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>Rozszerzenie GNOME Shell programu Glyphic wpisywałoby każdy znak tam, gdzie piszesz, i zostawiało tam fokus: włącz je poleceniem „gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>okno z fokusem nie ma pola tekstowego, które przyjmuje wpisywany tekst</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>rozszerzenie GNOME Shell odmówiło: %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portal pulpitu</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>rozszerzenie GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -737,6 +737,14 @@
         <source>Keys type through the desktop portal.</source>
         <translation>As teclas escrevem através do portal da área de trabalho.</translation>
     </message>
+    <message>
+        <source>Keys type through the GNOME Shell extension.</source>
+        <translation>As teclas escrevem através da extensão do GNOME Shell.</translation>
+    </message>
+    <message>
+        <source>Keys type into %1 through the GNOME Shell extension.</source>
+        <translation>As teclas escrevem em %1 através da extensão do GNOME Shell.</translation>
+    </message>
 </context>
 <context>
     <name>PortalTyping</name>
@@ -869,6 +877,53 @@
     <message>
         <source>The settings could not be read from %1.<byte value="xd"/>%2<byte value="xd"/>GLYPHIC starts with its default settings and leaves the file as it is.</source>
         <translation>Não foi possível ler as configurações de %1.<byte value="xd"/>%2<byte value="xd"/>O GLYPHIC inicia com as configurações padrão e deixa o arquivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellExtensionTyping</name>
+    <message>
+        <source>there is no session bus</source>
+        <translation>não há barramento de sessão</translation>
+    </message>
+    <message>
+        <source>GNOME Shell is not running</source>
+        <translation>o GNOME Shell não está em execução</translation>
+    </message>
+    <message>
+        <source>GNOME Shell has not found Glyphic's extension</source>
+        <translation>o GNOME Shell não encontrou a extensão do Glyphic</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: saia da sessão e entre de novo para que o GNOME Shell a encontre, depois ative-a com “gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <translation>a extensão do GNOME Shell do Glyphic falhou: %1</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <translation>a extensão do GNOME Shell do Glyphic não suporta esta versão do GNOME Shell</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <translation>a extensão do GNOME Shell do Glyphic não responde</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension is off</source>
+        <translation>a extensão do GNOME Shell do Glyphic está desativada</translation>
+    </message>
+    <message>
+        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: ative-a com “gnome-extensions enable %1”.</translation>
+    </message>
+    <message>
+        <source>the focused window has no text field that takes typed text</source>
+        <translation>a janela com o foco não tem um campo de texto que aceite texto escrito</translation>
+    </message>
+    <message>
+        <source>the GNOME Shell extension refused: %1</source>
+        <translation>a extensão do GNOME Shell recusou: %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1268,10 @@
     <message>
         <source>desktop portal</source>
         <translation>portal da área de trabalho</translation>
+    </message>
+    <message>
+        <source>GNOME Shell extension</source>
+        <translation>extensão do GNOME Shell</translation>
     </message>
 </context>
 <context>

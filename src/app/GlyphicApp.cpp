@@ -101,6 +101,7 @@ GlyphicApp::GlyphicApp(const PlatformServices &services, const AppEnvironment &e
         NavigationView{w, *w.tables, w.characterKeys(), *w.texte, *w.ListBox1, *w.ListBox2, *w.ScrollBox1, *w.UpDown1},
         *input_, *pages_);
     palette_ = std::make_unique<PaletteCommand>(w, w.layoutKeys());
+    palette_->setState(state_.get());
     languages_ = std::make_unique<LanguageChooser>(w, *layouts_, w.environment().sampleLayoutsDir);
     find_ = std::make_unique<FindCharacters>(
         FindView{w, *w.texte, *state_},

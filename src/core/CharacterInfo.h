@@ -21,6 +21,14 @@ namespace characterinfo {
 // Empty only for a value that is not a code point.
 QString unicodeName(char32_t codePoint);
 
+// What a character map shows for a character that draws nothing but blank
+// space or nothing at all (spaces, separators, control and format
+// characters, variation selectors): a short abbreviation for a dotted box,
+// "NBSP", "ZWJ", "EMSP", "VS16". Unicode's own (its name aliases of type
+// abbreviation), else the one its code charts draw in the box, else the
+// initials of the name. Empty for a character that shows a glyph.
+QString blankSign(char32_t codePoint);
+
 // "U+00E9": at least four upper-case hexadecimal digits.
 QString codePointText(char32_t codePoint);
 

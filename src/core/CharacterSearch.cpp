@@ -4,8 +4,10 @@
 #include "AccentNames.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <array>
@@ -87,20 +89,154 @@ constexpr struct { char32_t character; const char16_t *name; } kSpelledLetters[]
     {0x00DF, u"ss"}, {0x1E9E, u"SS"}, {0x0133, u"ij"}, {0x0132, u"IJ"},
 };
 
+// German writes ä, ö and ü as ae, oe and ue where they cannot be typed.
+constexpr struct {
+    char32_t character;
+    const char16_t *name;
+} kGermanSpellings[] = {
+    {0x00E4, u"ae"}, {0x00C4, u"AE"}, {0x00F6, u"oe"}, {0x00D6, u"OE"}, {0x00FC, u"ue"}, {0x00DC, u"UE"},
+};
+
 // The words for "sign" or "symbol" in the interface languages, folded:
 // beside other words they may stand for nothing ("euro symbol", "signe
 // euro", "Copyright-Zeichen"), since the names rarely say them.
 constexpr std::string_view kSignWords[] = {"sign", "symbol", "signe", "symbole", "zeichen", "signo", "simbolo",
                                            "sinal", "segno", "znak"};
 
+// Words for "currency" say no more than "sign" beside a currency's name
+// ("euro currency", "Währung Yen").
+constexpr std::string_view kCurrencyWords[] = {"currency", "devise", "monnaie", "wahrung",
+                                               "moneda",   "moeda",  "valuta",  "waluta"};
+
 bool isSignWord(std::string_view word)
 {
     return std::find(std::begin(kSignWords), std::end(kSignWords), word) != std::end(kSignWords);
 }
 
+bool isCurrencyWord(std::string_view word)
+{
+    return std::find(std::begin(kCurrencyWords), std::end(kCurrencyWords), word) != std::end(kCurrencyWords);
+}
+
+// Nor do words for a fraction beside its number ("fraction un demi") or
+// for an emoji beside what it shows ("heart emoji").
+constexpr std::string_view kKindWords[] = {"fraction", "bruch",  "fraccion", "fracao",
+                                           "frazione", "ulamek", "emoji",    "emoticon"};
+
+bool isKindWord(std::string_view word)
+{
+    return std::find(std::begin(kKindWords), std::end(kKindWords), word) != std::end(kKindWords);
+}
+
+// Of those, the words for "sign" that a name may say and a query leave out
+// ("minus" for "MINUS SIGN"); not "symbol", which names pictures ("DASH
+// SYMBOL" is no dash).
+bool isLeftOutSignWord(std::string_view word)
+{
+    return isSignWord(word) && word.find("symb") == std::string_view::npos && word != "simbolo";
+}
+
 // German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
 // of their first part.
 constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
+
+// Words of a language that a query may hold around the name, folded: its
+// articles and prepositions ("point d'exclamation à l'envers", "Kreuz für
+// gestorben"), its word for a letter, the words that ask for a letter's case ("delta majuscule",
+// "kleines Sigma": +1 capital, -1 small) and the adjective for Greek
+// ("griechisches My"). English ones count in every language, since the
+// English names are searched in every language.
+struct QueryWords {
+    std::string_view language;
+    std::initializer_list<std::string_view> fillers;
+    std::initializer_list<std::string_view> capitals;
+    std::initializer_list<std::string_view> smalls;
+    std::initializer_list<std::string_view> greek;
+};
+
+const QueryWords kQueryWords[] = {
+    {"en",
+     {"a", "an", "the", "of", "for", "on", "it", "over", "above"},
+     {"capital", "uppercase", "caps"},
+     {"small", "lowercase"},
+     {"greek"}},
+    {"fr",
+     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en"},
+     {"majuscule", "majuscules", "capitale"},
+     {"minuscule", "minuscules"},
+     {"grec", "grecque"}},
+    {"de",
+     {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einer", "eines", "fur", "von", "vom", "zum", "zur",
+      "aus", "nach", "buchstabe", "oben", "drauf", "darauf", "daruber"},
+     {"gross", "grosse", "grosser", "grosses", "grossen", "grossbuchstabe", "versal"},
+     {"klein", "kleine", "kleiner", "kleines", "kleinen", "kleinbuchstabe"},
+     {"griechisch", "griechische", "griechischer", "griechisches", "griechischen"}},
+    {"es",
+     {"de", "del", "la", "el", "los", "las", "un", "una", "para", "letra"},
+     {"mayuscula", "mayusculas"},
+     {"minuscula", "minusculas"},
+     {"griego", "griega"}},
+    {"pt",
+     {"de", "do", "da", "dos", "das", "o", "a", "os", "as", "um", "uma", "para", "letra"},
+     {"maiuscula", "maiusculas"},
+     {"minuscula", "minusculas"},
+     {"grego", "grega"}},
+    {"it",
+     {"di", "del", "della", "dei", "delle", "il", "lo", "la", "le", "i", "gli", "un", "una", "per", "lettera"},
+     {"maiuscola", "maiuscole"},
+     {"minuscola", "minuscole"},
+     {"greco", "greca"}},
+    {"pl",
+     {"do", "dla", "na", "ze", "litera"},
+     {"wielka", "wielkie", "duza", "duze"},
+     {"mała", "małe"},
+     {"grecka", "greckie"}},
+};
+
+bool listed(std::initializer_list<std::string_view> words, std::string_view word)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// What a query word is beside the name, in `language` or English.
+enum class QueryWordRole { Name, Filler, Capital, Small, Greek };
+
+QueryWordRole roleOf(std::string_view word, QStringView language)
+{
+    for (const QueryWords &words : kQueryWords) {
+        if (words.language != "en"
+            && QLatin1StringView(words.language.data(), qsizetype(words.language.size())) != language)
+            continue;
+        if (listed(words.fillers, word))
+            return QueryWordRole::Filler;
+        if (listed(words.capitals, word))
+            return QueryWordRole::Capital;
+        if (listed(words.smalls, word))
+            return QueryWordRole::Small;
+        if (listed(words.greek, word))
+            return QueryWordRole::Greek;
+    }
+    return QueryWordRole::Name;
+}
+
+// The digits and numbers that names spell out: "subscript 2" is "subscript
+// two", "hoch 2" "hoch zwei"; in English up to twenty (circled numbers),
+// in the other languages up to ten. Folded.
+constexpr std::string_view kNumberWords[] = {"zero",     "one",      "two",      "three",   "four",    "five",
+                                             "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                             "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                             "eighteen", "nineteen", "twenty"};
+const struct {
+    std::string_view language;
+    std::array<std::string_view, 11> words;
+} kLocalNumberWords[] = {
+    {"fr", {"zero", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix"}},
+    {"de", {"null", "eins", "zwei", "drei", "vier", "funf", "sechs", "sieben", "acht", "neun", "zehn"}},
+    {"es", {"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez"}},
+    {"pt", {"zero", "um", "dois", "tres", "quatro", "cinco", "seis", "sete", "oito", "nove", "dez"}},
+    {"it", {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"}},
+    {"pl", {"zero", "jeden", "dwa", "trzy", "cztery", "piec", "szesc", "siedem", "osiem", "dziewiec", "dziesiec"}},
+};
 
 } // namespace
 
@@ -213,6 +349,8 @@ struct CharacterIndex::Builder {
     std::vector<quint16> unicodeNameLength;
     // CLDR short names in the interface language, for localName.
     QHash<char32_t, QString> cldrLocalNames;
+    // The names being added are English ones in another interface language.
+    bool english = false;
 
     quint32 characterIndexOf(char32_t character)
     {
@@ -241,7 +379,8 @@ struct CharacterIndex::Builder {
         entry.characterIndex = characterIndexOf(character);
         entry.firstWord = quint32(index.entryWords_.size());
         entry.wordCount = quint8(entryWords.size());
-        entry.nameLength = quint16(std::min<qsizetype>(text.size(), 0xFFFF));
+        entry.nameLength = quint16(std::min<qsizetype>(text.size(), 0x7FFF));
+        entry.english = english ? 1 : 0;
         entry.kind = kind;
         if (unicodeNameLength.size() <= entry.characterIndex)
             unicodeNameLength.resize(entry.characterIndex + 1, 0);
@@ -250,7 +389,7 @@ struct CharacterIndex::Builder {
         if (kind == NameKind::UnicodeName)
             unicodeNameLength[entry.characterIndex] = entry.nameLength;
         else if (kind == NameKind::Keyword)
-            entry.nameLength = std::max(entry.nameLength, unicodeNameLength[entry.characterIndex]);
+            entry.nameLength = std::max<quint16>(entry.nameLength, unicodeNameLength[entry.characterIndex]);
         if (kind != NameKind::UnicodeName) {
             entry.textIndex = quint32(index.textStart_.size());
             index.textStart_.push_back(quint32(index.textChars_.size()));
@@ -333,11 +472,13 @@ struct CharacterIndex::Builder {
             if (line.front() == '[') {
                 const QByteArray name = line.sliced(1, line.size() - 2);
                 section = Section::Skip;
+                english = false;
                 if (name == "aliases") {
                     section = Section::Aliases;
                 } else if (name.startsWith("cldr ")) {
                     const QString code = QString::fromLatin1(name.sliced(5));
                     interfaceLanguage = code == language;
+                    english = !interfaceLanguage;
                     if (code == u"en" || interfaceLanguage)
                         section = Section::Cldr;
                 } else if (name == "html") {
@@ -378,10 +519,12 @@ struct CharacterIndex::Builder {
                 if (fields.size() < 3 || (fields[1] != "en" && fields[1] != languageCode))
                     continue;
                 const QList<QByteArray> names = fields[2].split('|');
+                english = fields[1] != languageCode;
                 for (const QByteArray &name : names) {
                     const QString text = QString::fromUtf8(name);
                     addEntry(character, NameKind::EverydayName, text, foldedWords(text));
                 }
+                english = false;
                 if (fields[1] == languageCode && !index.localNames_.contains(character))
                     index.localNames_.insert(character, QString::fromUtf8(names.front()));
                 continue;
@@ -419,18 +562,25 @@ struct CharacterIndex::Builder {
     }
 
     // The letters people spell as two, under that spelling: "oe" finds œ.
-    void addSpellings()
+    void addSpellings(const QString &language)
     {
         for (const auto &letter : kSpelledLetters) {
             const QString text = QString::fromUtf16(letter.name);
             addEntry(letter.character, NameKind::Alias, text, foldedWords(text));
         }
+        if (language == u"de")
+            for (const auto &letter : kGermanSpellings) {
+                const QString text = QString::fromUtf16(letter.name);
+                addEntry(letter.character, NameKind::Alias, text, foldedWords(text));
+            }
     }
 
-    void addAccentNames(const QString &language)
+    void addAccentNames(const QString &language, bool foreign)
     {
+        english = foreign;
         for (const accentnames::AccentName &name : accentnames::namesFor(language))
             addEntry(name.character, NameKind::AccentName, name.name, foldedWords(name.name));
+        english = false;
     }
 
     void finish()
@@ -456,10 +606,12 @@ struct CharacterIndex::Builder {
         std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) { return words[a] < words[b]; });
         std::vector<quint32> newId(words.size());
         index.wordStart_.reserve(words.size() + 1);
+        index.signWord_.resize(words.size());
         for (quint32 i = 0; i < order.size(); ++i) {
             newId[order[i]] = i;
             index.wordStart_.push_back(quint32(index.wordChars_.size()));
             index.wordChars_ += words[order[i]];
+            index.signWord_[i] = isLeftOutSignWord(words[order[i]]);
         }
         index.wordStart_.push_back(quint32(index.wordChars_.size()));
         for (quint32 &id : index.entryWords_)
@@ -491,13 +643,14 @@ struct CharacterIndex::Builder {
 CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
     : language_(language)
 {
-    Builder builder{*this, {}, {}, {}, {}};
+    Builder builder{*this, {}, {}, {}, {}, false};
     builder.addIcuNames();
-    builder.addSpellings();
+    builder.addSpellings(language);
     builder.addData(data, language);
-    builder.addAccentNames(QStringLiteral("en"));
+    builder.english = false;
+    builder.addAccentNames(QStringLiteral("en"), language != u"en");
     if (language != u"en")
-        builder.addAccentNames(language);
+        builder.addAccentNames(language, false);
     builder.finish();
 }
 
@@ -576,6 +729,7 @@ std::size_t CharacterIndex::memoryUse() const
         for (auto it = names->cbegin(); it != names->cend(); ++it)
             bytes += 48 + std::size_t(it.value().size()) * 2;
     bytes += (characterScores_.capacity() + blockScores_.capacity()) * sizeof(ScoreRange) + commonness_.capacity();
+    bytes += signWord_.capacity() / 8;
     return bytes;
 }
 
@@ -593,6 +747,8 @@ struct CharacterIndex::QueryWord {
     std::vector<Form> forms;
     // "Zeichen" beside other words: may match nothing.
     bool optional = false;
+    // One letter typed as such ("a ring"), not with an accent ("égal à").
+    bool letterLike = false;
     quint32 first() const { return forms.front().first; }
     quint32 last() const { return forms.front().last; }
     qint64 exact() const { return forms.front().exact; }
@@ -604,13 +760,15 @@ struct CharacterIndex::QueryWord {
 
 namespace {
 
-// Smaller is better: rank, a sign word left out, case, rarity, name
-// length, kind.
-quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, bool skipped = false)
+// Smaller is better: rank, not what a word of the query asked for, how
+// many words were left out or read, case, an English name in another
+// language, rarity, name length, kind.
+quint64 makeKey(quint64 rank, quint64 wrongCase, int commonness, quint64 length, NameKind kind, quint64 skipped = 0,
+                bool unasked = false, bool english = false)
 {
-    return rank << 37 | quint64(skipped ? 1 : 0) << 36 | wrongCase << 35
-           | quint64(255 - std::clamp(commonness, 0, 255)) << 24 | std::min<quint64>(length, 0xFFFF) << 8
-           | quint64(kind);
+    return rank << 40 | quint64(unasked ? 1 : 0) << 39 | std::min<quint64>(skipped, 7) << 36 | wrongCase << 35
+           | quint64(english ? 1 : 0) << 34 | quint64(255 - std::clamp(commonness, 0, 255)) << 24
+           | std::min<quint64>(length, 0xFFFF) << 8 | quint64(kind);
 }
 
 bool endsWith(std::string_view text, std::string_view end)
@@ -679,6 +837,70 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
         if (endsWith(w, "es"))
             addReading(w.substr(0, w.size() - 2));
     }
+    // The plurals of the interface language that do not end in -s.
+    auto replaceEnd = [&](std::string_view end, std::string_view by) {
+        if (w.size() >= 4 && endsWith(w, end))
+            addReading(std::string(w.substr(0, w.size() - end.size())) + std::string(by));
+    };
+    if (language_ == u"it") { // "gradi", "virgolette", "archi"
+        replaceEnd("chi", "co");
+        replaceEnd("ghi", "go");
+        replaceEnd("i", "o");
+        replaceEnd("i", "e");
+        replaceEnd("e", "a");
+    } else if (language_ == u"es") { // "cruces"
+        replaceEnd("ces", "z");
+    } else if (language_ == u"pt") { // "cifrões", "sinais", "papéis", "bons"
+        replaceEnd("oes", "ao");
+        replaceEnd("aes", "ao");
+        replaceEnd("ais", "al");
+        replaceEnd("eis", "el");
+        replaceEnd("ns", "m");
+    } else if (language_ == u"de") { // "Punkte", "Klammern", "Pfeilen"
+        replaceEnd("e", "");
+        replaceEnd("n", "");
+        replaceEnd("en", "");
+    }
+    // "Anfuehrungszeichen": German ae, oe, ue for ä, ö, ü (folded a, o, u).
+    if (language_ == u"de" && w.size() >= 4) {
+        std::string plain(w);
+        for (std::string_view pair : {"ae", "oe", "ue"})
+            for (std::size_t at = plain.find(pair); at != std::string::npos; at = plain.find(pair, at + 1))
+                plain.erase(at + 1, 1);
+        if (plain != w)
+            addReading(plain);
+    }
+    // "paragraf", "apostrof", "alfa": f written for ph.
+    if (w.size() >= 4 && w.find('f') != std::string_view::npos) {
+        std::string ph;
+        for (char c : w)
+            ph += c == 'f' ? std::string("ph") : std::string(1, c);
+        addReading(ph);
+    }
+    // Words standing for words of the English names: a case ("lowercase",
+    // "majuscule"), Greek ("griechisches"), a number ("2").
+    switch (roleOf(w, language_)) {
+    case QueryWordRole::Capital:
+        addReading("capital");
+        break;
+    case QueryWordRole::Small:
+        addReading("small");
+        break;
+    case QueryWordRole::Greek:
+        addReading("greek");
+        break;
+    default:
+        break;
+    }
+    if (!w.empty() && w.size() <= 2 && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::size_t number = std::stoul(std::string(w));
+        if (number < std::size(kNumberWords))
+            addReading(kNumberWords[number]);
+        for (const auto &local : kLocalNumberWords)
+            if (number < local.words.size()
+                && QLatin1StringView(local.language.data(), qsizetype(local.language.size())) == language_)
+                addReading(local.words[number]);
+    }
     // "Gradzeichen" is "Grad"; "Paragrafenzeichen" "Paragraf" with its
     // joining letters.
     for (std::string_view end : kCompoundEnds) {
@@ -701,9 +923,8 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     return result;
 }
 
-void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase, bool markupTyped,
-                             std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry,
-                             std::vector<quint32> &touched) const
+void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wants, std::vector<quint64> &bestKey,
+                             std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const
 {
     auto postingsOf = [this](const QueryWord &run) {
         quint64 count = 0;
@@ -743,6 +964,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
             const quint32 *ids = entryWords_.data() + entry.firstWord;
             bool matched = true;
             bool whole = true, fuzzy = false, read = false;
+            bool letterLeftOut = false; // an optional word of one letter ("a")
             std::size_t counted = 0; // query words that matched a word
             for (const QueryWord &run : runs) {
                 int best = 0;
@@ -752,6 +974,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
                     matched = false;
                     break;
                 }
+                letterLeftOut = letterLeftOut || (best == 0 && run.letterLike);
                 if (best > 0) {
                     whole = whole && best != 2;
                     fuzzy = fuzzy || best == 1;
@@ -762,47 +985,98 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, int wantedCase,
             if (!matched)
                 continue;
             // Equal: the query's words are the name's, in order (a word one
-            // letter apart counting as its word, in the ranks after).
+            // letter apart counting as its word, in the ranks after); the
+            // name's word for "sign" may be left out ("minus" is "MINUS
+            // SIGN", "degré" "signe degré").
             auto same = [&](const QueryWord &run, quint32 id) { return matchOf(run, id) != 2 && matchOf(run, id) != 0; };
-            bool equal = whole && entry.wordCount == counted;
-            for (std::size_t k = 0, q = 0; equal && k < entry.wordCount; ++k, ++q) {
-                while (q < runs.size() && runs[q].optional && !same(runs[q], ids[k]))
-                    ++q;
-                equal = q < runs.size() && same(runs[q], ids[k]);
+            bool equal = whole;
+            std::size_t unsaid = 0; // the name's sign words the query leaves out
+            for (std::size_t k = 0, q = 0; equal && k < entry.wordCount; ++k) {
+                std::size_t r = q;
+                while (r < runs.size() && runs[r].optional && !same(runs[r], ids[k]))
+                    ++r;
+                if (r < runs.size() && same(runs[r], ids[k]))
+                    q = r + 1;
+                else if (signWord_[ids[k]] && !read) // not on top of another guess
+                    ++unsaid;
+                else
+                    equal = false;
             }
+            // A word of one letter may be the letter meant ("a ring"): a
+            // name without it is not the query's.
+            equal = equal && entry.wordCount == counted + unsaid && counted > 0 && !letterLeftOut;
             quint64 rank = whole ? 3 : 4;
-            if (equal) {
+            if (equal && unsaid > 0) {
+                // Its word for sign left out, a name comes after what people
+                // call a character: "téléphone" is ☎ before ℡ TELEPHONE SIGN.
+                rank = 1;
+            } else if (equal) {
                 switch (entry.kind) {
                 case NameKind::UnicodeName:
                 case NameKind::FormalAlias:
-                    rank = 0;
+                    // A reading of a word (a German compound's stem) is a
+                    // guess: such a name is no better than an everyday one.
+                    rank = read ? 1 : 0;
+                    break;
+                case NameKind::EverydayName:
+                case NameKind::AccentName:
+                    // What people call a character is as good as its
+                    // Unicode name: the more common of the two comes first
+                    // ("musical note" is ♪ before 🎵 MUSICAL NOTE).
+                    rank = read ? 1 : 0;
                     break;
                 case NameKind::Keyword:
                     rank = 3;
                     break;
                 case NameKind::HtmlEntity:
                 case NameKind::TexName:
-                    rank = markupTyped ? 1 : 2;
+                    rank = wants.markupTyped ? 1 : 2;
+                    break;
+                case NameKind::Alias:
+                case NameKind::ShortName:
+                    // The names list's cross-references ("= star" for the
+                    // asterisk) and CLDR's names, written for emoji ("hook"
+                    // for 🪝): after what people call a character.
+                    rank = 2;
                     break;
                 default:
                     rank = 1;
                     break;
                 }
             }
-            // One letter wrong: after every match of the words as typed.
-            if (fuzzy)
+            // One letter wrong: after every match of the words as typed; a
+            // guess at words run together that only begins the second,
+            // after those.
+            if (fuzzy || (wants.split && !whole))
                 rank += 5;
             const char32_t character = characters_[entry.characterIndex];
             quint64 wrongCase = 0;
-            if (wantedCase != 0)
-                wrongCase = (wantedCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
-                                ? 1
-                                : 0;
+            if (wants.caseSaid)
+                wrongCase =
+                    (wants.letterCase > 0 ? u_isUUppercase(UChar32(character)) : u_isULowercase(UChar32(character)))
+                        ? 0
+                        : 1;
+            else if (wants.letterCase != 0)
+                wrongCase =
+                    (wants.letterCase > 0 ? u_isULowercase(UChar32(character)) : u_isUUppercase(UChar32(character)))
+                        ? 1
+                        : 0;
+            // A case or a script said in words is what is asked for: within
+            // a rank, before everything else ("kleines Sigma": σ before ∑);
+            // but it may be an adjective ("kleiner Kreis"), so it does not
+            // outweigh a better name.
+            bool unasked = wants.caseSaid && wrongCase != 0;
+            if (wants.greekSaid) {
+                UErrorCode error = U_ZERO_ERROR;
+                unasked = unasked || uscript_getScript(UChar32(character), &error) != USCRIPT_GREEK;
+            }
             // "signe moins", "Minuszeichen": the name that says every word
             // as typed comes first.
-            const bool skipped = counted < runs.size() || read;
-            const quint64 key =
-                makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength, entry.kind, skipped);
+            // The more words left out, the later; a reading, or a sign word
+            // left out of the name, counts as one.
+            const quint64 skipped = (runs.size() - counted) + (read || unsaid > 0 ? 1 : 0);
+            const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
+                                        entry.kind, skipped, unasked, entry.english != 0);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -820,41 +1094,125 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     char32_t lettersOnlyHex = 0;
     QList<Hit> literal = literalHits(query, &lettersOnlyHex);
 
-    const std::vector<std::string> words = foldedWords(query);
-    // A sign word is optional only beside a word that is not one.
-    const bool namesMore = std::any_of(words.begin(), words.end(), [](const std::string &w) { return !isSignWord(w); });
-    std::vector<QueryWord> runs;
+    std::vector<std::string> words = foldedWords(query);
+    // "lower case", "upper case": one word.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if ((words[i] == "lower" || words[i] == "upper") && words[i + 1] == "case") {
+            words[i] += "case";
+            words.erase(words.begin() + qsizetype(i) + 1);
+        }
+    // Words beside the name (a word for "sign", an article, a word for a
+    // case or for Greek) may match nothing, but only beside a word that is
+    // none of them.
+    std::vector<QueryWordRole> roles;
     for (const std::string &w : words)
-        runs.push_back(queryWord(w, namesMore && isSignWord(w)));
+        roles.push_back(roleOf(w, language_));
+    // "on top" says where a mark sits ("a with two dots on top"): no name.
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (words[i] == "top" && words[i - 1] == "on")
+            roles[i] = QueryWordRole::Filler;
+    // With no other name, a one-letter article is the letter ("ä klein").
+    if (std::none_of(roles.begin(), roles.end(), [](QueryWordRole role) { return role == QueryWordRole::Name; }))
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (roles[i] == QueryWordRole::Filler && words[i].size() == 1)
+                roles[i] = QueryWordRole::Name;
+    auto aside = [&](std::size_t i) {
+        return isSignWord(words[i]) || isCurrencyWord(words[i]) || isKindWord(words[i])
+               || roles[i] != QueryWordRole::Name;
+    };
+    std::size_t nameWords = 0;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        nameWords += aside(i) ? 0 : 1;
+    // One-letter words typed with an accent ("à"): prepositions, not letters.
+    QSet<QString> accentedLetters;
+    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+        const QString letter = part.toString().normalized(QString::NormalizationForm_C);
+        if (letter.size() == 1 && letter.front().unicode() >= 0x80)
+            accentedLetters.insert(letter);
+    }
+    std::vector<QueryWord> runs;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        runs.push_back(queryWord(words[i], nameWords > 0 && aside(i)));
+        runs.back().letterLike =
+            words[i].size() == 1
+            && std::none_of(accentedLetters.cbegin(), accentedLetters.cend(), [&](const QString &letter) {
+                   return foldedWords(letter) == std::vector<std::string>{words[i]};
+               });
+    }
 
-    // A letter typed alone says which case the user wants; a query without
-    // capitals asks for small letters.
+    // A letter typed alone says which case the user wants, and so does a
+    // word for it; a query without capitals asks for small letters.
     int wantedCase = 0; // 1 upper, -1 lower
-    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
-        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower()) {
+    for (std::size_t i = 0; i < words.size() && nameWords > 0 && wantedCase == 0; ++i)
+        wantedCase = roles[i] == QueryWordRole::Capital ? 1 : roles[i] == QueryWordRole::Small ? -1 : 0;
+    const bool caseSaid = wantedCase != 0;
+    for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+        if (wantedCase != 0)
+            break;
+        if (part.size() == 1 && part.front().isLetter() && part.front().isUpper() != part.front().isLower())
             wantedCase = part.front().isUpper() ? 1 : -1;
+    }
+    // Otherwise small letters, the common ones, unless a short word is in
+    // capitals ("OE"): a capital starting a word says nothing (German
+    // nouns, a sentence's first word take one).
+    // HTML and TeX names tell the cases apart ("&Eacute;", "\\Omega").
+    const QStringView asTyped = query.trimmed();
+    const bool markupTyped = asTyped.startsWith(u'&') || asTyped.startsWith(u'\\');
+    if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })) {
+        wantedCase = -1;
+        for (QStringView part : query.split(u' ', Qt::SkipEmptyParts))
+            if ((part.size() <= 3 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isUpper(); }))
+                || (markupTyped && std::any_of(part.begin(), part.end(), [](QChar c) { return c.isUpper(); })))
+                wantedCase = 1;
+    }
+    // A letter typed as itself beside a word for its case ("Ö groß", "é
+    // majuscule"): that letter in that case, as if pasted.
+    const auto caseWords = std::count_if(roles.begin(), roles.end(), [](QueryWordRole role) {
+        return role == QueryWordRole::Capital || role == QueryWordRole::Small;
+    });
+    if (caseSaid && words.size() == std::size_t(caseWords) + 1) {
+        for (QStringView part : query.split(u' ', Qt::SkipEmptyParts)) {
+            const QList<uint> letter = part.toString().normalized(QString::NormalizationForm_C).toUcs4();
+            if (letter.size() != 1 || !QChar::isLetter(letter.front()))
+                continue;
+            const std::vector<std::string> folded = foldedWords(part);
+            const QueryWordRole role = folded.size() == 1 ? roleOf(folded.front(), language_) : QueryWordRole::Name;
+            if (folded.size() != 1 || role == QueryWordRole::Capital || role == QueryWordRole::Small)
+                continue;
+            char32_t cased =
+                char32_t(wantedCase > 0 ? u_toupper(UChar32(letter.front())) : u_tolower(UChar32(letter.front())));
+            if (cased == 0xDF && wantedCase > 0) // ß has a capital of its own only since Unicode 5.1
+                cased = 0x1E9E;
+            literal.removeIf([](const Hit &hit) { return hit.kind == NameKind::Pasted; });
+            literal.prepend({cased, NameKind::Pasted, {}});
             break;
         }
-    if (wantedCase == 0 && std::any_of(query.begin(), query.end(), [](QChar c) { return c.isLetter(); })
-        && std::none_of(query.begin(), query.end(), [](QChar c) { return c.isUpper(); }))
-        wantedCase = -1;
-    const QStringView trimmed = query.trimmed();
-    const bool markupTyped = trimmed.startsWith(u'&') || trimmed.startsWith(u'\\');
+    }
+    Wants wants;
+    wants.letterCase = wantedCase;
+    wants.caseSaid = caseSaid;
+    wants.markupTyped = markupTyped;
+    for (std::size_t i = 0; i < words.size() && nameWords > 0; ++i)
+        wants.greekSaid = wants.greekSaid || roles[i] == QueryWordRole::Greek;
+    Wants split = wants;
+    split.split = true;
 
     std::vector<Candidate> found;
     if (!runs.empty()) {
         std::vector<quint64> bestKey(characters_.size(), ~quint64(0));
         std::vector<quint32> bestEntry(characters_.size(), 0);
         std::vector<quint32> touched;
-        collect(runs, wantedCase, markupTyped, bestKey, bestEntry, touched);
+        collect(runs, wants, bestKey, bestEntry, touched);
         // Words run together ("nonbreaking", "emdash"): a word that is no
         // word, read as two that are (the second may be begun). When other
         // words start with it, as it may still be typed, only as two whole
-        // words of three letters or more.
+        // words of three letters or more; a word that is one only when the
+        // words as typed find nothing ("northeast arrow").
+        const bool nothingYet = touched.empty();
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const std::string &w = runs[i].text;
             const Form &typed = runs[i].forms.front();
-            if (typed.exact >= 0 || w.size() < 4)
+            if ((typed.exact >= 0 && !nothingYet) || w.size() < 4)
                 continue;
             const bool begins = typed.first < typed.last;
             const std::size_t shortest = begins ? 3 : 2;
@@ -869,7 +1227,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
                 variant.push_back(queryWord(w.substr(0, cut), false));
                 variant.push_back(std::move(right));
                 variant.insert(variant.end(), runs.begin() + qsizetype(i) + 1, runs.end());
-                collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
+                collect(variant, split, bestKey, bestEntry, touched);
                 ++splits;
             }
         }
@@ -881,7 +1239,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
             variant.push_back(queryWord(joined, false));
             variant.insert(variant.end(), runs.begin() + qsizetype(i) + 2, runs.end());
-            collect(variant, wantedCase, markupTyped, bestKey, bestEntry, touched);
+            collect(variant, wants, bestKey, bestEntry, touched);
         }
         found.reserve(touched.size());
         for (quint32 c : touched)
@@ -945,8 +1303,8 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
         }
         const bool whole = allWhole && (!hex || hexWhole);
         const quint64 rank = whole && inOrder && hex ? 0 : whole ? 3 : 4;
-        const quint64 key =
-            makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits, NameKind::UnicodeName);
+        const quint64 key = makeKey(rank, 0, blockCommonness(range.first), quint64(range.prefixLength) + 1 + digits,
+                                    NameKind::UnicodeName, false, wants.caseSaid || wants.greekSaid);
         numbered += qsizetype(last - first) + 1;
         for (const Hit &hit : std::as_const(literal))
             numbered -= hit.character >= first && hit.character <= last ? 1 : 0;

@@ -21,36 +21,50 @@
 // itself pasted in.
 //
 // Matching ignores case and accents, spells œ, æ, ß and ĳ as oe, ae, ss and
-// ij, and takes a query as words (split at anything that is neither letter
-// nor digit, so straight and typographic apostrophes, hyphens and spaces
-// split alike): every word must start a word of one name of the character.
-// A query word may also stand for: its singular ("degrees"); two words of
-// the names run together ("nonbreaking", "emdash"); with two query words,
-// their join; a German compound in "zeichen" or "symbol" for its first
-// part ("Gradzeichen"); a word for "sign" or "symbol" beside other words
-// may match nothing ("euro symbol", "signe euro");
-// and, when nothing starts with a word of five letters or more, the words
-// one letter away from it (a letter added, dropped, changed or two swapped).
+// ij (and, in German, ä, ö and ü as ae, oe and ue), and takes a query as
+// words (split at anything that is neither letter nor digit, so straight
+// and typographic apostrophes, hyphens and spaces split alike): every word
+// must start a word of one name of the character.
+// A query word may also stand for: its singular ("degrees", and the
+// plurals of Italian, Spanish, Portuguese and German: "gradi", "Punkte");
+// two words of the names run together ("nonbreaking", "emdash"); with two
+// query words, their join; a German compound in "zeichen" or "symbol" for
+// its first part ("Gradzeichen"); f for ph ("paragraf"); a digit for its
+// number in English or the interface language ("subscript 2", "hoch 2").
+// Words around the name may match nothing: a word for "sign", "symbol" or
+// "currency" ("euro symbol", "signe euro"), articles and prepositions
+// ("point d'exclamation à l'envers"), the word for letter, a word for a
+// case ("lowercase", "majuscule", "kleines"), which also asks for that
+// case, and the adjective for Greek ("griechisches"), which asks for Greek
+// letters; a letter typed beside nothing but a word for its case is that
+// letter in that case ("Ö groß"). A name's own word for "sign" may be left
+// out ("minus" for MINUS SIGN).
+// When nothing starts with a word of five letters or more, the words one
+// letter away from it (a letter added, dropped, changed or two swapped).
 // Ranking, best first:
 //   1. the pasted character, then the code point typed;
-//   2. a query equal to the character's Unicode name or formal alias;
-//   3. a query equal to another of its names (alias, CLDR short name,
-//      everyday name, accent name; an HTML or TeX name typed with its "&"
-//      or "\\");
-//   4. a query equal to an HTML or TeX name without its mark ("alpha");
+//   2. a query equal to the character's Unicode name or formal alias, an
+//      everyday name or an accent name;
+//   3. a query equal to an HTML or TeX name typed with its "&" or "\\", or
+//      one of the names above with its word for sign left out or matched
+//      through a reading of a word;
+//   4. a query equal to an alias of the names list, a CLDR short name, or
+//      an HTML or TeX name without its mark ("alpha");
 //   5. every word of the query a whole word of the name, or the query
 //      equal to a CLDR keyword;
 //   6. some word of the query only the start of a word of the name;
 //   7. the same again, in this order, where a word of the query is one
-//      letter away from the word of the name;
+//      letter away from the word of the name, or is read as words run
+//      together of which one is only begun;
 //   8. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
-// Within each rank, a name that holds every word as typed comes before one
-// that leaves out a word for "sign" or holds a reading of a word, then a
-// letter in the query's case
-// before the other case ("a Umlaut": ä before Ä; a query without capitals
-// prefers small letters), then the more common character before the rarer
-// (how many
+// A name that leaves out a one-letter word of the query ("a ring") is not
+// equal to it. Within each rank, what a word for a case or for Greek asked
+// for comes first, then a name that holds every word as typed before one
+// that leaves out words or holds a reading of a word (fewer first),
+// then a letter in the query's case before the other case ("a Umlaut": ä
+// before Ä; otherwise small letters, unless a short word is in capitals,
+// "OE"), then the more common character before the rarer (how many
 // languages write it, whether legacy code pages hold it: see
 // commonness()), then shorter names before longer ones (a keyword counts
 // as long as the character's Unicode name), then by the kind of name in
@@ -140,7 +154,10 @@ private:
     struct Entry {
         quint32 characterIndex;
         quint32 firstWord;     // into entryWords_
-        quint16 nameLength;    // characters of the name as written
+        quint16 nameLength : 15; // characters of the name as written
+        // An English everyday, CLDR or accent name in another interface
+        // language: after the interface language's own names.
+        quint16 english : 1;
         quint8 wordCount;
         NameKind kind;
         quint32 textIndex;     // into texts_; unused for Unicode names
@@ -165,8 +182,16 @@ private:
     };
     struct Form;
     struct QueryWord;
-    void collect(const std::vector<QueryWord> &words, int wantedCase, bool markupTyped,
-                 std::vector<quint64> &bestKey, std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
+    // What a query asks for beside its words.
+    struct Wants {
+        int letterCase = 0;       // 1 capital, -1 small, 0 either
+        bool caseSaid = false;    // by a word ("majuscule"): others rank last
+        bool greekSaid = false;   // "griechisches": other scripts rank last
+        bool markupTyped = false; // "&" or "\\" before the name
+        bool split = false;       // the words are a guess at words run together
+    };
+    void collect(const std::vector<QueryWord> &words, const Wants &wants, std::vector<quint64> &bestKey,
+                 std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
     QueryWord queryWord(const std::string &text, bool optional) const;
     qint64 exactWord(std::string_view text) const;
     static constexpr quint32 kNoEntry = 0xFFFFFFFF;
@@ -196,6 +221,7 @@ private:
     std::vector<quint32> wordStart_; // wordCount + 1 offsets into wordChars_
     std::vector<quint32> postingStart_; // wordCount + 1 offsets into postings_
     std::vector<quint32> postings_;
+    std::vector<bool> signWord_; // per word: a word for "sign" a query may leave out
 };
 
 } // namespace charactersearch

@@ -30,6 +30,9 @@ constexpr char16_t kLeft[] = u"left";
 constexpr char16_t kTop[] = u"top";
 constexpr char16_t kWidth[] = u"width";
 constexpr char16_t kHeight[] = u"height";
+constexpr char16_t kPaletteSection[] = u"Palette";
+constexpr char16_t kFromRight[] = u"layer_right";
+constexpr char16_t kFromTop[] = u"layer_top";
 
 // The state is a few hundred bytes; a file far larger is none.
 constexpr qint64 kReadLimit = qint64(1) << 20;
@@ -102,6 +105,10 @@ Contents contentsOf(const ProfileFile &profile)
                              height = number(kHeight);
     if (left && top && width && height)
         contents.findWindow = QRect(*left, *top, *width, *height);
+    const std::optional<int> fromRight = ProfileFile::parseInteger(profile.readString(kPaletteSection, kFromRight, {}));
+    const std::optional<int> fromTop = ProfileFile::parseInteger(profile.readString(kPaletteSection, kFromTop, {}));
+    if (fromRight && fromTop && *fromRight >= 0 && *fromTop >= 0)
+        contents.paletteOnLayer = QPoint(*fromRight, *fromTop);
     return contents;
 }
 
@@ -114,6 +121,10 @@ void writeInto(ProfileFile &profile, const Contents &contents)
         profile.writeInteger(kSection, kTop, contents.findWindow.top());
         profile.writeInteger(kSection, kWidth, contents.findWindow.width());
         profile.writeInteger(kSection, kHeight, contents.findWindow.height());
+    }
+    if (contents.paletteOnLayer) {
+        profile.writeInteger(kPaletteSection, kFromRight, contents.paletteOnLayer->x());
+        profile.writeInteger(kPaletteSection, kFromTop, contents.paletteOnLayer->y());
     }
 }
 
@@ -156,7 +167,7 @@ QList<char32_t> mergeFavourites(const QList<char32_t> &base, const QList<char32_
 bool operator==(const Contents &one, const Contents &other)
 {
     return charactershelf::same(one.favourites, other.favourites) && charactershelf::same(one.recent, other.recent)
-        && one.findWindow == other.findWindow;
+        && one.findWindow == other.findWindow && one.paletteOnLayer == other.paletteOnLayer;
 }
 
 Contents merge(const Contents &base, const Contents &mine, const Contents &onDisk)
@@ -165,6 +176,7 @@ Contents merge(const Contents &base, const Contents &mine, const Contents &onDis
     merged.favourites = mergeFavourites(base.favourites, mine.favourites, onDisk.favourites);
     merged.recent = !charactershelf::same(mine.recent, base.recent) ? mine.recent : onDisk.recent;
     merged.findWindow = mine.findWindow != base.findWindow ? mine.findWindow : onDisk.findWindow;
+    merged.paletteOnLayer = mine.paletteOnLayer != base.paletteOnLayer ? mine.paletteOnLayer : onDisk.paletteOnLayer;
     return merged;
 }
 

@@ -5,14 +5,18 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class ProfileFile;
 
 // What the program remembers for itself, apart from the settings the user
 // asks it to keep: the favourites, the characters inserted last, the Find
-// window's place and size. It lives in a file of its own,
+// window's place and size, and where the palette sits on a Wayland layer.
+// It lives in a file of its own,
 // `$XDG_STATE_HOME/glyphic/state.ini`, so that glyphic.ini holds only what
 // the commands that write it put there.
 //
@@ -31,6 +35,10 @@ struct Contents {
     QList<char32_t> favourites; // in the order pinned
     QList<char32_t> recent;     // newest first
     QRect findWindow;           // null until the window has been placed
+    // The palette's distance from the top right corner of the output, where
+    // it is shown on a layer of the compositor (the compositor places
+    // windows itself); unset until the user moved it.
+    std::optional<QPoint> paletteOnLayer;
     friend bool operator==(const Contents &, const Contents &);
 };
 
@@ -59,7 +67,7 @@ bool isStateText(const QByteArray &bytes);
 QList<char32_t> mergeFavourites(const QList<char32_t> &base, const QList<char32_t> &mine,
                                 const QList<char32_t> &onDisk);
 // The whole contents: the favourites merged as above; the recent characters
-// and the window's place are this program's when it changed them since
+// and the windows' places are this program's when it changed them since
 // `base` (the last writer wins), else the file's.
 Contents merge(const Contents &base, const Contents &mine, const Contents &onDisk);
 

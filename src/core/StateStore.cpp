@@ -35,6 +35,14 @@ void StateStore::setFindWindowGeometry(const QRect &frame)
     noteChange();
 }
 
+void StateStore::setPaletteOnLayer(QPoint fromTopRight)
+{
+    if (paletteOnLayer_ == fromTopRight)
+        return;
+    paletteOnLayer_ = fromTopRight;
+    noteChange();
+}
+
 void StateStore::load(const ProfileFile &olderSettings)
 {
     const statefile::Reading reading = file_.read();
@@ -78,7 +86,7 @@ bool StateStore::write(bool takeMerged)
 
 statefile::Contents StateStore::current() const
 {
-    return statefile::Contents{favourites_.characters(), recent_.characters(), findWindow_};
+    return statefile::Contents{favourites_.characters(), recent_.characters(), findWindow_, paletteOnLayer_};
 }
 
 void StateStore::noteChange()
@@ -95,5 +103,6 @@ void StateStore::adopt(const statefile::Contents &contents)
     favourites_.setCharacters(contents.favourites);
     recent_.setCharacters(contents.recent);
     findWindow_ = contents.findWindow;
+    paletteOnLayer_ = contents.paletteOnLayer;
     adopting_ = false;
 }

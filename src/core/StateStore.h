@@ -34,6 +34,9 @@ public:
     // Null until the Find window has been placed once.
     QRect findWindowGeometry() const { return findWindow_; }
     void setFindWindowGeometry(const QRect &frame);
+    // Where the palette sits on a Wayland layer (see statefile::Contents).
+    std::optional<QPoint> paletteOnLayer() const { return paletteOnLayer_; }
+    void setPaletteOnLayer(QPoint fromTopRight);
 
     // Reads the state file, once, at start-up. Without one yet, the "[Find]"
     // section of `olderSettings` (glyphic.ini as older versions wrote it) is
@@ -65,6 +68,7 @@ private:
     FavouriteCharacters favourites_;
     RecentCharacters recent_;
     QRect findWindow_;
+    std::optional<QPoint> paletteOnLayer_;
     statefile::Contents base_; // what the file held when last read or written
     QTimer writeTimer_;
     bool adopting_ = false;

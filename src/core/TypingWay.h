@@ -14,6 +14,7 @@ enum class TypingMethod {
     Keystrokes,    // simulated key presses (X11 only)
     VirtualKeyboard, // key presses of a virtual keyboard (wlroots compositors)
     Portal,        // key symbols through the desktop portal's remote desktop
+    ShellExtension, // committed by Glyphic's GNOME Shell extension
     Clipboard,     // put on the clipboard for the user to paste
 };
 
@@ -42,6 +43,17 @@ public:
     // way can try: a way either types all of `text` or none of it, and
     // never types a character other than the one asked for.
     virtual bool type(const QString &text, QString *error) = 0;
+
+    // Asks the desktop never to leave the keyboard focus in this program's
+    // window titled `windowTitle` (the palette), where this way can; asked
+    // again whenever the desktop's side comes back.
+    virtual void keepFocusAwayFrom(const QString &windowTitle) { Q_UNUSED(windowTitle) }
+    // Whether the desktop keeps the focus away from that window now.
+    virtual bool keepsFocusAway() const { return false; }
+
+    // What the user can do to make this way work here, in words for the
+    // user; empty when nothing (it works, or nothing would make it).
+    virtual QString offer() const { return {}; }
 
 signals:
     // The focused application changed, or whether this way reaches it.

@@ -43,6 +43,8 @@ QString Typist::methodName(TypingMethod method)
         return QCoreApplication::translate("Typist", "virtual keyboard");
     case TypingMethod::Portal:
         return QCoreApplication::translate("Typist", "desktop portal");
+    case TypingMethod::ShellExtension:
+        return QCoreApplication::translate("Typist", "GNOME Shell extension");
     case TypingMethod::Clipboard:
         return QCoreApplication::translate("Typist", "clipboard");
     }

@@ -2,6 +2,7 @@
 #include "FindWindow.h"
 
 #include "core/CharacterInfo.h"
+#include "window/CharacterPresentation.h"
 #include "window/Controls.h"
 
 #include <QApplication>
@@ -65,7 +66,15 @@ public:
         painter->save();
         painter->setFont(font);
         painter->setPen(option.palette.color(QPalette::ButtonText));
-        painter->drawText(button.rect, Qt::AlignCenter, KeyButton::shownText(index.data(Qt::DisplayRole).toString()));
+        // A space or an invisible character would leave the key blank: it
+        // shows its abbreviation in a dotted box, as character maps do.
+        const QString blank =
+            characterinfo::blankSign(char32_t(index.data(CharacterKeysModel::CharacterRole).toUInt()));
+        if (!blank.isEmpty())
+            drawBlankSign(*painter, option.font, QRectF(button.rect), blank);
+        else
+            painter->drawText(button.rect, Qt::AlignCenter,
+                              KeyButton::shownText(index.data(Qt::DisplayRole).toString()));
         painter->restore();
     }
 };
@@ -374,7 +383,10 @@ QString FindWindow::foundLine(const CharacterKeysModel::Item &item)
 {
     const char32_t character = item.character;
     const QString name = item.name.isEmpty() ? characterinfo::unicodeName(character) : item.name;
-    QStringList parts{KeyButton::shownText(QString::fromUcs4(&character, 1)), name,
+    // A space or an invisible character by its abbreviation ("NBSP"), as
+    // its key shows it: blank, it would look like no character at all.
+    const QString blank = characterinfo::blankSign(character);
+    QStringList parts{blank.isEmpty() ? KeyButton::shownText(QString::fromUcs4(&character, 1)) : blank, name,
                       characterinfo::codePointText(character)};
     if (!item.foundAs.isEmpty() && item.foundAs.compare(name, Qt::CaseInsensitive) != 0)
         parts << CharacterKeys::tr("Found as: %1").arg(item.foundAs);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette/PaletteCommand.h"
 
+#include "core/StateStore.h"
 #include "core/Typist.h"
 #include "palette/PaletteWindow.h"
 #include "platform/DesktopTyping.h"
@@ -37,11 +38,22 @@ void PaletteCommand::open()
         palette_ = new PaletteWindow(*typist_, &window_);
         palette_->followKeys(layoutKeys_);
         palette_->setFavourites(favourites_);
+        // Under GNOME Shell, Glyphic's extension keeps the focus away from
+        // the palette's window, which it knows by the title.
+        for (TypingWay *way : typist_->ways())
+            way->keepFocusAwayFrom(palette_->windowTitle());
         // An ordinary Wayland window takes the keyboard focus when clicked;
         // where the compositor offers a layer that never takes it, the
         // palette is shown there.
         auto *surface = new UnfocusedSurface(palette_);
         if (surface->isAvailable()) {
+            // Where the user last dragged it to.
+            if (state_ && state_->paletteOnLayer())
+                surface->setPlace(*state_->paletteOnLayer());
+            if (state_) {
+                StateStore *state = state_;
+                connect(surface, &UnfocusedSurface::moved, state, &StateStore::setPaletteOnLayer);
+            }
             surface->present(*palette_);
         } else {
             delete surface;

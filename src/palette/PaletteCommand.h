@@ -13,6 +13,7 @@
 
 class QPushButton;
 class QWidget;
+class StateStore;
 class Typist;
 
 // "Type into other windows...": opens the palette over whatever the user
@@ -40,6 +41,10 @@ public:
     // kept until the palette exists.
     void setFavourites(const QStringList &characters);
 
+    // Where the palette's place on a Wayland layer is remembered from run
+    // to run (none: it starts at the top right each time).
+    void setState(StateStore *state) { state_ = state; }
+
     // The menu command: shows the palette without taking the focus.
     void open();
 
@@ -54,4 +59,5 @@ private:
     Typist *typist_ = nullptr;
     QPointer<PaletteWindow> palette_;
     QStringList favourites_;
+    StateStore *state_ = nullptr;
 };

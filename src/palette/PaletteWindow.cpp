@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFavouriteKeySize = 26;
@@ -173,24 +175,36 @@ void PaletteWindow::showWayInEffect()
                                      : tr("Keys type into %1 through the compositor's virtual keyboard.").arg(application);
     } else if (way->method() == TypingMethod::Portal) {
         text = tr("Keys type through the desktop portal.");
+    } else if (way->method() == TypingMethod::ShellExtension) {
+        text = application.isEmpty() ? tr("Keys type through the GNOME Shell extension.")
+                                     : tr("Keys type into %1 through the GNOME Shell extension.").arg(application);
     } else {
         text = application.isEmpty() ? tr("Keys type with simulated key presses.")
                                      : tr("Keys type into %1 with simulated key presses.").arg(application);
     }
-    if (clickTakesFocus_)
+    const QList<TypingWay *> &ways = typist_.ways();
+    const bool focusKept = std::any_of(ways.begin(), ways.end(), [](const TypingWay *candidate) {
+        return candidate->worksHere() && candidate->keepsFocusAway();
+    });
+    if (clickTakesFocus_ && !focusKept)
         text += u' ' + tr("A click on the palette takes the keyboard focus here: click back into your program before typing on.");
     wayLabel_->setText(text);
 
     QStringList working;
     QStringList notWorking;
-    for (const TypingWay *candidate : typist_.ways()) {
+    QStringList offers;
+    for (const TypingWay *candidate : ways) {
         QString why;
         if (candidate->worksHere(&why))
             working.append(Typist::methodName(candidate->method()));
         else
             notWorking.append(tr("%1: %2").arg(Typist::methodName(candidate->method()), why));
+        if (const QString offer = candidate->offer(); !offer.isEmpty())
+            offers.append(offer);
     }
-    waysHereLabel_->setText(tr("Ways that work here: %1").arg(working.join(tr(", "))));
+    // What would make a better way work here comes after the ways left.
+    offers.prepend(tr("Ways that work here: %1").arg(working.join(tr(", "))));
+    waysHereLabel_->setText(offers.join(u'\n'));
     waysHereLabel_->setToolTip(notWorking.join(u'\n'));
 }
 

@@ -172,10 +172,7 @@ void AccessibilityTyping::focusMoved(const QString &service, const QString &path
     target.service = service;
     target.path = path;
     target.process = process;
-    const QStringList interfaces = qdbus_cast<QStringList>(
-        firstValue(call(service, path, kAccessible, u"GetInterfaces"_s)));
-    target.editable = interfaces.contains(kEditableText)
-        && hasState(call(service, path, kAccessible, u"GetState"_s), kStateEditable);
+    target.editable = isEditableText(service, path, call(service, path, kAccessible, u"GetState"_s));
     target.application = firstValue(call(service, kRoot, kProperties, u"Get"_s, {kAccessible, u"Name"_s})).toString();
     target.toolkit = firstValue(call(service, kRoot, kProperties, u"Get"_s,
                                      {u"org.a11y.atspi.Application"_s, u"ToolkitName"_s})).toString();
@@ -191,6 +188,7 @@ void AccessibilityTyping::findFocus()
     const qint64 wanted = focusedProcess_ ? focusedProcess_() : 0;
     const QList<ObjectRef> applications = objectList(
         call(u"org.a11y.atspi.Registry"_s, kRoot, kAccessible, u"GetChildren"_s));
+    std::optional<ObjectRef> firstFocused;
     for (const ObjectRef &application : applications) {
         const qint64 process = bus_->interface()->servicePid(application.service).value();
         if (process == QCoreApplication::applicationPid() || (wanted != 0 && process != wanted))
@@ -205,8 +203,16 @@ void AccessibilityTyping::findFocus()
             ++visited;
             const QDBusMessage state = call(object.service, object.path, kAccessible, u"GetState"_s);
             if (hasState(state, kStateFocused)) {
-                focusMoved(object.service, object.path);
-                return;
+                // More than one object may say it has the focus: an
+                // editable combo box and the line edit inside it, or a
+                // window that another one's focus event never cleared.
+                // The text typed into is the one to find.
+                if (isEditableText(object.service, object.path, state)) {
+                    focusMoved(object.service, object.path);
+                    return;
+                }
+                if (!firstFocused)
+                    firstFocused = object;
             }
             if (depth > 0 && !hasState(state, kStateShowing))
                 continue;
@@ -216,6 +222,19 @@ void AccessibilityTyping::findFocus()
             }
         }
     }
+    // No editable text has the focus: the focus is still known, so that
+    // the palette does not type into a text that lost it.
+    if (firstFocused)
+        focusMoved(firstFocused->service, firstFocused->path);
+}
+
+bool AccessibilityTyping::isEditableText(const QString &service, const QString &path, const QDBusMessage &state) const
+{
+    if (!hasState(state, kStateEditable))
+        return false;
+    const QStringList interfaces = qdbus_cast<QStringList>(
+        firstValue(call(service, path, kAccessible, u"GetInterfaces"_s)));
+    return interfaces.contains(kEditableText) && interfaces.contains(kText);
 }
 
 bool AccessibilityTyping::reachesFocus() const

@@ -38,7 +38,8 @@ public:
 
     // Looks for the focused editable text among the applications on the
     // bus, for when no focus event has come yet (the palette opens over an
-    // editor that already has the focus).
+    // editor that already has the focus). Where several objects say they
+    // have the focus, an editable text among them is taken.
     void findFocus();
 
     // The whole text of the focused object, for checks (empty when none).
@@ -61,6 +62,8 @@ private slots:
 private:
     void focusMoved(const QString &service, const QString &path);
     bool stillFocused() const;
+    // Whether the object of that state is a text the user can edit.
+    bool isEditableText(const QString &service, const QString &path, const QDBusMessage &state) const;
     QDBusMessage call(const QString &service, const QString &path, const QString &interface,
                       const QString &member, const QVariantList &arguments = {}) const;
 

@@ -8,6 +8,7 @@
 #include "core/StateFile.h"
 #include "platform/KeystrokeTyping.h"
 #include "platform/PortalTyping.h"
+#include "platform/ShellExtensionTyping.h"
 #include "platform/VirtualKeyboardTyping.h"
 
 DesktopTyping::DesktopTyping(QObject *parent)
@@ -15,27 +16,33 @@ DesktopTyping::DesktopTyping(QObject *parent)
     , virtualKeyboard_(new VirtualKeyboardTyping(this))
     , portal_(new PortalTyping(VirtualKeyboardTyping::compositorGlobals(),
                                statefile::folderFor(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath()), this))
+    , shellExtension_(new ShellExtensionTyping(this))
     , keystrokes_(new KeystrokeTyping(this))
 {
-    // On X11 the window manager says which process has the focus; the
-    // accessibility way types only into an object of that process.
+    // On X11 the window manager says which process has the focus, under
+    // GNOME Shell Glyphic's extension does; the accessibility way types
+    // only into an object of that process.
     KeystrokeTyping *keystrokes = keystrokes_;
+    ShellExtensionTyping *shell = shellExtension_;
     accessibility_ = new AccessibilityTyping(
-        [keystrokes] { return keystrokes->worksHere() ? keystrokes->focusedProcess() : 0; }, this);
+        [keystrokes, shell] { return keystrokes->worksHere() ? keystrokes->focusedProcess() : shell->focusedProcess(); },
+        this);
     clipboard_ = new ClipboardTyping(this);
     // Another window took the focus. A program already running may send
     // no focus event for it; when the accessibility way does not know the
     // focused text of that window's program, it looks for it.
     AccessibilityTyping *accessibility = accessibility_;
-    connect(keystrokes_, &TypingWay::focusChanged, accessibility_, [accessibility] {
+    const auto findFocus = [accessibility] {
         if (!accessibility->reachesFocus())
             accessibility->findFocus();
         emit accessibility->focusChanged();
-    });
+    };
+    connect(keystrokes_, &TypingWay::focusChanged, accessibility_, findFocus);
+    connect(shellExtension_, &TypingWay::focusChanged, accessibility_, findFocus);
     accessibility_->findFocus();
 }
 
 QList<TypingWay *> DesktopTyping::ways() const
 {
-    return {virtualKeyboard_, portal_, accessibility_, keystrokes_, clipboard_};
+    return {virtualKeyboard_, portal_, shellExtension_, accessibility_, keystrokes_, clipboard_};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/UnfocusedSurface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSocketNotifier>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cstring>
@@ -19,6 +22,7 @@
 #include <wayland-client.h>
 #include <wayland-cursor.h>
 
+#include "relative-pointer-unstable-v1-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 namespace {
@@ -27,6 +31,10 @@ constexpr uint32_t kLayerOverlay = 3;
 constexpr uint32_t kAnchorTop = 1;
 constexpr uint32_t kAnchorRight = 8;
 constexpr uint32_t kKeyboardNone = 0;
+// What the surface is, for the compositor: KWin gives the keyboard to a
+// layer surface that is clicked, even one that asked never to have it,
+// unless it is a panel ("dock"), which it only raises.
+constexpr char kNamespace[] = "dock";
 // Clear of the output's edge, as a window manager would place it.
 constexpr int kMargin = 8;
 
@@ -62,9 +70,12 @@ struct UnfocusedSurface::Connection {
     wl_seat *seat = nullptr;
     wl_pointer *pointer = nullptr;
     zwlr_layer_shell_v1 *layerShell = nullptr;
+    zwp_relative_pointer_manager_v1 *relativePointers = nullptr;
+    zwp_relative_pointer_v1 *relativePointer = nullptr;
     wl_surface *surface = nullptr;
     zwlr_layer_surface_v1 *layer = nullptr;
     QHash<wl_output *, int> outputScales;
+    QHash<wl_output *, QSize> outputModes; // in the output's pixels
     wl_cursor_theme *cursorTheme = nullptr;
     wl_surface *cursorSurface = nullptr;
     QSocketNotifier *notifier = nullptr;
@@ -108,6 +119,10 @@ struct UnfocusedSurface::Connection {
             wl_surface_destroy(cursorSurface);
         if (cursorTheme)
             wl_cursor_theme_destroy(cursorTheme);
+        if (relativePointer)
+            zwp_relative_pointer_v1_destroy(relativePointer);
+        if (relativePointers)
+            zwp_relative_pointer_manager_v1_destroy(relativePointers);
         if (pointer)
             wl_pointer_destroy(pointer);
         if (seat)
@@ -151,13 +166,24 @@ struct UnfocusedSurface::Connection {
             wl_seat_add_listener(self->seat, &kSeatListener, self);
         } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0)
             self->layerShell = self->bind<zwlr_layer_shell_v1>(name, &zwlr_layer_shell_v1_interface, 1);
+        else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0)
+            self->relativePointers = self->bind<zwp_relative_pointer_manager_v1>(
+                name, &zwp_relative_pointer_manager_v1_interface, 1);
     }
     static void globalRemove(void *, wl_registry *, uint32_t) {}
     static constexpr wl_registry_listener kRegistryListener{&global, &globalRemove};
 
     static void outputGeometry(void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *,
                                const char *, int32_t) {}
-    static void outputMode(void *, wl_output *, uint32_t, int32_t, int32_t, int32_t) {}
+    static void outputMode(void *data, wl_output *output, uint32_t flags, int32_t width, int32_t height, int32_t)
+    {
+        if (flags & WL_OUTPUT_MODE_CURRENT)
+            static_cast<Connection *>(data)->outputModes.insert(output, QSize(width, height));
+    }
+    QSize logicalSize(wl_output *output) const
+    {
+        return outputModes.value(output) / outputScales.value(output, 1);
+    }
     static void outputDone(void *, wl_output *) {}
     static void outputScale(void *data, wl_output *output, int32_t factor)
     {
@@ -174,6 +200,7 @@ struct UnfocusedSurface::Connection {
     {
         auto *self = static_cast<Connection *>(data);
         self->owner->setScale(self->outputScales.value(output, 1));
+        self->owner->setOutputSize(self->logicalSize(output));
     }
     static void surfaceLeave(void *, wl_surface *, wl_output *) {}
     static constexpr wl_surface_listener kSurfaceListener{&surfaceEnter, &surfaceLeave};
@@ -185,12 +212,27 @@ struct UnfocusedSurface::Connection {
         if (hasPointer && !self->pointer) {
             self->pointer = wl_seat_get_pointer(seat);
             wl_pointer_add_listener(self->pointer, &kPointerListener, self);
+            // Globals come first, so the manager is known by now.
+            if (self->relativePointers) {
+                self->relativePointer = zwp_relative_pointer_manager_v1_get_relative_pointer(self->relativePointers,
+                                                                                            self->pointer);
+                zwp_relative_pointer_v1_add_listener(self->relativePointer, &kRelativeListener, self);
+            }
         } else if (!hasPointer && self->pointer) {
+            if (self->relativePointer)
+                zwp_relative_pointer_v1_destroy(self->relativePointer);
+            self->relativePointer = nullptr;
             wl_pointer_destroy(self->pointer);
             self->pointer = nullptr;
         }
     }
     static void seatName(void *, wl_seat *, const char *) {}
+    static void relativeMotion(void *data, zwp_relative_pointer_v1 *, uint32_t, uint32_t, wl_fixed_t dx, wl_fixed_t dy,
+                               wl_fixed_t, wl_fixed_t)
+    {
+        static_cast<Connection *>(data)->owner->pointerMovedBy(wl_fixed_to_double(dx), wl_fixed_to_double(dy));
+    }
+    static constexpr zwp_relative_pointer_v1_listener kRelativeListener{&relativeMotion};
     static constexpr wl_seat_listener kSeatListener{&capabilities, &seatName};
 
     static void enter(void *data, wl_pointer *pointer, uint32_t serial, wl_surface *, wl_fixed_t x, wl_fixed_t y)
@@ -238,10 +280,16 @@ struct UnfocusedSurface::Connection {
 
 UnfocusedSurface::UnfocusedSurface(QObject *parent)
     : QObject(parent)
+    , place_(kMargin, kMargin)
 {
     repaint_.setSingleShot(true);
     repaint_.setInterval(0);
     connect(&repaint_, &QTimer::timeout, this, &UnfocusedSurface::refresh);
+    // The toolkit shows tooltips on the pointer's real movements only; the
+    // movements handed on from here need a delay of their own.
+    toolTipDelay_.setSingleShot(true);
+    toolTipDelay_.setInterval(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    connect(&toolTipDelay_, &QTimer::timeout, this, &UnfocusedSurface::askForToolTip);
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     auto wayland = std::make_unique<Connection>();
@@ -258,6 +306,10 @@ UnfocusedSurface::UnfocusedSurface(QObject *parent)
     if (!wayland->layerShell || !wayland->compositor || !wayland->shm)
         return;
     wayland_ = std::move(wayland);
+    // Until the surface shows on an output, the first one's size bounds
+    // where it may be dragged.
+    if (!wayland_->outputModes.isEmpty())
+        outputSize_ = wayland_->logicalSize(wayland_->outputModes.cbegin().key());
     wayland_->notifier = new QSocketNotifier(wl_display_get_fd(wayland_->display), QSocketNotifier::Read);
     connect(wayland_->notifier, &QSocketNotifier::activated, this, &UnfocusedSurface::readEvents);
 }
@@ -282,12 +334,27 @@ void UnfocusedSurface::present(QWidget &widget)
     // Qt lays the widget out and paints it, but shows no window of its own.
     widget.setAttribute(Qt::WA_DontShowOnScreen);
     widget.installEventFilter(this);
+    // The toolkit's tooltip window is caught as it is shown (see
+    // askForToolTip).
+    qApp->installEventFilter(this);
     if (widget.isVisible())
         map();
 }
 
 bool UnfocusedSurface::eventFilter(QObject *watched, QEvent *event)
 {
+    // The tooltip asked for here is about to be shown: it is drawn on this
+    // surface instead of as a window of its own. The toolkit sends this
+    // before it shows the window, and then shows none.
+    if (event->type() == QEvent::Show && askingToolTip_ && watched->isWidgetType()
+        && watched->objectName() == u"qtooltip_label") {
+        auto *tip = static_cast<QWidget *>(watched);
+        tip->setAttribute(Qt::WA_DontShowOnScreen);
+        toolTip_ = tip;
+        repaint_.start();
+    } else if (watched == toolTip_ && (event->type() == QEvent::Hide || event->type() == QEvent::Resize)) {
+        repaint_.start();
+    }
     if (watched == widget_) {
         switch (event->type()) {
         case QEvent::Show:
@@ -318,10 +385,10 @@ void UnfocusedSurface::map()
     wayland_->surface = wl_compositor_create_surface(wayland_->compositor);
     wl_surface_add_listener(wayland_->surface, &Connection::kSurfaceListener, wayland_.get());
     wayland_->layer = zwlr_layer_shell_v1_get_layer_surface(wayland_->layerShell, wayland_->surface, nullptr,
-                                                            kLayerOverlay, "glyphic-palette");
+                                                            kLayerOverlay, kNamespace);
     zwlr_layer_surface_v1_add_listener(wayland_->layer, &Connection::kLayerListener, wayland_.get());
     zwlr_layer_surface_v1_set_anchor(wayland_->layer, kAnchorTop | kAnchorRight);
-    zwlr_layer_surface_v1_set_margin(wayland_->layer, kMargin, kMargin, 0, 0);
+    zwlr_layer_surface_v1_set_margin(wayland_->layer, place_.y(), place_.x(), 0, 0);
     zwlr_layer_surface_v1_set_keyboard_interactivity(wayland_->layer, kKeyboardNone);
     resize();
 }
@@ -399,6 +466,19 @@ void UnfocusedSurface::refresh()
         image.fill(widget_->palette().window().color());
         QPainter painter(&image);
         widget_->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The tooltip below and right of the pointer, as the toolkit puts
+        // it, moved to stay within the surface.
+        toolTipArea_ = QRect();
+        if (toolTip_ && toolTip_->isVisible()) {
+            QRect area(pointer_.toPoint() + QPoint(2, 16), toolTip_->size());
+            if (area.bottom() >= logical.height())
+                area.moveBottom(pointer_.toPoint().y() - 4);
+            area.moveLeft(std::clamp(area.left(), 0, std::max(0, logical.width() - area.width())));
+            area.moveTop(std::clamp(area.top(), 0, std::max(0, logical.height() - area.height())));
+            toolTip_->render(&painter, area.topLeft(), QRegion(),
+                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            toolTipArea_ = area;
+        }
     }
     wl_buffer_add_listener(picture->buffer, &kBufferListener, picture.get());
     wl_surface_attach(wayland_->surface, picture->buffer, 0, 0);
@@ -414,8 +494,21 @@ void UnfocusedSurface::pointerAt(double x, double y)
 {
     if (!widget_)
         return;
+    if (dragging_) {
+        // Compositors differ in where they say the pointer is over a
+        // surface that moved while a button is held: its movements, where
+        // the compositor tells them, are the same everywhere. Without them,
+        // the surface follows the pointer so that it stays where it took it.
+        if (!wayland_->relativePointer) {
+            const QPointF by = QPointF(x, y) - dragFrom_;
+            dragTo(dragPlace_ + QPointF(-by.x(), by.y()));
+        }
+        return;
+    }
     const bool entering = !hovered_ && !pressed_;
     pointer_ = QPointF(x, y);
+    if (!pressed_)
+        toolTipDelay_.start();
     if (entering) {
         // The widget learns the pointer is over it, as from a window.
         QEnterEvent enter(pointer_, pointer_, pointer_);
@@ -453,6 +546,22 @@ void UnfocusedSurface::pointerButton(bool pressed)
 {
     if (!widget_)
         return;
+    toolTipDelay_.stop();
+    QToolTip::hideText();
+    // A press on no button (the background, a status line) takes the
+    // surface to move it, as a window's title bar would.
+    const bool onControl = hovered_ && hovered_ != widget_ && qobject_cast<QAbstractButton *>(hovered_);
+    if (pressed && !onControl && !pressed_) {
+        dragging_ = true;
+        dragFrom_ = pointer_;
+        placeBeforeDrag_ = place_;
+        dragPlace_ = place_;
+        return;
+    }
+    if (!pressed && dragging_) {
+        endDrag();
+        return;
+    }
     QWidget *target = pressed ? (hovered_ ? hovered_.data() : widget_.data()) : pressed_.data();
     if (!target)
         return;
@@ -472,8 +581,89 @@ void UnfocusedSurface::markUnderPointer(QWidget *widget, bool under)
     }
 }
 
+void UnfocusedSurface::setPlace(QPoint fromTopRight)
+{
+    place_ = clamped(fromTopRight);
+    applyPlace();
+}
+
+QPoint UnfocusedSurface::clamped(QPoint fromTopRight) const
+{
+    QPoint result(std::max(fromTopRight.x(), 0), std::max(fromTopRight.y(), 0));
+    // Never beyond the output's other edges, so that it can be taken back.
+    if (widget_ && !outputSize_.isEmpty()) {
+        result.setX(std::min(result.x(), std::max(0, outputSize_.width() - widget_->width())));
+        result.setY(std::min(result.y(), std::max(0, outputSize_.height() - widget_->height())));
+    }
+    return result;
+}
+
+void UnfocusedSurface::pointerMovedBy(double dx, double dy)
+{
+    if (dragging_)
+        dragTo(dragPlace_ + QPointF(-dx, dy));
+}
+
+void UnfocusedSurface::dragTo(QPointF fromTopRight)
+{
+    // Kept unrounded, so that slow movements add up.
+    dragPlace_ = fromTopRight;
+    const QPoint next = clamped(fromTopRight.toPoint());
+    if (next != place_) {
+        place_ = next;
+        applyPlace();
+    }
+}
+
+void UnfocusedSurface::endDrag()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    if (place_ != placeBeforeDrag_)
+        emit moved(place_);
+}
+
+void UnfocusedSurface::applyPlace()
+{
+    if (!wayland_ || !wayland_->layer)
+        return;
+    zwlr_layer_surface_v1_set_margin(wayland_->layer, place_.y(), place_.x(), 0, 0);
+    wl_surface_commit(wayland_->surface);
+    wl_display_flush(wayland_->display);
+}
+
+void UnfocusedSurface::setOutputSize(QSize logical)
+{
+    if (logical.isEmpty() || logical == outputSize_)
+        return;
+    outputSize_ = logical;
+    const QPoint inside = clamped(place_);
+    if (inside != place_) {
+        place_ = inside;
+        applyPlace();
+    }
+}
+
+void UnfocusedSurface::askForToolTip()
+{
+    if (!widget_ || !hovered_ || pressed_ || dragging_)
+        return;
+    // The widget shows its tooltip as for a real pointer; eventFilter
+    // catches its window.
+    const QPointF local = hovered_->mapFrom(widget_, pointer_);
+    QHelpEvent help(QEvent::ToolTip, local.toPoint(), hovered_->mapToGlobal(local.toPoint()));
+    askingToolTip_ = true;
+    QCoreApplication::sendEvent(hovered_, &help);
+    askingToolTip_ = false;
+    repaint_.start();
+}
+
 void UnfocusedSurface::pointerLeft()
 {
+    toolTipDelay_.stop();
+    QToolTip::hideText();
+    endDrag();
     if (hovered_ && hovered_ != widget_) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(hovered_, &leave);

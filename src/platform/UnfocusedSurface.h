@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <memory>
@@ -17,7 +20,9 @@ class QWidget;
 // layer of its own; so the widget is laid out and painted by Qt as usual
 // but not shown by it (Qt::WA_DontShowOnScreen): this surface, on a
 // connection of its own, shows its picture and hands it the pointer's
-// presses, releases and movements.
+// presses, releases and movements. The user moves it by dragging any part
+// of it that is no button; its widgets' tooltips are drawn within it, since
+// a tooltip window of its own would be a window the compositor focuses.
 class UnfocusedSurface : public QObject
 {
     Q_OBJECT
@@ -29,15 +34,28 @@ public:
 
     bool isAvailable() const;
 
-    // Shows `widget` (a top-level one) at the top right of the output from
-    // now on, whenever it is shown, until it is destroyed. Must be called
-    // before the widget is first shown.
+    // Shows `widget` (a top-level one) at its place on the output (at first
+    // the top right) from now on, whenever it is shown, until it is
+    // destroyed. Must be called before the widget is first shown.
     void present(QWidget &widget);
+
+    // Where the surface sits: its distance from the output's top right
+    // corner, in the output's logical pixels.
+    QPoint place() const { return place_; }
+    void setPlace(QPoint fromTopRight);
+
+    // Where the tooltip shown now is drawn within the surface; null when
+    // none is.
+    QRect toolTipArea() const { return toolTipArea_; }
 
     // Paints the widget's picture again.
     void refresh();
 
     struct Connection;
+
+signals:
+    // The user dragged the surface to `fromTopRight` and let go.
+    void moved(QPoint fromTopRight);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +71,13 @@ private:
     void pointerButton(bool pressed);
     void pointerLeft();
     void markUnderPointer(QWidget *widget, bool under);
+    void applyPlace();
+    void endDrag();
+    void pointerMovedBy(double dx, double dy);
+    void dragTo(QPointF fromTopRight);
+    QPoint clamped(QPoint fromTopRight) const;
+    void askForToolTip();
+    void setOutputSize(QSize logical);
 
     std::unique_ptr<Connection> wayland_;
     QPointer<QWidget> widget_;
@@ -62,4 +87,14 @@ private:
     bool configured_ = false;
     int scale_ = 1;
     QTimer repaint_;
+    QPoint place_;
+    QSize outputSize_;          // logical; empty until known
+    bool dragging_ = false;
+    QPointF dragFrom_;          // where the pointer took the surface
+    QPoint placeBeforeDrag_;
+    QPointF dragPlace_;         // where the drag has taken it, unbounded
+    QTimer toolTipDelay_;
+    bool askingToolTip_ = false;
+    QPointer<QWidget> toolTip_; // the toolkit's tooltip, drawn here
+    QRect toolTipArea_;
 };

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -461,7 +462,7 @@ void RecoveryKeeper::offerLeftBehind()
         // held: the new one shares the lock before this one lets go of it.
         // One that cannot be started leaves its record for the next start.
         for (qsizetype i = 1; i < offered.size(); ++i) {
-            v.shell.startInstance({handOverArgument(offered[i].id, offered[i].lockFd)}, offered[i].lockFd);
+            v.shell.startInstance({handOverArgument(offered[i].id, offered[i].lockFd, int(i))}, offered[i].lockFd);
             release(offered[i]);
         }
     } else {
@@ -509,29 +510,30 @@ bool RecoveryKeeper::examine(LeftBehind &record, QStringList *unreadable)
     return true;
 }
 
-QString RecoveryKeeper::handOverArgument(const QString &id, int lockFd)
+QString RecoveryKeeper::handOverArgument(const QString &id, int lockFd, int place)
 {
-    return u"--%1=%2:%3"_s.arg(QLatin1String(CommandLine::kRestoreRecordOption), id).arg(lockFd);
+    return u"--%1=%2:%3:%4"_s.arg(QLatin1String(CommandLine::kRestoreRecordOption), id).arg(lockFd).arg(place);
 }
 
-bool RecoveryKeeper::readHandOver(const QString &value, QString &id, int &lockFd)
+bool RecoveryKeeper::readHandOver(const QString &value, QString &id, int &lockFd, int &place)
 {
-    const qsizetype colon = value.lastIndexOf(u':');
-    if (colon <= 0)
+    const QStringList parts = value.split(u':');
+    if (parts.size() != 3)
         return false;
-    id = value.left(colon);
-    bool number = false;
-    lockFd = value.mid(colon + 1).toInt(&number);
+    id = parts[0];
+    bool number = false, placeNumber = false;
+    lockFd = parts[1].toInt(&number);
+    place = parts[2].toInt(&placeNumber);
     // An id names a file in the recovery folder and nothing beyond it.
     static const QRegularExpression plainId(u"^[0-9]+-[0-9a-f]+$"_s);
-    return number && lockFd > 2 && plainId.match(id).hasMatch();
+    return number && placeNumber && lockFd > 2 && place >= 0 && plainId.match(id).hasMatch();
 }
 
 void RecoveryKeeper::restoreHandedOver()
 {
     LeftBehind record;
-    int fd = -1;
-    if (!readHandOver(v.handedOver, record.id, fd))
+    int fd = -1, place = 0;
+    if (!readHandOver(v.handedOver, record.id, fd, place))
         return;
     // The descriptor must be the open lock file of that record, still
     // locked through it: the one the instance that started this one held.
@@ -543,8 +545,25 @@ void RecoveryKeeper::restoreHandedOver()
         return;
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     record.lockFd = fd;
-    if (examine(record))
-        takeOver(record);
+    if (!examine(record))
+        return;
+    takeOver(record);
+    cascade(place);
+}
+
+void RecoveryKeeper::cascade(int place)
+{
+    // Every window of one question starts from the same remembered place;
+    // each comes a step lower and to the right, so that none hides another,
+    // as long as it stays on the screen.
+    QWidget *window = v.texte.window();
+    const QScreen *screen = window->screen();
+    if (place <= 0 || !screen)
+        return;
+    const int step = 2 * window->fontMetrics().height();
+    const QRect moved = window->frameGeometry().translated(step * place, step * place);
+    if (screen->availableGeometry().contains(moved))
+        window->move(window->pos() + QPoint(step * place, step * place));
 }
 
 void RecoveryKeeper::takeOver(LeftBehind &record)

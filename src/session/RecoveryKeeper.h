@@ -33,7 +33,7 @@ struct RecoveryView {
     // Starts the instances that open further records in windows of their own.
     Shell &shell;
     // A record that the instance which started this one handed over
-    // ("<id>:<descriptor>"), empty when none.
+    // ("<id>:<descriptor>:<place>"), empty when none.
     const QString &handedOver;
 };
 
@@ -87,8 +87,10 @@ public:
     void offerLeftBehind();
     // The argument that hands the record `id`, whose lock is held by the
     // open descriptor `lockFd`, to a new instance; and its reading there.
-    static QString handOverArgument(const QString &id, int lockFd);
-    static bool readHandOver(const QString &value, QString &id, int &lockFd);
+    // "<id>:<descriptor>:<place>", place counting the windows opened for
+    // one question from 1, so that each comes a step below the one before.
+    static QString handOverArgument(const QString &id, int lockFd, int place);
+    static bool readHandOver(const QString &value, QString &id, int &lockFd, int &place);
 
     // A layout key got a new caption.
     void noteLayoutChange();
@@ -131,6 +133,7 @@ private:
     // (its new path added to `unreadable`), or released.
     bool examine(LeftBehind &record, QStringList *unreadable = nullptr);
     void restoreHandedOver();
+    void cascade(int place);
     QString describe(const LeftBehind &record, bool withTime) const;
     void restore(const LeftBehind &record);
     // Restores `record` into this window; it goes once this program's own

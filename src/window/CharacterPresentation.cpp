@@ -61,6 +61,30 @@ void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bo
     painter.restore();
 }
 
+void drawBlankSign(QPainter &painter, const QFont &font, const QRectF &area, const QString &abbreviation)
+{
+    const QRectF box =
+        area.adjusted(area.width() * 0.07, area.height() * 0.22, -area.width() * 0.07, -area.height() * 0.22);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen = painter.pen();
+    pen.setStyle(Qt::DotLine);
+    pen.setWidthF(1);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    QFont small = font;
+    small.setPixelSize(std::max(6, int(box.height() * 0.55)));
+    const qreal room = box.width() - 3;
+    const qreal wide = QFontMetricsF(small, painter.device()).horizontalAdvance(abbreviation);
+    if (wide > room && wide > 0)
+        small.setPixelSize(std::max(7, int(small.pixelSize() * room / wide)));
+    painter.setFont(small);
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawText(box, Qt::AlignCenter, abbreviation);
+    painter.restore();
+}
+
 namespace {
 
 // The character a caption inserts, pictured large as a key shows it: in the

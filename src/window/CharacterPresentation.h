@@ -23,6 +23,12 @@ bool hasNoGlyph(const QString &shown);
 // hyphen's box holds a dash.
 void drawNoGlyphBox(QPainter &painter, const QFont &font, const QRectF &area, bool softHyphen);
 
+// What a character that draws only blank space or nothing shows where
+// characters are listed to be found: a dotted box filling most of `area`
+// with `abbreviation` ("NBSP", see characterinfo::blankSign) inside, in
+// `font` made small enough to fit.
+void drawBlankSign(QPainter &painter, const QFont &font, const QRectF &area, const QString &abbreviation);
+
 // What a key or list item with `caption` inserts, for its tooltip: the
 // character drawn large in `font`'s family, its Unicode name, code point,
 // Windows-1252 byte and Alt code. Empty for an empty caption.

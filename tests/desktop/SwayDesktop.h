@@ -175,7 +175,16 @@ public:
         wl_display_roundtrip(display_);
         if (!seat_ || !manager_)
             return false;
-        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager_, seat_);
+        pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager_, seat_);
+        return wl_display_roundtrip(display_) >= 0;
+    }
+
+    // Moves sway's pointer by (dx, dy), as the mouse does: unlike a move
+    // through IPC, it reaches the surface holding a pressed button.
+    bool moveBy(QPoint by)
+    {
+        zwlr_virtual_pointer_v1_motion(pointer_, 0, wl_fixed_from_int(by.x()), wl_fixed_from_int(by.y()));
+        zwlr_virtual_pointer_v1_frame(pointer_);
         return wl_display_roundtrip(display_) >= 0;
     }
     ~PointerDevice()
@@ -200,16 +209,18 @@ private:
     wl_display *display_ = nullptr;
     wl_seat *seat_ = nullptr;
     zwlr_virtual_pointer_manager_v1 *manager_ = nullptr;
+    zwlr_virtual_pointer_v1 *pointer_ = nullptr;
 };
 
-// The user's own keyboard, with the usual US layout, as a second device on
-// sway's seat: it presses keys by their codes, as a physical keyboard does,
-// so what it types shows whether the application reads the user's layout
-// again after the palette's keys.
+// The user's own keyboard, with the usual US layout or the layouts given
+// (XKB's names, "us,de"), as a further device on sway's seat: it presses
+// and holds keys by their codes, as a physical keyboard does, so what it
+// types shows whether the application reads the user's layout, group and
+// held modifiers again after the palette's keys.
 class UserKeyboard
 {
 public:
-    bool plugIn()
+    bool plugIn(const char *layouts = "us")
     {
         display_ = wl_display_connect(nullptr);
         if (!display_)
@@ -221,7 +232,7 @@ public:
             return false;
         keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager_, seat_);
         xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+        const xkb_rule_names names{"evdev", "pc105", layouts, "", ""};
         xkb_keymap *keymap = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
         char *text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
         bool uploaded = false;
@@ -235,26 +246,57 @@ public:
                 ::close(fd);
             std::free(text);
         }
+        // A keyboard map of its own tells which modifiers its keys hold.
+        state_ = keymap ? xkb_state_new(keymap) : nullptr;
         xkb_keymap_unref(keymap);
         xkb_context_unref(context);
-        return uploaded && wl_display_roundtrip(display_) >= 0;
+        return uploaded && state_ && wl_display_roundtrip(display_) >= 0;
     }
     ~UserKeyboard()
     {
+        if (state_)
+            xkb_state_unref(state_);
         if (display_)
             wl_display_disconnect(display_);
     }
 
     // Presses and releases the key of evdev code `code` (45: X on a US
     // keyboard).
-    bool press(uint32_t code)
+    bool press(uint32_t code) { return hold(code) && release(code); }
+    // Presses the key, or lets it go: between the two it is held.
+    bool hold(uint32_t code) { return key(code, 1); }
+    bool release(uint32_t code) { return key(code, 0); }
+    // Locks the layout group `group` (0: the first layout), as a layout
+    // switcher does.
+    bool lockGroup(uint32_t group)
     {
-        zwp_virtual_keyboard_v1_key(keyboard_, 0, code, 1);
-        zwp_virtual_keyboard_v1_key(keyboard_, 0, code, 0);
+        xkb_state_update_mask(state_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
+                              xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
+                              xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED), 0, 0, group);
+        sendModifiers();
         return wl_display_roundtrip(display_) >= 0;
     }
 
 private:
+    // The compositor takes a virtual keyboard's modifiers from what it
+    // says, not from its keys: as the driver of a physical keyboard does,
+    // this one works them out from the keys it presses.
+    bool key(uint32_t code, uint32_t state)
+    {
+        zwp_virtual_keyboard_v1_key(keyboard_, 0, code, state);
+        const int changed = xkb_state_update_key(state_, code + 8, state ? XKB_KEY_DOWN : XKB_KEY_UP);
+        if (changed != 0)
+            sendModifiers();
+        return wl_display_roundtrip(display_) >= 0;
+    }
+    void sendModifiers()
+    {
+        zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
+                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
+                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED),
+                                          xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE));
+    }
+
     static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
     {
         auto *self = static_cast<UserKeyboard *>(data);
@@ -271,6 +313,7 @@ private:
     wl_seat *seat_ = nullptr;
     zwp_virtual_keyboard_manager_v1 *manager_ = nullptr;
     zwp_virtual_keyboard_v1 *keyboard_ = nullptr;
+    xkb_state *state_ = nullptr;
 };
 
 // The output sway-session.sh sets up, and where the palette's layer sits on

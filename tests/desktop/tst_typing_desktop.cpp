@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(palette.messageLabel()->text(), u"Typed %1 into FeatherPad"_s.arg(kCharacters.at(4)));
     }
 
+    // The palette opens over an application that already has the focus, in
+    // an editable combo box: the box and the line edit inside it both say
+    // they have the focus. The line edit is the one typed into.
+    void findsTheFocusedTextInsideAFocusedControl()
+    {
+        const QString file = dir_.filePath(u"combo.txt"_s);
+        QProcess target;
+        auto stopTarget = qScopeGuard([&] { stop(target); });
+        QVERIFY(start(target, QStringLiteral(GLYPHIC_LINEEDIT_TARGET), {u"--combo"_s, file},
+                      TypingMethod::Accessibility, u"lineedit_target"_s));
+        // A way made now has had no focus event: it must find the text.
+        KeystrokeTyping *keystrokes = &desk_->keystrokes();
+        AccessibilityTyping late([keystrokes] { return keystrokes->focusedProcess(); });
+        QVERIFY(!late.target());
+        late.findFocus();
+        QVERIFY(late.target());
+        QCOMPARE(late.target()->process, target.processId());
+        QVERIFY(late.target()->editable);
+        QVERIFY(late.reachesFocus());
+        QString error;
+        QVERIFY2(late.type(u"\U0001D11E"_s, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(file) ? QString::fromUtf8([&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }()) : QString(), u"\U0001D11E"_s, kArriveMs);
+    }
+
     // The terminal has no accessibility: simulated keys are the way chosen
     // for it, and what `cat` writes shows exactly what arrived, byte for
     // byte. Typed again with a second layout group locked, with Caps Lock

@@ -54,6 +54,7 @@ private slots:
         // weston offers no virtual keyboard, and this session no portal.
         QCOMPARE(waysHere->toolTip(), u"virtual keyboard: the Wayland compositor offers no virtual keyboard\n"
                                       "desktop portal: the desktop portal is not running\n"
+                                      "GNOME Shell extension: GNOME Shell is not running\n"
                                       "simulated keys: simulated keys work only on an X11 desktop"_s);
 
         QProcess editor;

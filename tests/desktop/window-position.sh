@@ -54,10 +54,15 @@ while [ "$i" -lt "$cycles" ]; do
     tries=0
     while kill -0 "$pid" 2>/dev/null; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 100 ]; then
+        if [ "$tries" -gt 150 ]; then
             echo "window-position: run $i did not quit on F4" >&2
             kill "$pid" 2>/dev/null || true
             exit 1
+        fi
+        # On a loaded machine the key may come before the window reads
+        # its keys: press it again, as a person would.
+        if [ $((tries % 30)) -eq 0 ]; then
+            xdotool key --window "$window" F4 2>/dev/null || true
         fi
         sleep 0.1
     done

@@ -366,14 +366,14 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("line");
         QTest::newRow("French name, everyday name found it")
-            << "fr" << "espace insecable" << u"\u00A0   espace insécable   U+00A0"_s;
+            << "fr" << "espace insecable" << u"NBSP   espace insécable   U+00A0"_s;
         QTest::newRow("German name, HTML name found it")
             << "de" << "&mdash;" << u"—   Geviertstrich   U+2014   Found as: &mdash;"_s;
         QTest::newRow("no local name: the Unicode name")
             << "en" << "latin small letter e with circumflex and acute"
             << u"ế   LATIN SMALL LETTER E WITH CIRCUMFLEX AND ACUTE   U+1EBF"_s;
         QTest::newRow("a typo, and the name it stood for")
-            << "en" << "apostrohpe" << u"'   apostrophe   U+0027"_s;
+            << "en" << "apostrohpe" << u"\u2019   apostrophe   U+2019"_s;
     }
 
     void lineUnderTheResults()
@@ -390,10 +390,39 @@ private slots:
         QLabel *label = find->findChild<QLabel *>(u"foundLabel"_s);
         QVERIFY(label);
         QVERIFY(label->isVisible());
-        // The no-break space shows as the key shows it.
-        const QString shownLine = QString(line).replace(u"\u00A0"_s, KeyButton::shownText(u"\u00A0"_s));
-        QCOMPARE(label->text(), shownLine);
+        QCOMPARE(label->text(), line);
         QVERIFY(!label->accessibleDescription().isEmpty());
+    }
+
+    // A space or an invisible character found is no blank key: it shows
+    // its abbreviation in a dotted box, and the line under the results
+    // names it so too.
+    void blankCharactersShowTheirSign()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        FindWindow *find = openFind(f);
+        QVERIFY(find);
+        QVERIFY(search(find, u"no-break space"_s));
+        CharacterKeys *grid = find->resultsGrid;
+        QCOMPARE(grid->keysModel()->items().first().character, char32_t(0xA0));
+        QVERIFY2(find->foundLabel->text().startsWith(u"NBSP   "_s), qPrintable(find->foundLabel->text()));
+        // Drawn blank, the keys of two spaces would be alike; each shows its
+        // own sign.
+        auto keyImage = [grid](char32_t character) {
+            grid->keysModel()->setItems({CharacterKeysModel::Item{character, {}, {}}});
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            return grid->viewport()->grab(grid->visualRect(grid->model()->index(0, 0))).toImage();
+        };
+        const QImage noBreak = keyImage(0xA0);
+        const QImage space = keyImage(0x20);
+        const QImage thin = keyImage(0x2009);
+        QVERIFY(!noBreak.isNull());
+        QVERIFY(noBreak != space);
+        QVERIFY(noBreak != thin);
+        QVERIFY(space != thin);
+        // A letter keeps its glyph: its key is drawn as before.
+        QVERIFY(keyImage(u'a') != keyImage(u'b'));
     }
 
     void lineFollowsKeysAndPointer()

@@ -159,6 +159,34 @@ private slots:
         QCOMPARE(desk.palette.wayLabel()->text(), u"Keys copy their character to the clipboard."_s);
     }
 
+    // Where a click takes the focus, the palette says so unless a way that
+    // works keeps the focus away from it; a way that would work once the
+    // user turns it on says how, below the ways that work.
+    void focusWarningAndOffers()
+    {
+        Desk desk;
+        const QString warning =
+            u"A click on the palette takes the keyboard focus here: click back into your program before typing on."_s;
+        desk.palette.setClickTakesFocus(true);
+        QVERIFY(desk.palette.wayLabel()->text().endsWith(warning));
+        auto *waysHere = desk.palette.findChild<QLabel *>(u"PaletteWaysHere"_s);
+        QVERIFY(waysHere);
+
+        desk.keystrokes.works = false;
+        desk.keystrokes.keepsAway = true;
+        desk.keystrokes.offerText = u"Turn the extension on."_s;
+        desk.keystrokes.setFocus(false, QString());
+        // Not working: it keeps nothing away, and says how to make it work.
+        QVERIFY(desk.palette.wayLabel()->text().endsWith(warning));
+        QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, clipboard\nTurn the extension on."_s);
+
+        desk.keystrokes.works = true;
+        desk.keystrokes.offerText.clear();
+        desk.keystrokes.setFocus(false, QString());
+        QCOMPARE(desk.palette.wayLabel()->text(), u"Keys type into Editor through the accessibility bus."_s);
+        QCOMPARE(waysHere->text(), u"Ways that work here: accessibility bus, simulated keys, clipboard"_s);
+    }
+
     // Ctrl+T opens the palette from anywhere in the main window; its keys
     // show the keyboard as it stands, and the favourites handed over
     // before it existed.
@@ -189,6 +217,9 @@ private slots:
         QCOMPARE(palette->favouriteKeys().size(), 1);
         QTest::mouseClick(palette->keys().at(0), Qt::LeftButton);
         QCOMPARE(accessibility->asked, QStringList{u"é"_s});
+        // Every way learns the palette's window, should its desktop keep the
+        // focus away from it.
+        QCOMPARE(accessibility->keptAwayFrom, QStringList{u"Type into other windows"_s});
 
         // Closing it changes nothing else; the command opens the same one.
         palette->close();

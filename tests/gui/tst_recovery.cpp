@@ -519,8 +519,14 @@ private slots:
             QCOMPARE(third->fakes.messages.shown, QList<ShownMessage>());
         }
 
-        auto h = runs.start({}, u"%1:%2"_s.arg(id).arg(held));
+        const QString place = handOver.first().section(u':', 2);
+        QCOMPARE(place, u"1"_s);
+        auto h = runs.start({}, u"%1:%2:%3"_s.arg(id).arg(held).arg(place));
         QVERIFY(h->show());
+        // It opens a step lower and to the right of this one, not over it.
+        const QPoint step = h->w().pos() - g->w().pos();
+        QVERIFY2(step.x() > 0 && step.x() == step.y(),
+                 qPrintable(u"%1,%2"_s.arg(step.x()).arg(step.y())));
         QCOMPARE(h->fakes.messages.shown, QList<ShownMessage>());
         QCOMPARE(h->fakes.shell.instances.size(), 0);
         QCOMPARE(QSet<QString>({restoredHere, textOf(*h)}), QSet<QString>({u"first"_s, u"second text"_s}));
@@ -559,7 +565,7 @@ private slots:
         const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_CLOEXEC);
         QVERIFY(fd >= 0);
         {
-            auto g = runs.start({}, u"%1:%2"_s.arg(id).arg(fd));
+            auto g = runs.start({}, u"%1:%2:1"_s.arg(id).arg(fd));
             QVERIFY(g->show());
             QCOMPARE(g->fakes.messages.shown, QList<ShownMessage>());
             QVERIFY(textOf(*g).isEmpty());

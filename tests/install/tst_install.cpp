@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QHash>
@@ -21,6 +24,7 @@ private slots:
     void initTestCase();
     void filesWhereTheDesktopLooks_data();
     void filesWhereTheDesktopLooks();
+    void shellExtensionIsKnownByItsFolder();
     void iconsAtEverySize_data();
     void iconsAtEverySize();
     void desktopEntry();
@@ -144,6 +148,25 @@ void TestInstall::filesWhereTheDesktopLooks_data()
     QTest::newRow("Portuguese help") << "share/glyphic/glyphic_pt.hlp";
     QTest::newRow("Italian help") << "share/glyphic/glyphic_it.hlp";
     QTest::newRow("Polish help") << "share/glyphic/glyphic_pl.hlp";
+    // Where GNOME Shell looks for the extensions of every user.
+    QTest::newRow("GNOME Shell extension") << "share/gnome-shell/extensions/typing@glyphic.org/extension.js";
+    QTest::newRow("GNOME Shell extension's rules") << "share/gnome-shell/extensions/typing@glyphic.org/rules.js";
+    QTest::newRow("GNOME Shell extension's description")
+        << "share/gnome-shell/extensions/typing@glyphic.org/metadata.json";
+}
+
+void TestInstall::shellExtensionIsKnownByItsFolder()
+{
+    // GNOME Shell loads an extension only from the folder named by its uuid,
+    // and only for the shell versions it names.
+    const QString folder = installed(QStringLiteral("share/gnome-shell/extensions/typing@glyphic.org"));
+    QFile file(folder + QStringLiteral("/metadata.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError error{};
+    const QJsonObject metadata = QJsonDocument::fromJson(file.readAll(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(metadata.value(u"uuid"_s).toString(), QFileInfo(folder).fileName());
+    QVERIFY(metadata.value(u"shell-version"_s).toArray().contains(u"43"_s));
 }
 
 void TestInstall::filesWhereTheDesktopLooks()

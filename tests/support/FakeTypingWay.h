@@ -37,6 +37,10 @@ public:
         return false;
     }
 
+    void keepFocusAwayFrom(const QString &windowTitle) override { keptAwayFrom.append(windowTitle); }
+    bool keepsFocusAway() const override { return keepsAway; }
+    QString offer() const override { return offerText; }
+
     // Changes what the way reaches, as a focus change on the desktop would.
     void setFocus(bool reachesNow, const QString &applicationNow)
     {
@@ -51,6 +55,9 @@ public:
     QString application;
     QString failWith;     // empty: typing succeeds
     QStringList asked;    // every text the way was asked to type
+    bool keepsAway = false; // the desktop keeps the focus away from the palette
+    QString offerText;    // what would make the way work
+    QStringList keptAwayFrom; // the window titles it was asked to keep the focus from
 
 private:
     TypingMethod method_;

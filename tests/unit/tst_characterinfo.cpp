@@ -110,6 +110,47 @@ private slots:
         else
             QCOMPARE(int(inserted.value()), expected);
     }
+
+    // Characters that draw blank space or nothing are shown by an
+    // abbreviation; the others by their glyph.
+    void blankSign_data()
+    {
+        QTest::addColumn<uint>("codePoint");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("space") << 0x20u << u"SP"_s;
+        QTest::newRow("no-break space") << 0xA0u << u"NBSP"_s;
+        QTest::newRow("narrow no-break space") << 0x202Fu << u"NNBSP"_s;
+        QTest::newRow("soft hyphen") << 0xADu << u"SHY"_s;
+        QTest::newRow("zero width joiner") << 0x200Du << u"ZWJ"_s;
+        QTest::newRow("byte order mark") << 0xFEFFu << u"BOM"_s;
+        QTest::newRow("tab, a control") << 0x09u << u"HT"_s;
+        QTest::newRow("C1 control") << 0x85u << u"NEL"_s;
+        QTest::newRow("em space, from the charts") << 0x2003u << u"EMSP"_s;
+        QTest::newRow("three-per-em space") << 0x2004u << u"3/MSP"_s;
+        QTest::newRow("ideographic space") << 0x3000u << u"IDSP"_s;
+        QTest::newRow("paragraph separator") << 0x2029u << u"PSEP"_s;
+        QTest::newRow("variation selector 16") << 0xFE0Fu << u"VS16"_s;
+        QTest::newRow("variation selector 17") << 0xE0100u << u"VS17"_s;
+        QTest::newRow("format character without one: initials") << 0x2061u << u"FA"_s;
+        QTest::newRow("letter") << 0xE9u << QString();
+        QTest::newRow("combining mark") << 0x301u << QString();
+        QTest::newRow("Ogham space mark draws a line") << 0x1680u << QString();
+        QTest::newRow("emoji") << 0x1F600u << QString();
+        QTest::newRow("not a code point") << 0x110000u << QString();
+    }
+    void blankSign()
+    {
+        QFETCH(uint, codePoint);
+        QFETCH(QString, sign);
+        QCOMPARE(characterinfo::blankSign(codePoint), sign);
+    }
+
+    // Every character of the kinds that draw nothing has a sign.
+    void everyBlankCharacterHasASign()
+    {
+        for (char32_t c : {0x00u, 0x1Fu, 0x7Fu, 0x9Fu, 0x2000u, 0x200Au, 0x2028u, 0x205Fu, 0x2060u, 0x2066u, 0xE0001u})
+            QVERIFY2(!characterinfo::blankSign(c).isEmpty(), qPrintable(QString::number(c, 16)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCharacterInfo)

@@ -2,6 +2,7 @@
 // The character search: what a query finds, and in which order.
 
 #include "core/AccentNames.h"
+#include "core/CharacterInfo.h"
 #include "core/CharacterSearch.h"
 
 #include <QMap>
@@ -196,6 +197,11 @@ private slots:
         QTest::newRow("German compound in -symbol") << "de" << "Eurosymbol" << 0x20ACu;
         QTest::newRow("the name holding the sign word first") << "fr" << "signe moins" << 0x2212u;
         QTest::newRow("the word as typed before its stem") << "de" << "Minuszeichen" << 0x2212u;
+        // A compound's stem equal to an English name is a guess, no better
+        // than an everyday name: © "Copyright", not ℗ whose German name is
+        // the compound.
+        QTest::newRow("a compound's stem in an everyday name") << "de" << "Copyrightzeichen" << 0xA9u;
+        QTest::newRow("a compound's stem before an English name") << "de" << "Notenzeichen" << 0x266Au;
         QTest::newRow("HTML entity") << "en" << "&eacute;" << 0xE9u;
         QTest::newRow("HTML entity without its ;") << "fr" << "&nbsp" << 0xA0u;
         QTest::newRow("HTML entity, capital") << "en" << "&Eacute;" << 0xC9u;
@@ -208,6 +214,60 @@ private slots:
         QTest::newRow("typo: letter changed") << "en" << "infinitx" << 0x221Eu;
         QTest::newRow("typo in a German compound") << "de" << "Gedankenstirch" << 0x2013u;
         QTest::newRow("typo with accents dropped") << "fr" << "c cédile" << 0xE7u;
+        // Words around the name: articles, a case, Greek.
+        QTest::newRow("French articles") << "fr" << "point d'exclamation à l'envers" << 0xA1u;
+        QTest::newRow("German preposition") << "de" << "Kreuz für gestorben" << 0x2020u;
+        QTest::newRow("English article") << "en" << "s with a v on top" << 0x161u;
+        QTest::newRow("lowercase beside a name") << "en" << "lowercase sigma" << 0x3C3u;
+        QTest::newRow("lower case in two words") << "en" << "lower case delta" << 0x3B4u;
+        QTest::newRow("uppercase") << "en" << "uppercase omega" << 0x3A9u;
+        QTest::newRow("French majuscule") << "fr" << "delta majuscule" << 0x394u;
+        QTest::newRow("French minuscule") << "fr" << "omega minuscule" << 0x3C9u;
+        QTest::newRow("German kleines") << "de" << "kleines Sigma" << 0x3C3u;
+        QTest::newRow("German großes") << "de" << "großes Omega" << 0x3A9u;
+        QTest::newRow("Italian maiuscola") << "it" << "omega maiuscola" << 0x3A9u;
+        QTest::newRow("a letter typed with a word for its case") << "de" << "Ö groß" << 0xD6u;
+        QTest::newRow("a small letter asked for by word") << "fr" << "É minuscule" << 0xE9u;
+        QTest::newRow("the capital of ß asked for") << "de" << "ß groß" << 0x1E9Eu;
+        QTest::newRow("a letter beside its accent and a case") << "fr" << "a grave majuscule" << 0xC0u;
+        // German ae, oe, ue for ä, ö, ü; f for ph; a word for currency.
+        QTest::newRow("German ue alone") << "de" << "ue" << 0xFCu;
+        QTest::newRow("German ue in a word") << "de" << "Anfuehrungszeichen unten" << 0x201Eu;
+        QTest::newRow("f for ph") << "en" << "alfa" << 0x3B1u;
+        QTest::newRow("f for ph, German") << "de" << "Apostrof" << 0x2019u;
+        QTest::newRow("currency beside its name") << "en" << "euro currency" << 0x20ACu;
+        QTest::newRow("German preposition aus") << "de" << "Wurzel aus" << 0x221Au;
+        QTest::newRow("a preposition of one letter with its accent") << "fr" << "inférieur ou égal à" << 0x2264u;
+        QTest::newRow("fraction beside its number") << "fr" << "fraction un demi" << 0xBDu;
+        QTest::newRow("emoji beside what it shows") << "en" << "heart emoji" << 0x2764u;
+        QTest::newRow("a word of the names read as two when it finds nothing") << "en" << "northeast arrow" << 0x2197u;
+        QTest::newRow("an accent by its shape") << "en" << "c with a tail" << 0xE7u;
+        QTest::newRow("where the mark sits") << "en" << "a with two dots on top" << 0xE4u;
+        QTest::newRow("where the mark sits, German") << "de" << "o mit zwei Punkten drauf" << 0xF6u;
+        // A word for a case may be an adjective: a better name still wins.
+        QTest::newRow("small as an adjective") << "de" << "kleiner Kreis oben" << 0xB0u;
+        // The name that leaves out fewer of the words first: ↑ "flèche haut"
+        // leaves out "en", → "flèche" also "haut".
+        QTest::newRow("fewer words left out") << "fr" << "flèche en haut" << 0x2191u;
+        QTest::newRow("Greek said: a Greek letter, not the micro sign") << "de" << "griechisches My" << 0x3BCu;
+        QTest::newRow("Greek in English") << "en" << "greek mu" << 0x3BCu;
+        // The name's word for sign left out.
+        QTest::newRow("minus for MINUS SIGN") << "en" << "minus" << 0x2212u;
+        QTest::newRow("section for SECTION SIGN") << "en" << "section" << 0xA7u;
+        QTest::newRow("sign left out in an everyday name") << "de" << "Plus Minus" << 0xB1u;
+        // Digits as the names spell them.
+        QTest::newRow("subscript 2") << "en" << "subscript 2" << 0x2082u;
+        QTest::newRow("superscript 3") << "en" << "superscript 3" << 0xB3u;
+        QTest::newRow("circled 12") << "en" << "circled 12" << 0x246Bu;
+        QTest::newRow("a digit as the interface language says it") << "de" << "hoch 2" << 0xB2u;
+        QTest::newRow("the word for letter around a name") << "fr" << "lettre grecque mu" << 0x3BCu;
+        QTest::newRow("a name with its sign word left out after an everyday name")
+            << "fr" << "téléphone" << 0x260Eu; // not ℡ TELEPHONE SIGN
+        // Plurals of the interface language.
+        QTest::newRow("Italian plural in -i") << "it" << "gradi" << 0xB0u;
+        QTest::newRow("Italian plural in -e") << "it" << "lineette" << 0x2014u;
+        QTest::newRow("Portuguese plural in -ões") << "pt" << "cifrões" << 0x24u;
+        QTest::newRow("German plural in -e") << "de" << "drei Punkte" << 0x2026u;
     }
 
     void foldings()
@@ -234,7 +294,9 @@ private slots:
 
         QTest::newRow("Unicode name") << "latin small letter sharp s" << NameKind::UnicodeName
                                       << "LATIN SMALL LETTER SHARP S";
-        QTest::newRow("alias") << "eszett" << NameKind::Alias << "Eszett";
+        QTest::newRow("alias") << "apl quote" << NameKind::Alias << "APL quote";
+        // The names list's alias and an everyday name: the everyday name.
+        QTest::newRow("everyday name before alias") << "eszett" << NameKind::EverydayName << "eszett";
         QTest::newRow("accent name") << "a umlaut" << NameKind::AccentName << "a umlaut";
         QTest::newRow("pasted") << "ß" << NameKind::Pasted << "LATIN SMALL LETTER SHARP S";
         QTest::newRow("code point") << "U+00DF" << NameKind::CodePoint << "LATIN SMALL LETTER SHARP S";
@@ -276,10 +338,41 @@ private slots:
         QTest::newRow("basic plane before the others") << "cjk unified ideograph" << 0x4E00u << 0x20000u;
         // A query without capitals asks for small letters.
         QTest::newRow("small letter for a small query") << "eszett" << 0xDFu << 0x1E9Eu;
+        // A capital starting a word is no wish for a capital letter: German
+        // nouns take one, so does a sentence's first word.
+        QTest::newRow("small letter for a capitalised word") << "Eszett" << 0xDFu << 0x1E9Eu;
+        QTest::newRow("capital letters for a short word in capitals") << "OE" << 0x152u << 0x153u;
         // Everyday names before CLDR's, when both equal the query.
         QTest::newRow("everyday name before CLDR short name") << "right arrow" << 0x2192u << 0x27A1u;
         // A TeX name without its backslash before a whole word of a name.
         QTest::newRow("TeX name before a word of a name") << "mu" << 0x3BCu << 0x1219u;
+        // An everyday name as good as a Unicode name: the common character first.
+        QTest::newRow("everyday name beside a Unicode name") << "musical note" << 0x266Au << 0x1F3B5u;
+        QTest::newRow("everyday name beside a Unicode name, sun") << "sun" << 0x2600u << 0x2609u;
+        // What people call a character before the names list's cross-references.
+        QTest::newRow("everyday name before names list alias") << "star" << 0x2605u << 0x2Au;
+        // Symbols of everyday East Asian text before emoji.
+        QTest::newRow("East Asian code page symbol before emoji") << "star" << 0x2605u << 0x2B50u;
+        // A letter typed alone is the letter meant, not an article.
+        QTest::newRow("a letter, not an article") << "a ring" << 0xE5u << 0x1F48Du;
+        // "symbol" is not left out of a name: DASH SYMBOL is a picture.
+        QTest::newRow("dash before the dash symbol") << "dash" << 0x2014u << 0x1F4A8u;
+        // A guess at words run together that only begins a word ranks after
+        // a word one letter off ("umlat" is "umlaut", not "um" "lat...").
+        QTest::newRow("typo before a loose split") << "umlat u" << 0xFCu << 0xA778u;
+    }
+
+    // In another interface language its own names come before the English
+    // ones that are equally good: "sigma" is σ in French, though English
+    // calls ∑ so too.
+    void interfaceLanguageNamesFirst()
+    {
+        const Results french = index(QStringLiteral("fr")).find(u"sigma", 5);
+        QVERIFY(!french.hits.isEmpty());
+        QCOMPARE(french.hits.first().character, char32_t(0x3C3));
+        const Results english = index(QStringLiteral("en")).find(u"sigma", 5);
+        QVERIFY(!english.hits.isEmpty());
+        QVERIFY(std::any_of(english.hits.cbegin(), english.hits.cend(), [](const Hit &hit) { return hit.character == 0x2211; }));
     }
 
     void ranking()
@@ -479,6 +572,28 @@ private slots:
         for (const std::string &w : foldedWords(text))
             got << QString::fromStdString(w);
         QCOMPARE(got, words);
+    }
+
+    // The abbreviations shown for blank characters are Unicode's own:
+    // typed, each finds its character (a slip in copying them would not).
+    void blankSignsFindTheirCharacters()
+    {
+        const CharacterIndex &english = index(QStringLiteral("en"));
+        QList<char32_t> abbreviated;
+        // (U+0000 is left out: the search never offers it.)
+        for (auto [first, last] : {std::pair{0x01u, 0x20u}, {0x7Fu, 0xA0u}, {0xADu, 0xADu}, {0x34Fu, 0x34Fu},
+                                   {0x61Cu, 0x61Cu}, {0x180Bu, 0x180Fu}, {0x200Bu, 0x200Fu}, {0x202Au, 0x202Fu},
+                                   {0x205Fu, 0x2060u}, {0x2066u, 0x2069u}, {0xFE00u, 0xFE0Fu}, {0xFEFFu, 0xFEFFu}})
+            for (char32_t c = first; c <= last; ++c)
+                abbreviated << c;
+        for (char32_t c : std::as_const(abbreviated)) {
+            const QString sign = characterinfo::blankSign(c);
+            QVERIFY2(!sign.isEmpty(), qPrintable(QString::number(c, 16)));
+            const Results results = english.find(sign, 100000);
+            QVERIFY2(std::any_of(results.hits.cbegin(), results.hits.cend(),
+                                 [c](const Hit &hit) { return hit.character == c; }),
+                     qPrintable(sign));
+        }
     }
 
     void accentTableCoversEveryLanguage()

@@ -110,15 +110,39 @@ private slots:
         QCOMPARE(statefile::mergeFavourites(base, mine, disk), merged);
     }
 
-    // The recent characters and the window's place: the last program that
+    // The recent characters and the windows' places: the last program that
     // changed them wins; one that did not takes the file's.
     void mergeTheRest()
     {
-        const statefile::Contents base{{}, {'a'}, QRect(10, 10, 300, 200)};
-        const statefile::Contents disk{{}, {'b', 'a'}, QRect(20, 20, 300, 200)};
+        const statefile::Contents base{{}, {'a'}, QRect(10, 10, 300, 200), QPoint(8, 8)};
+        const statefile::Contents disk{{}, {'b', 'a'}, QRect(20, 20, 300, 200), QPoint(100, 40)};
         QCOMPARE(statefile::merge(base, base, disk), disk);
-        const statefile::Contents mine{{}, {'c', 'a'}, QRect(30, 30, 400, 300)};
+        const statefile::Contents mine{{}, {'c', 'a'}, QRect(30, 30, 400, 300), QPoint(0, 500)};
         QCOMPARE(statefile::merge(base, mine, disk), mine);
+        // The palette moved here only: that place, the file's others.
+        const statefile::Contents moved{{}, {'a'}, QRect(10, 10, 300, 200), QPoint(0, 500)};
+        const statefile::Contents merged{{}, {'b', 'a'}, QRect(20, 20, 300, 200), QPoint(0, 500)};
+        QCOMPARE(statefile::merge(base, moved, disk), merged);
+    }
+
+    // The palette's place on a layer goes to its own section and comes
+    // back; a place off the output's corner (negative) is none.
+    void paletteOnLayerRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"glyphic"_s);
+        {
+            auto store = started(folder);
+            QVERIFY(!store->paletteOnLayer());
+            store->setPaletteOnLayer(QPoint(120, 64));
+            QVERIFY(store->hasUnsavedChanges());
+            QVERIFY(store->flush());
+        }
+        const QString path = QDir(folder).filePath(u"state.ini"_s);
+        QVERIFY(contentOf(path).contains("[Palette]\nlayer_right=120\nlayer_top=64\n"));
+        QCOMPARE(started(folder)->paletteOnLayer(), std::optional<QPoint>(QPoint(120, 64)));
+        QVERIFY(filehelpers::put(path, "[Palette]\nlayer_right=-5\nlayer_top=64\n"));
+        QVERIFY(!started(folder)->paletteOnLayer());
     }
 
     // Two programs on one state folder, writing in turns through the disk.
@@ -176,12 +200,12 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"glyphic"_s);
         const statefile::StateFile file(folder);
-        const statefile::Contents mine{{0xE9}, {}, {}};
+        const statefile::Contents mine{{0xE9}, {}, {}, {}};
         QVERIFY(file.write({}, mine).ok()); // makes the folder and the lock
         const int other = ::open(QFile::encodeName(QDir(folder).filePath(u"state.lock"_s)).constData(), O_RDWR);
         QVERIFY(other >= 0);
         QVERIFY(::flock(other, LOCK_EX) == 0);
-        const statefile::Contents more{{0xE9, 0xDF}, {}, {}};
+        const statefile::Contents more{{0xE9, 0xDF}, {}, {}, {}};
         QVERIFY(!file.write(mine, more, 50).ok());
         QCOMPARE(file.read().contents, mine);
         ::close(other); // the other program is done
