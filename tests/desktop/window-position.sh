@@ -32,15 +32,19 @@ first=
 i=0
 while [ "$i" -lt "$cycles" ]; do
     i=$((i + 1))
-    "$glyphic" >/dev/null 2>&1 &
+    log=$(mktemp "${TMPDIR:-/tmp}/window-position.XXXXXX")
+    "$glyphic" >"$log" 2>&1 &
     pid=$!
     window=
     tries=0
     while [ -z "$window" ]; do
         tries=$((tries + 1))
         if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
-            echo "window-position: run $i showed no window" >&2
             kill "$pid" 2>/dev/null || true
+            status=0
+            wait "$pid" || status=$?
+            echo "window-position: run $i showed no window (exit status $status); it said:" >&2
+            cat "$log" >&2
             exit 1
         fi
         sleep 0.1
@@ -66,6 +70,7 @@ while [ "$i" -lt "$cycles" ]; do
         fi
         sleep 0.1
     done
+    rm -f "$log"
     now=$(position)
     echo "run $i: formTop,formLeft = $now"
     if [ -z "$first" ]; then
