@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -123,19 +124,34 @@ void startTypist(Typist &typist, QElapsedTimer &clock, const QString &stateDir, 
 
 void kill(Typist &typist)
 {
-    ::kill(pid_t(typist.process.processId()), SIGKILL);
+    // A process that has ended has no pid (0), and a signal to 0 would go
+    // to the whole process group, this test among it.
+    const qint64 pid = typist.process.processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
     typist.process.waitForFinished(5000);
+}
+
+// Whether the process with this pid is still one of the test's instances:
+// the system hands a pid on once its process is gone (within minutes where
+// pids run up to 32768), and a signal sent on to it would reach a stranger.
+bool isTypist(qint64 pid)
+{
+    static const QString typist = QFileInfo(QStringLiteral(GLYPHIC_TYPIST)).canonicalFilePath();
+    return QFileInfo(u"/proc/%1/exe"_s.arg(pid)).canonicalFilePath() == typist;
 }
 
 // A program that is no child of the test: killed, and waited for until it
 // is gone or only a zombie (whose locks are released).
 bool killInstance(qint64 pid)
 {
+    if (!isTypist(pid))
+        return true;
     ::kill(pid_t(pid), SIGKILL);
     return QTest::qWaitFor(
         [pid] {
             QFile stat(u"/proc/%1/stat"_s.arg(pid));
-            if (!stat.open(QIODevice::ReadOnly))
+            if (!stat.open(QIODevice::ReadOnly) || !isTypist(pid))
                 return true;
             const QByteArray line = stat.readAll();
             const qsizetype close = line.lastIndexOf(')');
@@ -584,6 +600,7 @@ private slots:
         startTypist(typist, clock, stateDir, u"kept by the signal"_s, 1);
         QVERIFY(QTest::qWaitFor([&typist] { return typist.done; }, 20000));
         // At once, before the journal's own timers.
+        QVERIFY(typist.process.processId() > 0);
         ::kill(pid_t(typist.process.processId()), SIGTERM);
         QVERIFY(typist.process.waitForFinished(5000));
         QCOMPARE(typist.process.exitStatus(), QProcess::NormalExit);
