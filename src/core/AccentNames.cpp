@@ -49,7 +49,7 @@ constexpr Mark kMarks[] = {
               u"kółkiem"}},
     {0x030B, {u"double acute", u"double accent aigu|double aigu", u"Doppelakut", u"doble acento agudo|doble agudo",
               u"duplo acento agudo|duplo agudo", u"doppio accento acuto|doppio acuto", u"podwójnym akcentem ostrym"}},
-    {0x030C, {u"caron|hacek|háček|wedge|v on top|little v", u"caron|hatchek|háček", u"Hatschek|Caron", u"carón|anticircunflejo",
+    {0x030C, {u"caron|hacek|háček|wedge|v on top|little v", u"caron|hatchek|háček", u"Hatschek|Caron|Häkchen|Haken", u"carón|anticircunflejo",
               u"caron|háček", u"caron|pipa", u"haczkiem|karonem"}},
     {0x030F, {u"double grave", u"double accent grave", u"Doppelgravis", u"doble grave", u"duplo grave",
               u"doppio grave", u"podwójnym grawisem"}},

@@ -40,7 +40,9 @@
 // letter in that case ("Ö groß"). A name's own word for "sign" may be left
 // out ("minus" for MINUS SIGN).
 // When nothing starts with a word of five letters or more, the words one
-// letter away from it (a letter added, dropped, changed or two swapped).
+// letter away from it (a letter added, dropped, changed or two swapped);
+// when none is, for a word of eight letters or more, the words two letters
+// away or spelled as it sounds ("copywrite").
 // Ranking, best first:
 //   1. the pasted character, then the code point typed;
 //   2. a query equal to the character's Unicode name or formal alias, an
@@ -56,7 +58,8 @@
 //   7. the same again, in this order, where a word of the query is one
 //      letter away from the word of the name, or is read as words run
 //      together of which one is only begun;
-//   8. a query that reads as hexadecimal letters ("cafe") only as a code
+//   8. the same again where a word is two letters away or sounds alike;
+//   9. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
 // A name that leaves out a one-letter word of the query ("a ring") is not
 // equal to it. Within each rank, what a word for a case or for Greek asked
@@ -116,6 +119,15 @@ QByteArray builtInData();
 // Whether `a` and `b` (folded words) are one letter apart: a letter added,
 // dropped or changed, or two neighbours swapped.
 bool oneLetterApart(std::string_view a, std::string_view b);
+
+// How many letters `a` and `b` are apart (added, dropped, changed, or two
+// neighbours swapped), or `most` + 1 when more.
+int lettersApart(std::string_view a, std::string_view b, int most);
+
+// A folded English word as it sounds, roughly: spellings of one sound made
+// one ("igh" and "i", "wr" and "r"), doubled letters single, a final e
+// dropped.
+std::string soundKey(std::string_view word);
 
 class CharacterIndex
 {
@@ -222,6 +234,8 @@ private:
     std::vector<quint32> postingStart_; // wordCount + 1 offsets into postings_
     std::vector<quint32> postings_;
     std::vector<bool> signWord_; // per word: a word for "sign" a query may leave out
+    // Words of six letters or more, by their soundKey().
+    std::vector<quint32> soundOrder_;
 };
 
 } // namespace charactersearch
