@@ -137,6 +137,16 @@ bool isLeftOutSignWord(std::string_view word)
     return isSignWord(word) && word.find("symb") == std::string_view::npos && word != "simbolo";
 }
 
+// The names call a shape drawn in outline, its plain form, "white" ("WHITE
+// CIRCLE", "weißer Kreis"): a query may leave that out too ("Kreis").
+constexpr std::string_view kPlainShapeWords[] = {"white", "weiss", "weisse", "weisser", "weisses", "weissen",
+                                                 "blanc", "blanche"};
+
+bool isPlainShapeWord(std::string_view word)
+{
+    return std::find(std::begin(kPlainShapeWords), std::end(kPlainShapeWords), word) != std::end(kPlainShapeWords);
+}
+
 // German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
 // of their first part.
 constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
@@ -162,7 +172,8 @@ const QueryWords kQueryWords[] = {
      {"small", "lowercase"},
      {"greek"}},
     {"fr",
-     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en"},
+     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en",
+      "petit", "petite", "petits", "petites"},
      {"majuscule", "majuscules", "capitale"},
      {"minuscule", "minuscules"},
      {"grec", "grecque"}},
@@ -229,6 +240,11 @@ const struct {
     {"en", {"superscript"}, {"modifier"}},
     {"fr", {"exposant", "exposants"}, {"superscript", "modifier"}},
     {"de", {"hochgestellt", "hochgestellte", "hochgestellter", "hochgestelltes"}, {"superscript", "modifier"}},
+    // Where it sits: "petit 2 en haut", "kleine 2 unten".
+    {"fr", {"haut"}, {"superscript", "exposant"}},
+    {"fr", {"bas"}, {"subscript", "indice"}},
+    {"de", {"oben"}, {"superscript", "hochgestellt", "hochgestellte"}},
+    {"de", {"unten"}, {"subscript", "tiefgestellt", "tiefgestellte"}},
     {"en", {"together", "joined"}, {"ligature"}},
     {"fr", {"attache", "attaches", "colle", "colles", "lies"}, {"ligature"}},
     {"de", {"zusammen", "zusammengeschrieben", "verbunden"}, {"ligatur", "ligature"}},
@@ -702,7 +718,7 @@ struct CharacterIndex::Builder {
             newId[order[i]] = i;
             index.wordStart_.push_back(quint32(index.wordChars_.size()));
             index.wordChars_ += words[order[i]];
-            index.signWord_[i] = isLeftOutSignWord(words[order[i]]);
+            index.signWord_[i] = isLeftOutSignWord(words[order[i]]) || isPlainShapeWord(words[order[i]]);
         }
         index.wordStart_.push_back(quint32(index.wordChars_.size()));
         std::vector<std::pair<std::string, quint32>> sounds;
@@ -851,6 +867,9 @@ struct CharacterIndex::QueryWord {
     bool letterLike = false;
     // Its fuzzy forms are two letters away or sound alike, not one away.
     bool farTypos = false;
+    // It stands for a word the names put first ("exposant" for
+    // "superscript").
+    bool saidAs = false;
     quint32 first() const { return forms.front().first; }
     quint32 last() const { return forms.front().last; }
     qint64 exact() const { return forms.front().exact; }
@@ -1001,9 +1020,11 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
         if (said.language != "en"
             && QLatin1StringView(said.language.data(), qsizetype(said.language.size())) != language_)
             continue;
-        if (listed(said.words, w))
+        if (listed(said.words, w)) {
+            result.saidAs = true;
             for (std::string_view reading : said.readings)
                 addReading(reading);
+        }
     }
     if (!w.empty() && w.size() <= 2 && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::size_t number = std::stoul(std::string(w));
@@ -1372,6 +1393,14 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));
             variant.push_back(queryWord(joined, false));
             variant.insert(variant.end(), runs.begin() + qsizetype(i) + 2, runs.end());
+            collect(variant, wants, bestKey, bestEntry, touched);
+        }
+        // "2 en haut", "e en exposant": the names put such words first
+        // ("SUPERSCRIPT TWO"), so the words are read in that order too.
+        if (std::any_of(runs.begin() + 1, runs.end(), [](const QueryWord &run) { return run.saidAs; })) {
+            std::vector<QueryWord> variant;
+            std::copy_if(runs.begin(), runs.end(), std::back_inserter(variant), [](const QueryWord &run) { return run.saidAs; });
+            std::copy_if(runs.begin(), runs.end(), std::back_inserter(variant), [](const QueryWord &run) { return !run.saidAs; });
             collect(variant, wants, bestKey, bestEntry, touched);
         }
         found.reserve(touched.size());

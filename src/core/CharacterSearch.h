@@ -38,7 +38,8 @@
 // case, and the adjective for Greek ("griechisches"), which asks for Greek
 // letters; a letter typed beside nothing but a word for its case is that
 // letter in that case ("Ö groß"). A name's own word for "sign" may be left
-// out ("minus" for MINUS SIGN).
+// out ("minus" for MINUS SIGN), and so may its word for an outline, the
+// plain form of a shape ("Kreis" for "weißer Kreis").
 // When nothing starts with a word of five letters or more, the words one
 // letter away from it (a letter added, dropped, changed or two swapped);
 // when none is, for a word of eight letters or more, the words two letters

@@ -279,6 +279,13 @@ private slots:
         QTest::newRow("superscript letter, French") << "fr" << "e en exposant" << 0x1D49u;
         QTest::newRow("superscript letter, German") << "de" << "n hochgestellt" << 0x207Fu;
         QTest::newRow("superscript digit still first") << "fr" << "exposant 2" << 0xB2u;
+        // Where a mark sits says superscript or subscript.
+        QTest::newRow("a digit said to sit low") << "de" << "2 unten" << 0x2082u;
+        // A shape's plain form is the one the names call white.
+        QTest::newRow("plain shape: white left out") << "de" << "Kreis" << 0x25CBu;
+        QTest::newRow("plain shape before a square number") << "de" << "Quadrat" << 0x25A1u;
+        QTest::newRow("plain shape, English") << "en" << "circle" << 0x25CBu;
+        QTest::newRow("plain shape, a filled one named so first") << "en" << "star" << 0x2605u;
         // Letters written together are a ligature.
         QTest::newRow("letters together, German") << "de" << "ae zusammen" << 0xE6u;
         QTest::newRow("letters together, English") << "en" << "oe together" << 0x153u;
