@@ -247,6 +247,13 @@ private slots:
         QTest::newRow("an accent by its shape") << "en" << "c with a tail" << 0xE7u;
         QTest::newRow("where the mark sits") << "en" << "a with two dots on top" << 0xE4u;
         QTest::newRow("where the mark sits, German") << "de" << "o mit zwei Punkten drauf" << 0xF6u;
+        QTest::newRow("an accent by its direction") << "en" << "e with an accent going up" << 0xE9u;
+        QTest::newRow("an accent by its direction, French") << "fr" << "e avec accent vers la droite" << 0xE9u;
+        QTest::newRow("double acute by its shape") << "en" << "o with two lines" << 0x151u;
+        QTest::newRow("macron by its shape, French") << "fr" << "e avec un trait dessus" << 0x113u;
+        QTest::newRow("macron by its shape, German") << "de" << "e mit Strich drüber" << 0x113u;
+        QTest::newRow("ogonek by its shape: the letter decides, not cedilla's tail") << "en" << "a with a tail" << 0x105u;
+        QTest::newRow("ogonek by its shape, German") << "de" << "a mit Schwänzchen" << 0x105u;
         // A word for a case may be an adjective: a better name still wins.
         QTest::newRow("small as an adjective") << "de" << "kleiner Kreis oben" << 0xB0u;
         // The name that leaves out fewer of the words first: ↑ "flèche haut"
