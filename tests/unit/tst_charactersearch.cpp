@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("superscript digit still first") << "fr" << "exposant 2" << 0xB2u;
         // Where a mark sits says superscript or subscript.
         QTest::newRow("a digit said to sit low") << "de" << "2 unten" << 0x2082u;
+        QTest::newRow("a digit said to sit low, before a sign holding it") << "de" << "tief zwei" << 0x2082u;
         // A shape's plain form is the one the names call white.
         QTest::newRow("plain shape: white left out") << "de" << "Kreis" << 0x25CBu;
         QTest::newRow("plain shape before a square number") << "de" << "Quadrat" << 0x25A1u;
