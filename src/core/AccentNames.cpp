@@ -19,6 +19,9 @@ constexpr std::array<const char16_t *, kLanguageCount> kJoiners{u"with", u"avec"
 // A stroke through the letter, for the letters that carry one without
 // decomposing (ł, ø, đ): they are given the overlay mark as if they did.
 constexpr char16_t kStroke = 0x0335;
+// Two strokes through a letter, which no letter decomposes to: a key of
+// the table below, no real mark.
+constexpr char16_t kDoubleStroke = 0xE000;
 
 struct Mark {
     char16_t mark;
@@ -68,6 +71,9 @@ constexpr Mark kMarks[] = {
     {0x032E, {u"breve below", u"", u"", u"", u"", u"", u""}},
     {0x0330, {u"tilde below", u"", u"", u"", u"", u"", u""}},
     {0x0331, {u"macron below|line below", u"", u"", u"", u"", u"", u""}},
+    {kDoubleStroke, {u"two lines through|two lines|two strokes|double stroke|double bar", u"deux barres|doublement barré",
+                     u"zwei Striche|Doppelstrich|doppelt durchgestrichen", u"dos barras|doble barra", u"duas barras|barra dupla",
+                     u"due barre|doppia barra", u"dwiema kreskami|podwójną kreską"}},
     {kStroke, {u"stroke|slash|bar|line through|crossed", u"barré|barre", u"Strich|durchgestrichen|Schrägstrich", u"barra|barrada", u"barra|cortado",
                u"barrato|barra", u"kreską|przekreśleniem"}},
 };
@@ -77,6 +83,15 @@ constexpr struct { char32_t character; char16_t base; } kStrokeLetters[] = {
     {0x00D8, u'O'}, {0x00F8, u'o'}, {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'}, {0x0127, u'h'},
     {0x0141, u'L'}, {0x0142, u'l'}, {0x0166, u'T'}, {0x0167, u't'}, {0x0180, u'b'}, {0x0197, u'I'},
     {0x01B5, u'Z'}, {0x01B6, u'z'}, {0x01E4, u'G'}, {0x01E5, u'g'}, {0x0243, u'B'}, {0x0268, u'i'},
+};
+// Signs drawn as a letter with one stroke or two through it, which people
+// describe so ("s with a line through it", "e with two lines"); not £,
+// whose letter with a stroke is ł.
+constexpr struct { char32_t character; char16_t base; char16_t mark; } kStrokeSigns[] = {
+    {0x0024, u's', kStroke}, {0x00A2, u'c', kStroke}, {0x20BD, u'P', kStroke}, {0x20B5, u'C', kStroke},
+    {0x00A5, u'Y', kDoubleStroke}, {0x20AC, u'E', kDoubleStroke}, {0x20AC, u'C', kDoubleStroke},
+    {0x20A6, u'N', kDoubleStroke}, {0x20A9, u'W', kDoubleStroke}, {0x20B1, u'P', kDoubleStroke},
+    {0x20BF, u'B', kDoubleStroke},
 };
 // clang-format on
 
@@ -155,6 +170,8 @@ QList<AccentName> namesFor(QStringView language)
     }
     for (const auto &letter : kStrokeLetters)
         addNames(names, letter.character, QChar(letter.base), QString(QChar(kStroke)), index);
+    for (const auto &sign : kStrokeSigns)
+        addNames(names, sign.character, QChar(sign.base), QString(QChar(sign.mark)), index);
     return names;
 }
 

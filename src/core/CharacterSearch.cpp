@@ -167,7 +167,7 @@ struct QueryWords {
 
 const QueryWords kQueryWords[] = {
     {"en",
-     {"a", "an", "the", "of", "for", "on", "it", "over", "above"},
+     {"a", "an", "the", "of", "for", "on", "it", "over", "above", "in", "inside"},
      {"capital", "uppercase", "caps"},
      {"small", "lowercase"},
      {"greek"}},
@@ -247,6 +247,12 @@ const struct {
     {"de", {"unten", "tief", "tiefgestellt", "tiefgestellte", "tiefgestellter", "tiefgestelltes"},
      {"subscript", "tiefgestellt", "tiefgestellte"}},
     {"en", {"together", "joined"}, {"ligature"}},
+    // Drawn the other way: "upside down e" is TURNED E, "backwards p"
+    // REVERSED P.
+    {"en", {"upside"}, {"turned", "inverted"}},
+    {"en", {"backwards", "backward", "mirrored"}, {"reversed"}},
+    {"fr", {"envers", "renverse", "renversee"}, {"turned", "inverted"}},
+    {"de", {"umgedreht", "umgedrehtes", "umgedrehte", "umgekehrt", "umgekehrtes", "umgekehrte"}, {"turned", "inverted"}},
     {"fr", {"attache", "attaches", "colle", "colles", "lies"}, {"ligature"}},
     {"de", {"zusammen", "zusammengeschrieben", "verbunden"}, {"ligatur", "ligature"}},
 };
@@ -1262,9 +1268,10 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     std::vector<QueryWordRole> roles;
     for (const std::string &w : words)
         roles.push_back(roleOf(w, language_));
-    // "on top" says where a mark sits ("a with two dots on top"): no name.
+    // "on top" says where a mark sits ("a with two dots on top"), and
+    // "upside down" is one word for turned: no names of their own.
     for (std::size_t i = 1; i < words.size(); ++i)
-        if (words[i] == "top" && words[i - 1] == "on")
+        if ((words[i] == "top" && words[i - 1] == "on") || (words[i] == "down" && words[i - 1] == "upside"))
             roles[i] = QueryWordRole::Filler;
     // With no other name, a one-letter article is the letter ("ä klein").
     if (std::none_of(roles.begin(), roles.end(), [](QueryWordRole role) { return role == QueryWordRole::Name; }))

@@ -30,7 +30,12 @@
 // two words of the names run together ("nonbreaking", "emdash"); with two
 // query words, their join; a German compound in "zeichen" or "symbol" for
 // its first part ("Gradzeichen"); f for ph ("paragraf"); a digit for its
-// number in English or the interface language ("subscript 2", "hoch 2").
+// number in English or the interface language ("subscript 2", "hoch 2");
+// a word for what the names say otherwise: superscript or subscript
+// ("exposant", "en haut", "unten": the names say it first, so the query is
+// also read with it first), ligature ("zusammen"), turned or inverted
+// ("upside down", "umgedreht"), reversed ("backwards"). A fraction may be
+// typed with a slash ("1/4").
 // Words around the name may match nothing: a word for "sign", "symbol" or
 // "currency" ("euro symbol", "signe euro"), articles and prepositions
 // ("point d'exclamation à l'envers"), the word for letter, a word for a

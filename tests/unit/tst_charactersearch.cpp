@@ -294,6 +294,15 @@ private slots:
         QTest::newRow("plain shape before a square number") << "de" << "Quadrat" << 0x25A1u;
         QTest::newRow("plain shape, English") << "en" << "circle" << 0x25CBu;
         QTest::newRow("plain shape, a filled one named so first") << "en" << "star" << 0x2605u;
+        // Signs drawn as a letter with strokes through it.
+        QTest::newRow("a sign as a letter with a stroke") << "en" << "s with a line through it" << 0x24u;
+        QTest::newRow("a sign as a letter with two strokes") << "en" << "y with two lines" << 0xA5u;
+        QTest::newRow("a sign as a letter with two strokes, French") << "fr" << "e avec deux barres" << 0x20ACu;
+        QTest::newRow("the letter with a stroke before a sign drawn so") << "en" << "l stroke" << 0x142u;
+        // Drawn the other way round.
+        QTest::newRow("upside down as turned") << "en" << "upside down e" << 0x1DDu;
+        QTest::newRow("umgedreht as turned") << "de" << "umgedrehtes e" << 0x1DDu;
+        QTest::newRow("a shape inside another") << "en" << "r in a circle" << 0xAEu;
         // Letters written together are a ligature.
         QTest::newRow("letters together, German") << "de" << "ae zusammen" << 0xE6u;
         QTest::newRow("letters together, English") << "en" << "oe together" << 0x153u;
