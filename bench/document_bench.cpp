@@ -315,6 +315,30 @@ int work(const QString &path)
         undos << ms(timer.nsecsElapsed());
         undosCpu << timer.cpuMs();
     }
+    // "Undo" after a click at the end of the widest line shown: the click
+    // makes it wider, Undo narrower again, which made the edit widget's own
+    // layout measure every line of the document (and make a layout for each).
+    QList<double> widestUndos;
+    QList<double> widestUndosCpu;
+    {
+        texte.setSelection(texte.document()->characterCount() / 2, 0);
+        QTextCursor cursor = texte.textCursor();
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QString(200, u'w'));
+        const int lineEnd = cursor.position();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i) {
+            texte.setSelection(lineEnd, 0);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            timer.start();
+            QTest::mouseClick(w.supprimer, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            widestUndos << ms(timer.nsecsElapsed());
+            widestUndosCpu << timer.cpuMs();
+        }
+    }
     // "COPY" (Copy all), the message answered.
     QList<double> copies;
     QList<double> copiesCpu;
@@ -327,13 +351,13 @@ int work(const QString &path)
     }
     const bool copied = QApplication::clipboard()->text().size() == texte.document()->characterCount() - 1;
     // The same two done the whole-text way, for comparison: the whole text
-    // replaced by the undo copy, and the selection copied out of the
-    // document.
+    // replaced by the undo copy (selected all and pasted over, as the user
+    // would), and the selection copied out of the document.
     const QString undoCopy = texte.text();
+    QApplication::clipboard()->setText(undoCopy);
     timer.start();
-    QTextCursor all(texte.document());
-    all.select(QTextCursor::Document);
-    all.insertText(undoCopy);
+    texte.selectAll();
+    texte.paste();
     QCoreApplication::processEvents();
     const double wholeUndo = ms(timer.nsecsElapsed());
     texte.selectAll();
@@ -394,7 +418,7 @@ int work(const QString &path)
     const Stats undoCpu = statsOf(undosCpu);
     const Stats copyAllCpu = statsOf(copiesCpu);
     std::printf("undo after a click in the middle: median %.0f ms, slowest %.0f ms (CPU: median %.0f ms, slowest "
-                "%.0f ms; the whole text replaced: %.0f ms); copy all: median %.0f ms, slowest %.0f ms (CPU: median "
+                "%.0f ms; the whole text pasted over: %.0f ms); copy all: median %.0f ms, slowest %.0f ms (CPU: median "
                 "%.0f ms, slowest %.0f ms; the selection copied out of the document: %.0f ms)\n",
                 undo.median, undo.max, undoCpu.median, undoCpu.max, wholeUndo, copyAll.median, copyAll.max,
                 copyAllCpu.median, copyAllCpu.max, wholeCopyOut);
@@ -402,6 +426,12 @@ int work(const QString &path)
     for (qsizetype i = 0; i < undos.size(); ++i)
         each << QStringLiteral("%1 (CPU %2)").arg(undos[i], 0, 'f', 0).arg(undosCpu[i], 0, 'f', 0);
     std::printf("undo, one by one: %s ms\n", qPrintable(each.join(QStringLiteral(", "))));
+    each.clear();
+    for (qsizetype i = 0; i < widestUndos.size(); ++i)
+        each << QStringLiteral("%1 (CPU %2)").arg(widestUndos[i], 0, 'f', 0).arg(widestUndosCpu[i], 0, 'f', 0);
+    const Stats widestUndo = statsOf(widestUndos);
+    std::printf("undo after a click into the widest line: median %.0f ms, slowest %.0f ms; one by one: %s ms\n",
+                widestUndo.median, widestUndo.max, qPrintable(each.join(QStringLiteral(", "))));
     std::printf("load again in the running program: %.0f ms; peak memory %ld MB\n", reload, peakMb());
     const bool ok = app.fakes.allAnswered() && app.fakes.messages.shown.size() == 10 && !copy.isEmpty() && copied
                     && fragment.size() == undoCopy.size() && raw.size() == undoCopy.size();

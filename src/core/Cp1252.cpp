@@ -103,6 +103,51 @@ inline bool ownBytes8(const char16_t *src, char *dst)
 #endif
 }
 
+// The 8 units from `src` as bytes, written to `dst` (room for 8), right for
+// every unit that is its own byte; returns two bits per unit, lowest first,
+// set for each that is not (0x80..0x9F, and from 0x100 on; with
+// `newlineToo`, '\n' as well), whose bytes the caller writes.
+template <bool newlineToo>
+inline unsigned otherUnits8(const char16_t *src, char *dst)
+{
+#if defined(__SSE2__)
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+    const __m128i low = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFF00))), _mm_setzero_si128());
+    __m128i other = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFFE0))), _mm_set1_epi16(0x80));
+    if constexpr (newlineToo)
+        other = _mm_or_si128(other, _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
+    const __m128i own = _mm_andnot_si128(other, low);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_packus_epi16(units, units));
+    return ~unsigned(_mm_movemask_epi8(own)) & 0xFFFFu;
+#else
+    unsigned other = 0;
+    for (int k = 0; k < 8; ++k) {
+        dst[k] = static_cast<char>(src[k]);
+        if (!isOwnByte(src[k]) || (newlineToo && src[k] == u'\n'))
+            other |= 3u << (2 * k);
+    }
+    return other;
+#endif
+}
+
+// Writes the byte of each unit `other` names (as otherUnits8() gives it) to
+// `dst`; false, at the first one the code page has no single byte for.
+inline bool writeOtherUnits(const char16_t *src, char *dst, unsigned other, int *stop = nullptr)
+{
+    while (other != 0) {
+        const int lane = std::countr_zero(other) / 2;
+        other &= ~(3u << (2 * lane));
+        const unsigned char byte = byteOf(src[lane]);
+        if (!byte) {
+            if (stop)
+                *stop = lane;
+            return false;
+        }
+        dst[lane] = static_cast<char>(byte);
+    }
+    return true;
+}
+
 // What a file's line holds for each unit up to the last character of the
 // code page, and for every unit beyond it (the last entry): its bytes (the
 // low 16 bits, the first byte lowest) and how many of them there are (the
@@ -170,30 +215,34 @@ bool encode(QStringView text, QByteArray &out, EncodeFailure *failure)
     out.resize(oldSize + n);
     char *dst = out.data() + oldSize;
     const char16_t *src = text.utf16();
-    for (qsizetype i = 0; i < n;) {
-        // Eight at a time where each is its own byte (and no '\n', which
-        // is one too, but is left to the loop below).
-        if (i + 8 <= n && ownBytes8(src + i, dst + i)) {
-            i += 8;
-            continue;
+    const auto fail = [&](qsizetype at) {
+        if (failure) {
+            const char16_t u = src[at];
+            char32_t codePoint = u;
+            if (QChar::isHighSurrogate(u) && at + 1 < n && QChar::isLowSurrogate(src[at + 1]))
+                codePoint = QChar::surrogateToUcs4(u, src[at + 1]);
+            *failure = {at, codePoint};
         }
-        for (const qsizetype end = std::min(n, i + 8); i < end; ++i) {
-            const char16_t u = src[i];
-            if (isOwnByte(u)) {
-                dst[i] = static_cast<char>(u);
-            } else if (const unsigned char byte = byteOf(u)) {
-                dst[i] = static_cast<char>(byte);
-            } else {
-                if (failure) {
-                    char32_t codePoint = u;
-                    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-                        codePoint = QChar::surrogateToUcs4(u, src[i + 1]);
-                    *failure = {i, codePoint};
-                }
-                out.truncate(oldSize);
-                return false;
-            }
-        }
+        out.truncate(oldSize);
+        return false;
+    };
+    qsizetype i = 0;
+    // Eight at a time, as they are, then the few that are not their own
+    // byte by the table, first to last: the first one the code page cannot
+    // hold is the text's first.
+    for (; i + 8 <= n; i += 8) {
+        int stop = 0;
+        if (!writeOtherUnits(src + i, dst + i, otherUnits8<false>(src + i, dst + i), &stop))
+            return fail(i + stop);
+    }
+    for (; i < n; ++i) {
+        const char16_t u = src[i];
+        if (isOwnByte(u))
+            dst[i] = static_cast<char>(u);
+        else if (const unsigned char byte = byteOf(u))
+            dst[i] = static_cast<char>(byte);
+        else
+            return fail(i);
     }
     return true;
 }
@@ -221,7 +270,9 @@ bool encodeLines(QStringView text, QByteArray &out, EncodeFailure *failure)
         bool held = true;
         const qsizetype blockStart = i;
         for (; held && i + 8 <= end; i += 8) {
-            if (ownBytes8(src + i, dst)) {
+            // A line break (two bytes) or a character the code page cannot
+            // hold sends the eight by the table.
+            if (writeOtherUnits(src + i, dst, otherUnits8<true>(src + i, dst))) {
                 dst += 8;
                 continue;
             }

@@ -13,9 +13,11 @@ namespace portalrules {
 // key of a temporary map; GNOME's mutter drops every symbol that is not on
 // the current layout (so é or € could be lost while the portal said it
 // typed them), and Plasma 5 offers no such mapping. So: the compositor is
-// KWin (it alone offers its blur to every client, `org_kde_kwin_blur_manager`)
-// and the portal is version 2 or later of the interface, which Plasma 6
-// needs; never decided by the desktop's name.
+// KWin (it alone offers Plasma's own globals, such as `org_kde_plasma_shell`,
+// to every client), of version 6 or later (it offers the cursor shapes,
+// `wp_cursor_shape_manager_v1`, which KWin 5 never did), and the portal is
+// version 2 or later of the interface, which Plasma 6 needs; never decided
+// by the desktop's name.
 bool keysymsArriveWhole(const QStringList &compositorGlobals, uint remoteDesktopVersion);
 
 // The object a portal request answers on, known before the call so that

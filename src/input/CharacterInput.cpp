@@ -11,7 +11,7 @@
 #include "window/UndoCopy.h"
 
 #include <QListWidget>
-#include <QPlainTextDocumentLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -129,8 +129,7 @@ void CharacterInput::entreeClick()
     // Wrapped paragraphs count one line per displayed piece: find the piece
     // that holds the probe and where the next displayed line begins.
     int nextLineStart = -1;
-    if (auto *layout = qobject_cast<QPlainTextDocumentLayout *>(doc->documentLayout()))
-        layout->ensureBlockLayout(block);
+    doc->documentLayout()->blockBoundingRect(block); // lays the block out
     if (const QTextLayout *textLayout = block.layout(); textLayout && textLayout->lineCount() > 1) {
         QTextLine line = textLayout->lineForTextPosition(offset);
         const int lineNumber = line.isValid() ? line.lineNumber() : textLayout->lineCount() - 1;

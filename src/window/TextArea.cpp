@@ -4,6 +4,7 @@
 #include "platform/DroppedFile.h"
 #include "core/VirtualKeys.h"
 #include "window/PlainLayoutWidth.h"
+#include "window/WidestLineLayout.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -23,8 +24,14 @@
 
 TextArea::TextArea(QWidget *parent)
     : QPlainTextEdit(parent)
-    , mirror_(new TextMirror(document()))
 {
+    // Lines laid out by a layout that knows the widest at once (see
+    // WidestLineLayout); the editor takes it up through setDocument().
+    auto *widest = new WidestLineLayout(document());
+    widest->setPaintDevice(viewport());
+    document()->setDocumentLayout(widest);
+    setDocument(document());
+    mirror_ = new TextMirror(document());
     setFrameShape(QFrame::NoFrame);
     setScrollBars(ScrollBars::Both);
     // Without wrapping, a right-aligned line longer than the view would be
@@ -338,7 +345,7 @@ void TextArea::replaceMiddle(qsizetype length, qsizetype newLength, qsizetype pr
     cursor.setPosition(int(prefix));
     cursor.setPosition(int(length - suffix), QTextCursor::KeepAnchor);
     if (cursor.hasSelection() || !middle.isEmpty())
-        cursor.insertText(middle);
+        insertKnownText(cursor, middle);
     else
         document()->setModified(true); // replaced by itself: still an edit
     cursor.movePosition(QTextCursor::End);
@@ -457,19 +464,38 @@ bool TextArea::canInsertFromMimeData(const QMimeData *source) const
 
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
-    // A NUL would end the text when the file is read again, losing what
-    // follows it: pasted and dropped text comes in without it.
-    if (!source || !source->hasText() || !source->text().contains(QChar(0))) {
+    if (!source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    // The text area's copy of the text takes what is pasted or dropped as
+    // it comes, rather than reading the whole document again after a large
+    // paste (a whole text pasted over the whole text, for one).
     QString text = source->text();
+    const QTextCursor cursor = textCursor();
+    if (!text.contains(QChar(0))) {
+        mirror_->expectInsertion(text, cursor.selectionStart(), cursor.selectionEnd());
+        QPlainTextEdit::insertFromMimeData(source);
+        mirror_->forgetInsertion();
+        return;
+    }
+    // A NUL would end the text when the file is read again, losing what
+    // follows it: pasted and dropped text comes in without it.
     text.remove(QChar(0));
     if (text.isEmpty())
         return;
     QMimeData clean;
     clean.setText(text);
+    mirror_->expectInsertion(text, cursor.selectionStart(), cursor.selectionEnd());
     QPlainTextEdit::insertFromMimeData(&clean);
+    mirror_->forgetInsertion();
+}
+
+void TextArea::insertKnownText(QTextCursor &cursor, const QString &text)
+{
+    mirror_->expectInsertion(text, cursor.selectionStart(), cursor.selectionEnd());
+    cursor.insertText(text);
+    mirror_->forgetInsertion();
 }
 
 bool TextArea::isModified() const

@@ -51,6 +51,8 @@ public:
     // The whole text as it is now; cheap to take and keep whatever the
     // text's size (the undo copy takes one before every key click).
     TextSnapshot snapshot() const { return mirror_->snapshot(); }
+    // True while that copy is in step without reading the document again.
+    bool copyInStep() const { return mirror_->isCurrent(); }
     // Replaces the whole text with `text` as one edit, the cursor at the end
     // (as selecting all and typing it would), changing only what differs.
     void replaceAllAsOneEdit(const QString &text);
@@ -106,6 +108,8 @@ private:
     void replaceMiddle(qsizetype length, qsizetype newLength, qsizetype prefix, qsizetype suffix,
                        const std::function<QString(qsizetype, qsizetype)> &newPart);
     void fitLayoutWidthToLines();
+    // cursor.insertText(text), the text area's copy taking `text` as it is.
+    void insertKnownText(QTextCursor &cursor, const QString &text);
 
     QPlainTextDocumentLayout *plainLayout() const;
     bool rightAlignedUnwrapped() const;
@@ -113,7 +117,7 @@ private:
     void narrowLayoutToView();
 
     ScrollBars scrollBars_ = ScrollBars::Both;
-    TextMirror *mirror_;
+    TextMirror *mirror_ = nullptr;
     bool fitting_ = false;
     bool fontHeld_ = false;
     bool fontPending_ = false;

@@ -181,12 +181,91 @@ void TextMirror::resume()
     markBehind();
 }
 
-void TextMirror::contentsChanged(int position, int, int added)
+void TextMirror::expectInsertion(const QString &text, qsizetype from, qsizetype to)
+{
+    expected_ = text;
+    expectedFrom_ = from;
+    expectedTo_ = to;
+    expecting_ = true;
+}
+
+void TextMirror::forgetInsertion()
+{
+    expected_ = QString();
+    expecting_ = false;
+}
+
+void TextMirror::contentsChanged(int position, int removed, int added)
 {
     if (suspended_)
         return;
+    if (expecting_) {
+        expecting_ = false;
+        const bool applied = current_ && applyInsertion(position, removed, added);
+        expected_ = QString();
+        if (!applied)
+            markBehind();
+        return;
+    }
     if (current_ && !applyEdit(position, added))
         markBehind();
+}
+
+bool TextMirror::applyInsertion(int position, int removed, int added)
+{
+    // The document reports a changed range that holds the insertion and may
+    // hold more (the line it starts in, when the paste sets that line's
+    // format; the last paragraph separator, at the end), unchanged. A line
+    // break written "\r\n" is one character in the document: read back.
+    const QString &inserted = expected_;
+    const qsizetype from = expectedFrom_;
+    const qsizetype to = expectedTo_;
+    if (QStringView(inserted).contains(u'\r') || from < position || to < from || to > qsizetype(position) + removed
+        || added - inserted.size() != removed - (to - from))
+        return false;
+    // The pieces holding the first and the last character replaced (or the
+    // place of the insertion), found by offset; the line break after a piece
+    // counts as its end here.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    qsizetype firstStart = 0;
+    qsizetype lastStart = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text_.pieces_.size(); ++i) {
+        const qsizetype end = start + text_.pieces_[i].size;
+        if (first < 0 && from <= end) {
+            first = i;
+            firstStart = start;
+        }
+        if (to <= end) {
+            last = i;
+            lastStart = start;
+            break;
+        }
+        start = end + 1;
+    }
+    if (first < 0 || last < 0)
+        return false;
+    const QStringView head = text_.pieces_[first].view().first(from - firstStart);
+    const QStringView tail = text_.pieces_[last].view().sliced(to - lastStart);
+    QString text;
+    if (head.isEmpty() && tail.isEmpty()) {
+        text = inserted; // shared, not copied: a whole text pasted over
+    } else {
+        text.reserve(head.size() + inserted.size() + tail.size());
+        text += head;
+        text += inserted;
+        text += tail;
+    }
+    replacePieces(first, last, text);
+    text_.length_ += inserted.size() - (to - from);
+    lineCount_ = document_->blockCount();
+    // Checked against the document, as every edit is: a paragraph separator
+    // in the text makes a line break the copy would not have.
+    int lines = 0;
+    for (const TextSnapshot::Piece &piece : std::as_const(text_.pieces_))
+        lines += piece.lines;
+    return lines == lineCount_ && text_.length_ == document_->characterCount() - 1;
 }
 
 void TextMirror::markBehind()

@@ -76,10 +76,18 @@ public:
     void resume();
     // True while the copy is in step without reading the document again.
     bool isCurrent() const { return current_; }
+    // The next edit of the document replaces the text between `from` and
+    // `to` with `text` (a paste, a replacement the text area makes): the
+    // copy takes it from `text` rather than from the document, however
+    // large it is. forgetInsertion() right after the edit, which may have
+    // changed nothing.
+    void expectInsertion(const QString &text, qsizetype from, qsizetype to);
+    void forgetInsertion();
 
 private:
     void contentsChanged(int position, int removed, int added);
     bool applyEdit(int position, int added);
+    bool applyInsertion(int position, int removed, int added);
     void markBehind();
     void readDocument();
     // Replaces pieces [first, last] with `text` (whole lines joined by '\n'),
@@ -91,5 +99,10 @@ private:
     int lineCount_ = 1;
     bool current_ = false;
     bool suspended_ = false;
+    // The insertion expected, if any.
+    QString expected_;
+    qsizetype expectedFrom_ = 0;
+    qsizetype expectedTo_ = 0;
+    bool expecting_ = false;
     QTimer catchUp_;
 };

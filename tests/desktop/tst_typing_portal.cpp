@@ -22,7 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kKWinGlobals = {u"wl_compositor"_s, u"org_kde_kwin_blur_manager"_s, u"wl_seat"_s};
+const QStringList kKWinGlobals = {u"wl_compositor"_s, u"org_kde_plasma_shell"_s, u"wp_cursor_shape_manager_v1"_s,
+                                  u"wl_seat"_s};
 
 } // namespace
 

@@ -22,6 +22,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void direction();
     void rightAlignedLongLineStaysReachable_data();
     void rightAlignedLongLineStaysReachable();
+    void horizontalRangeFollowsTheWidestLine();
     void scrollBars_data();
     void scrollBars();
     void colours();
@@ -75,6 +78,8 @@ private slots:
     void initialize();
     void copyAllAndPaste();
     void copyAllAndPasteWhenEmpty();
+    void pasteKeepsTheTextsCopyInStep_data();
+    void pasteKeepsTheTextsCopyInStep();
     void nulNeverEntersTheText_data();
     void nulNeverEntersTheText();
     void shortcutsWinOverTheTextArea_data();
@@ -280,7 +285,7 @@ void TestTextArea::rightAlignedLongLineStaysReachable()
     QTRY_VERIFY(w.texte->horizontalScrollBar()->maximum() > 0);
     QTextBlock first = w.texte->document()->firstBlock();
     auto *layout = qobject_cast<QPlainTextDocumentLayout *>(w.texte->document()->documentLayout());
-    layout->ensureBlockLayout(first);
+    layout->blockBoundingRect(first);
     const QTextLine line = first.layout()->lineAt(0);
     const qreal start = line.cursorToX(0);
     const qreal end = line.cursorToX(longLine.size());
@@ -288,14 +293,109 @@ void TestTextArea::rightAlignedLongLineStaysReachable()
     QVERIFY(w.texte->horizontalScrollBar()->maximum() + w.texte->viewport()->width() >= end);
     // The short line ends where the long one ends: right-aligned.
     QTextBlock second = first.next();
-    layout->ensureBlockLayout(second);
+    layout->blockBoundingRect(second);
     const QTextLine shortLine = second.layout()->lineAt(0);
     QVERIFY(std::abs(shortLine.cursorToX(5) - end) < 2);
 
     // Back to the left: lines start at the left edge again.
     w.Alignement->setItemIndex(0);
-    layout->ensureBlockLayout(second);
+    layout->blockBoundingRect(second);
     QCOMPARE(second.layout()->lineAt(0).cursorToX(0), second.layout()->lineAt(0).x());
+}
+
+void TestTextArea::horizontalRangeFollowsTheWidestLine()
+{
+    // The horizontal scroll bar reaches the end of the widest line and no
+    // further, whichever edit made that line longer or shorter, or took it
+    // away, and after Undo and Redo.
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    TextArea &texte = *w.texte;
+    QTextDocument *doc = texte.document();
+    QScrollBar *bar = texte.horizontalScrollBar();
+    // What the range should be: every line of this short text is shown,
+    // so every one counts, measured here afresh.
+    const auto expected = [&] {
+        qreal widest = 0;
+        for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+            doc->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                widest = std::max(widest, block.layout()->lineAt(i).naturalTextWidth() + 2 * doc->documentMargin());
+        }
+        return std::max(0, int(std::max<qreal>(widest, texte.viewport()->width())) - texte.viewport()->width());
+    };
+    const auto rangeIsRight = [&](const char *step) {
+        QCoreApplication::processEvents();
+        const int needed = expected();
+        QCoreApplication::processEvents();
+        if (bar->maximum() == needed)
+            return true;
+        qWarning("%s: range %d, widest line needs %d", step, bar->maximum(), needed);
+        return false;
+    };
+    const auto edit = [&](int position, int removed, const QString &inserted) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+    };
+
+    const QString wide(160, u'm');
+    const QString wider(200, u'w');
+    texte.setPlainText(u"first\n"_s + wide + u"\nshort\n"_s + QString(120, u'm') + u"\nlast"_s);
+    QVERIFY(bar->maximum() > 0);
+    // The view hears of an edit inside a line, and of one across lines.
+    QCoreApplication::processEvents();
+    QSignalSpy repaints(&texte, &QPlainTextEdit::updateRequest);
+    edit(2, 0, u"x"_s);
+    QVERIFY(!repaints.isEmpty());
+    repaints.clear();
+    edit(2, 1, u"\n"_s);
+    QVERIFY(!repaints.isEmpty());
+    texte.undo();
+    texte.undo();
+    QVERIFY(rangeIsRight("set"));
+    const int wideLine = doc->findBlockByNumber(1).position();
+    const int otherLine = doc->findBlockByNumber(3).position();
+
+    edit(wideLine + 10, 0, wider);
+    QVERIFY(rangeIsRight("widest line longer"));
+    edit(wideLine, 150, QString());
+    QVERIFY(rangeIsRight("widest line shorter"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the shortening"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the lengthening"));
+    texte.redo();
+    QVERIFY(rangeIsRight("redo of the lengthening"));
+    texte.redo();
+    QVERIFY(rangeIsRight("redo of the shortening"));
+
+    // Another line becomes the widest, then shorter than all but one.
+    edit(otherLine, 0, wider + wider);
+    QVERIFY(rangeIsRight("another line the widest"));
+    edit(otherLine, 400, QString());
+    QVERIFY(rangeIsRight("that line shorter again"));
+
+    // Edits across lines: the widest one broken in two, joined again,
+    // taken away.
+    const int widest = doc->findBlockByNumber(1).position();
+    edit(widest + 60, 0, u"\n"_s);
+    QVERIFY(rangeIsRight("widest line broken in two"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of the line break"));
+    edit(widest, doc->findBlockByNumber(1).length(), QString());
+    QVERIFY(rangeIsRight("widest line taken away"));
+    texte.undo();
+    QVERIFY(rangeIsRight("undo of taking it away"));
+
+    // A larger font makes every line wider.
+    texte.setPointSize(texte.font().pointSize() + 6);
+    QVERIFY(rangeIsRight("larger font"));
+    texte.setPlainText(u"short"_s);
+    QVERIFY(rangeIsRight("a short text"));
+    QCOMPARE(bar->maximum(), 0);
 }
 
 void TestTextArea::scrollBars_data()
@@ -418,6 +518,11 @@ void TestTextArea::undoChangesOnlyWhatDiffers_data()
     QTest::newRow("repeated letters: the shortest middle") << u"aaaa"_s << u"aaaaaa"_s << 4 << 0 << 2;
     QTest::newRow("surrogate pairs kept whole") << u"x\U0001F600y"_s << u"x\U0001F601y"_s << 1 << 2 << 2;
     QTest::newRow("all different") << u"abc"_s << u"xyz\nw"_s << 0 << 3 << 5;
+    QString many;
+    for (int i = 0; i < 20000; ++i)
+        many += u"more %1\n"_s.arg(i);
+    QTest::newRow("thousands of lines more") << u"start\nend"_s << u"start\n"_s + many + u"end"_s << 6 << 0
+                                             << int(many.size());
 }
 
 void TestTextArea::undoChangesOnlyWhatDiffers()
@@ -446,6 +551,8 @@ void TestTextArea::undoChangesOnlyWhatDiffers()
     QCOMPARE(w.texte->textCursor().position(), int(copy.size()));
     QVERIFY(!w.texte->textCursor().hasSelection());
     QVERIFY(w.texte->isModified());
+    // Its copy of the text took the new part as it was put in.
+    QVERIFY(w.texte->copyInStep());
     // The text area's own undo takes the whole of it back in one step.
     w.texte->undo();
     QCOMPARE(w.texte->text(), text);
@@ -598,6 +705,53 @@ void TestTextArea::copyAllAndPaste()
     w.Coller1->trigger();
     QCOMPARE(w.texte->text(), QStringLiteral("from elsewhere n°\u00A01\nç'était l'été — €5"));
     QVERIFY(w.SauverSous1->isEnabled());
+}
+
+void TestTextArea::pasteKeepsTheTextsCopyInStep_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("from"); // the selection pasted over; -1: all
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("inStep"); // false: read again from the document
+
+    QString lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += u"line %1 \u00A0\u2028 \u20AC end\n"_s.arg(i);
+    QTest::newRow("a large text over the whole text") << lines << -1 << -1 << true;
+    QTest::newRow("a large text into the middle") << lines << 3000 << 3000 << true;
+    QTest::newRow("over part of a line and the next") << u"x\ny"_s << 10 << 40 << true;
+    QTest::newRow("with a NUL, taken out") << u"a\0b\nc"_s << 10 << 12 << true;
+    QTest::newRow("Windows line ends") << u"a\r\nb"_s << 10 << 12 << false;
+}
+
+void TestTextArea::pasteKeepsTheTextsCopyInStep()
+{
+    // A paste, however large, brings the text area's own copy of the text
+    // (the one Save and the undo copy read) into step at once, from what
+    // was pasted.
+    QFETCH(QString, pasted);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, inStep);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1en &w = f.w();
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += u"before %1\n"_s.arg(i);
+    w.texte->setPlainText(text);
+    QTRY_VERIFY(w.texte->copyInStep());
+    if (from < 0)
+        w.texte->selectAll();
+    else
+        w.texte->setSelection(from, to - from);
+    QApplication::clipboard()->setText(pasted);
+    w.Coller1->trigger();
+    QCOMPARE(w.texte->copyInStep(), inStep);
+    const QString held = w.texte->text();
+    QCOMPARE(w.texte->snapshot().toString(), held);
+    QCOMPARE(held.size(), text.size() - (from < 0 ? text.size() : to - from) + pasted.size()
+                              - pasted.count(QChar(0)) - pasted.count(u"\r\n"_s));
 }
 
 void TestTextArea::copyAllAndPasteWhenEmpty()

@@ -5,6 +5,8 @@
 #include "window/TextMirror.h"
 #include "window/UndoCopy.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -139,6 +141,80 @@ private slots:
         QCOMPARE(held == text, adopted);
         // And it keeps following edits.
         edit.textCursor().insertText(QStringLiteral("x\ny"));
+        QVERIFY(mirror.isCurrent());
+        QCOMPARE(mirror.snapshot().toString(), textOf(edit));
+    }
+
+    void takesAnInsertionItIsToldOf_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("from"); // the selection replaced; -1: the whole text
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("current"); // false: read back from the document
+        QTest::addColumn<bool>("pasted"); // else inserted through a cursor
+        const QString many = generatedLines(20000, 9);
+        for (const bool pasted : {false, true}) {
+            const char *how = pasted ? "pasted" : "inserted";
+            const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s %s", how, name); };
+            row("a whole text over a whole text") << 20000 << -1 << -1 << many << true << pasted;
+            row("many lines into the middle") << 20000 << 300000 << 300000 << many << true << pasted;
+            row("many lines over lines") << 20000 << 1000 << 500000 << many << true << pasted;
+            row("many lines over the end") << 20000 << 1000 << -2 << many << true << pasted;
+            row("at the start") << 3000 << 0 << 0 << QStringLiteral("ab\ncd") << true << pasted;
+            row("at the end") << 3000 << -2 << -2 << QStringLiteral("\nlast") << true << pasted;
+            row("into an empty text") << 0 << 0 << 0 << many << true << pasted;
+            row("Windows line ends") << 3000 << 10 << 20 << QStringLiteral("a\r\nb\r\n") << false << pasted;
+            row("Windows line ends at the end") << 3000 << 10 << -2 << QStringLiteral("a\r\nb\r\n") << false << pasted;
+            row("carriage return alone") << 3000 << 10 << 20 << QStringLiteral("a\rb") << false << pasted;
+            row("paragraph separator") << 3000 << 10 << 20 << QStringLiteral("a\u2029b") << false << pasted;
+            row("line separator stays in its line") << 3000 << 10 << 20 << QStringLiteral("a\u2028b") << true << pasted;
+        }
+        QTest::newRow("inserted: everything taken away") << 3000 << -1 << -1 << QString() << true << false;
+    }
+    void takesAnInsertionItIsToldOf()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, inserted);
+        QFETCH(bool, current);
+        QFETCH(bool, pasted);
+        QPlainTextEdit edit;
+        if (lines > 0)
+            edit.setPlainText(generatedLines(lines, 4));
+        TextMirror mirror(edit.document());
+        const TextSnapshot before = mirror.snapshot();
+        const int length = edit.document()->characterCount() - 1;
+        if (from == -1) {
+            from = 0;
+            to = length;
+        }
+        if (from == -2)
+            from = length;
+        if (to == -2)
+            to = length;
+        select(edit, from, to);
+        mirror.expectInsertion(inserted, from, to);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(inserted);
+            edit.paste();
+        } else {
+            edit.textCursor().insertText(inserted);
+        }
+        mirror.forgetInsertion();
+        QCOMPARE(mirror.isCurrent(), current);
+        QCOMPARE(mirror.snapshot().toString(), textOf(edit));
+        QCOMPARE(before.length(), qsizetype(length));
+        // Told of nothing, it follows the next edit as any other.
+        select(edit, 5, 5);
+        edit.textCursor().insertText(QStringLiteral("x"));
+        QCOMPARE(mirror.snapshot().toString(), textOf(edit));
+        // An insertion it was told of that never came tells nothing of the
+        // edit after it.
+        mirror.expectInsertion(QStringLiteral("never"), 0, 0);
+        mirror.forgetInsertion();
+        edit.textCursor().insertText(QStringLiteral("y\nz"));
         QVERIFY(mirror.isCurrent());
         QCOMPARE(mirror.snapshot().toString(), textOf(edit));
     }
