@@ -765,6 +765,7 @@ struct CharacterIndex::Builder {
 
 CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
     : language_(language)
+    , englishNamesForeign_(language != u"en")
 {
     Builder builder{*this, {}, {}, {}, {}, false};
     builder.addIcuNames();
@@ -1236,8 +1237,15 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             // The more words left out, the later; a reading, or a sign word
             // left out of the name, counts as one.
             const quint64 skipped = (runs.size() - counted) + (read || unsaid > 0 ? 1 : 0);
+            // Unicode's names and aliases are English too: in another
+            // interface language they rank with the English everyday names
+            // ("caret" is ^ before ‸ CARET in French as in English).
+            const bool english = entry.english != 0
+                                 || (englishNamesForeign_
+                                     && (entry.kind == NameKind::UnicodeName || entry.kind == NameKind::FormalAlias
+                                         || entry.kind == NameKind::Alias));
             const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
-                                        entry.kind, skipped, unasked, entry.english != 0);
+                                        entry.kind, skipped, unasked, english);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);

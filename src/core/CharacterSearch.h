@@ -73,7 +73,9 @@
 // that leaves out words or holds a reading of a word (fewer first),
 // then a letter in the query's case before the other case ("a Umlaut": ä
 // before Ä; otherwise small letters, unless a short word is in capitals,
-// "OE"), then the more common character before the rarer (how many
+// "OE"), then in another interface language its own names before English
+// ones, Unicode's names counting as English, then the more common
+// character before the rarer (how many
 // languages write it, whether legacy code pages hold it: see
 // commonness()), then shorter names before longer ones (a keyword counts
 // as long as the character's Unicode name), then by the kind of name in
@@ -220,6 +222,7 @@ private:
     QString matchedText(const Entry &entry) const;
 
     QString language_;
+    bool englishNamesForeign_ = false; // the interface language is not English
     std::vector<char32_t> characters_; // distinct characters with a name
     QHash<char32_t, quint32> characterIndex_;
     std::vector<Entry> entries_;

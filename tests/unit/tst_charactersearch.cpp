@@ -411,6 +411,13 @@ private slots:
         const Results english = index(QStringLiteral("en")).find(u"sigma", 5);
         QVERIFY(!english.hits.isEmpty());
         QVERIFY(std::any_of(english.hits.cbegin(), english.hits.cend(), [](const Hit &hit) { return hit.character == 0x2211; }));
+        // Unicode's names are English ones too: an English everyday name
+        // ranks with them, the common character first, as in English.
+        for (const char16_t *language : {u"en", u"fr", u"de"}) {
+            const Results caret = index(QString::fromUtf16(language)).find(u"caret", 5);
+            QVERIFY(!caret.hits.isEmpty());
+            QCOMPARE(caret.hits.first().character, char32_t(0x5E));
+        }
     }
 
     void ranking()
