@@ -78,6 +78,11 @@ const char16_t *const kQueries[] = {
     u"zzzzz yyyyy xxxxx wwwww vvvvv uuuuu",
     u"latin small letter e with acutx",
     u"signsignsignsignsign",
+    // Long words two letters wrong or spelled by sound: every word of
+    // about their length is compared.
+    u"copywrite symbol",
+    u"tiret quadratin",
+    u"punctuatoin marx",
 };
 
 } // namespace

@@ -19,6 +19,9 @@ constexpr std::array<const char16_t *, kLanguageCount> kJoiners{u"with", u"avec"
 // A stroke through the letter, for the letters that carry one without
 // decomposing (ł, ø, đ): they are given the overlay mark as if they did.
 constexpr char16_t kStroke = 0x0335;
+// Two strokes through a letter, which no letter decomposes to: a key of
+// the table below, no real mark.
+constexpr char16_t kDoubleStroke = 0xE000;
 
 struct Mark {
     char16_t mark;
@@ -31,25 +34,25 @@ struct Mark {
 
 // clang-format off
 constexpr Mark kMarks[] = {
-    {0x0300, {u"grave|grave accent", u"accent grave|grave", u"Gravis|Accent grave", u"acento grave|grave",
+    {0x0300, {u"grave|grave accent|accent going down|backward accent|falling accent", u"accent grave|grave|accent vers la gauche|accent descendant", u"Gravis|Accent grave|Strich nach links oben|Akzent nach links", u"acento grave|grave",
               u"acento grave|crase|grave", u"accento grave|grave", u"grawisem|akcentem ciężkim"}},
-    {0x0301, {u"acute|acute accent", u"accent aigu|aigu", u"Akut|Accent aigu|Akzent|Strich oben", u"acento agudo|tilde|agudo",
+    {0x0301, {u"acute|acute accent|accent going up|rising accent|forward accent", u"accent aigu|aigu|accent vers la droite|accent montant", u"Akut|Accent aigu|Akzent|Strich oben|Strich nach rechts oben|Akzent nach rechts", u"acento agudo|tilde|agudo",
               u"acento agudo|agudo", u"accento acuto|acuto", u"kreską|akcentem ostrym"}},
     {0x0302, {u"circumflex|hat|roof", u"accent circonflexe|circonflexe|chapeau|petit chapeau", u"Zirkumflex|Accent circonflexe|Dach|Hütchen",
               u"acento circunflejo|circunflejo", u"acento circunflexo|circunflexo", u"accento circonflesso|circonflesso",
               u"daszkiem|cyrkumfleksem"}},
     {0x0303, {u"tilde|squiggle|wave|wavy line|squiggly line", u"tilde|vague", u"Tilde|Welle|Schlangenlinie", u"virgulilla|tilde", u"til|tilde", u"tilde", u"tyldą"}},
-    {0x0304, {u"macron|bar", u"macron", u"Makron|Querstrich", u"macrón", u"mácron", u"macron", u"makronem"}},
-    {0x0306, {u"breve", u"brève", u"Breve|Kürzezeichen", u"breve", u"bráquia|breve", u"breve", u"brewisem|łuczkiem"}},
+    {0x0304, {u"macron|bar|line above|line on top|overline|flat line", u"macron|trait|trait dessus|barre dessus", u"Makron|Querstrich|Strich drüber|Strich darüber|Balken", u"macrón", u"mácron", u"macron", u"makronem"}},
+    {0x0306, {u"breve|cup|smile|little u", u"brève", u"Breve|Kürzezeichen", u"breve", u"bráquia|breve", u"breve", u"brewisem|łuczkiem"}},
     {0x0307, {u"dot above|dot|overdot", u"point suscrit|point", u"Punkt|Überpunkt", u"punto", u"ponto", u"punto",
               u"kropką"}},
     {0x0308, {u"diaeresis|umlaut|dieresis|trema|two dots|dots", u"tréma|deux points", u"Umlaut|Trema|zwei Punkte|Punkte", u"diéresis|crema", u"trema", u"dieresi",
               u"dierezą|umlautem"}},
     {0x030A, {u"ring|ring above|circle|little circle|small circle", u"rond en chef|rond|petit rond", u"Ring|Kringel|Kreis|kleiner Kreis", u"anillo", u"anel", u"anello|cerchietto",
               u"kółkiem"}},
-    {0x030B, {u"double acute", u"double accent aigu|double aigu", u"Doppelakut", u"doble acento agudo|doble agudo",
+    {0x030B, {u"double acute|two lines|two strokes|double accent|long umlaut|Hungarian umlaut", u"double accent aigu|double aigu|deux accents|deux accents aigus|tréma hongrois", u"Doppelakut|zwei Striche|Doppelstrich|ungarischer Umlaut", u"doble acento agudo|doble agudo",
               u"duplo acento agudo|duplo agudo", u"doppio accento acuto|doppio acuto", u"podwójnym akcentem ostrym"}},
-    {0x030C, {u"caron|hacek|háček|wedge|v on top|little v", u"caron|hatchek|háček", u"Hatschek|Caron", u"carón|anticircunflejo",
+    {0x030C, {u"caron|hacek|háček|wedge|v on top|little v", u"caron|hatchek|háček|petit v|v", u"Hatschek|Caron|Häkchen|Haken", u"carón|anticircunflejo",
               u"caron|háček", u"caron|pipa", u"haczkiem|karonem"}},
     {0x030F, {u"double grave", u"double accent grave", u"Doppelgravis", u"doble grave", u"duplo grave",
               u"doppio grave", u"podwójnym grawisem"}},
@@ -63,11 +66,14 @@ constexpr Mark kMarks[] = {
     {0x0326, {u"comma below|comma", u"virgule souscrite|virgule", u"Komma unten|Unterkomma", u"coma debajo|coma",
               u"vírgula subscrita|vírgula", u"virgola sottoscritta|virgola", u"przecinkiem"}},
     {0x0327, {u"cedilla|tail", u"cédille|queue", u"Cedille", u"cedilla", u"cedilha", u"cediglia", u"cedyllą"}},
-    {0x0328, {u"ogonek", u"ogonek", u"Ogonek", u"ogonek|colita", u"ogonek", u"ogonek", u"ogonkiem"}},
+    {0x0328, {u"ogonek|tail|little tail", u"ogonek|queue|petite queue", u"Ogonek|Schwänzchen", u"ogonek|colita", u"ogonek", u"ogonek", u"ogonkiem"}},
     {0x032D, {u"circumflex below", u"", u"", u"", u"", u"", u""}},
     {0x032E, {u"breve below", u"", u"", u"", u"", u"", u""}},
     {0x0330, {u"tilde below", u"", u"", u"", u"", u"", u""}},
     {0x0331, {u"macron below|line below", u"", u"", u"", u"", u"", u""}},
+    {kDoubleStroke, {u"two lines through|two lines|two strokes|double stroke|double bar", u"deux barres|doublement barré",
+                     u"zwei Striche|Doppelstrich|doppelt durchgestrichen", u"dos barras|doble barra", u"duas barras|barra dupla",
+                     u"due barre|doppia barra", u"dwiema kreskami|podwójną kreską"}},
     {kStroke, {u"stroke|slash|bar|line through|crossed", u"barré|barre", u"Strich|durchgestrichen|Schrägstrich", u"barra|barrada", u"barra|cortado",
                u"barrato|barra", u"kreską|przekreśleniem"}},
 };
@@ -77,6 +83,15 @@ constexpr struct { char32_t character; char16_t base; } kStrokeLetters[] = {
     {0x00D8, u'O'}, {0x00F8, u'o'}, {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'}, {0x0127, u'h'},
     {0x0141, u'L'}, {0x0142, u'l'}, {0x0166, u'T'}, {0x0167, u't'}, {0x0180, u'b'}, {0x0197, u'I'},
     {0x01B5, u'Z'}, {0x01B6, u'z'}, {0x01E4, u'G'}, {0x01E5, u'g'}, {0x0243, u'B'}, {0x0268, u'i'},
+};
+// Signs drawn as a letter with one stroke or two through it, which people
+// describe so ("s with a line through it", "e with two lines"); not £,
+// whose letter with a stroke is ł.
+constexpr struct { char32_t character; char16_t base; char16_t mark; } kStrokeSigns[] = {
+    {0x0024, u's', kStroke}, {0x00A2, u'c', kStroke}, {0x20BD, u'P', kStroke}, {0x20B5, u'C', kStroke},
+    {0x00A5, u'Y', kDoubleStroke}, {0x20AC, u'E', kDoubleStroke}, {0x20AC, u'C', kDoubleStroke},
+    {0x20A6, u'N', kDoubleStroke}, {0x20A9, u'W', kDoubleStroke}, {0x20B1, u'P', kDoubleStroke},
+    {0x20BF, u'B', kDoubleStroke},
 };
 // clang-format on
 
@@ -155,6 +170,8 @@ QList<AccentName> namesFor(QStringView language)
     }
     for (const auto &letter : kStrokeLetters)
         addNames(names, letter.character, QChar(letter.base), QString(QChar(kStroke)), index);
+    for (const auto &sign : kStrokeSigns)
+        addNames(names, sign.character, QChar(sign.base), QString(QChar(sign.mark)), index);
     return names;
 }
 

@@ -10,7 +10,9 @@
 // built from the letter's Unicode decomposition (a base letter from a to z
 // followed by combining marks) and a table of mark names per language, so
 // every accented Latin letter that decomposes gets them, not a chosen few;
-// letters with a stroke (ł, ø, đ), which do not decompose, are listed.
+// letters with a stroke (ł, ø, đ), which do not decompose, are listed, and
+// so are signs drawn as a letter with strokes through it ("s with a line
+// through it" for $, "e with two lines" for €).
 namespace accentnames {
 
 struct AccentName {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <unordered_map>
 
@@ -136,6 +137,16 @@ bool isLeftOutSignWord(std::string_view word)
     return isSignWord(word) && word.find("symb") == std::string_view::npos && word != "simbolo";
 }
 
+// The names call a shape drawn in outline, its plain form, "white" ("WHITE
+// CIRCLE", "weißer Kreis"): a query may leave that out too ("Kreis").
+constexpr std::string_view kPlainShapeWords[] = {"white", "weiss", "weisse", "weisser", "weisses", "weissen",
+                                                 "blanc", "blanche"};
+
+bool isPlainShapeWord(std::string_view word)
+{
+    return std::find(std::begin(kPlainShapeWords), std::end(kPlainShapeWords), word) != std::end(kPlainShapeWords);
+}
+
 // German compounds end in them: "Gradzeichen", "Eurosymbol" name the sign
 // of their first part.
 constexpr std::string_view kCompoundEnds[] = {"zeichen", "symbol"};
@@ -156,12 +167,13 @@ struct QueryWords {
 
 const QueryWords kQueryWords[] = {
     {"en",
-     {"a", "an", "the", "of", "for", "on", "it", "over", "above"},
+     {"a", "an", "the", "of", "for", "on", "it", "over", "above", "in", "inside"},
      {"capital", "uppercase", "caps"},
      {"small", "lowercase"},
      {"greek"}},
     {"fr",
-     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en"},
+     {"de", "d", "du", "des", "la", "le", "l", "les", "a", "au", "aux", "un", "une", "pour", "lettre", "avec", "dessus", "haut", "en",
+      "petit", "petite", "petits", "petites"},
      {"majuscule", "majuscules", "capitale"},
      {"minuscule", "minuscules"},
      {"grec", "grecque"}},
@@ -219,6 +231,32 @@ QueryWordRole roleOf(std::string_view word, QStringView language)
     return QueryWordRole::Name;
 }
 
+// Words of a language that stand for words of the English names, folded.
+const struct {
+    std::string_view language;
+    std::initializer_list<std::string_view> words;
+    std::initializer_list<std::string_view> readings;
+} kSaidAs[] = {
+    {"en", {"superscript"}, {"modifier"}},
+    {"fr", {"exposant", "exposants"}, {"superscript", "modifier"}},
+    {"de", {"hochgestellt", "hochgestellte", "hochgestellter", "hochgestelltes"}, {"superscript", "modifier"}},
+    // Where it sits: "petit 2 en haut", "kleine 2 unten".
+    {"fr", {"haut"}, {"superscript", "exposant"}},
+    {"fr", {"bas"}, {"subscript", "indice"}},
+    {"de", {"oben"}, {"superscript", "hochgestellt", "hochgestellte"}},
+    {"de", {"unten", "tief", "tiefgestellt", "tiefgestellte", "tiefgestellter", "tiefgestelltes"},
+     {"subscript", "tiefgestellt", "tiefgestellte"}},
+    {"en", {"together", "joined"}, {"ligature"}},
+    // Drawn the other way: "upside down e" is TURNED E, "backwards p"
+    // REVERSED P.
+    {"en", {"upside"}, {"turned", "inverted"}},
+    {"en", {"backwards", "backward", "mirrored"}, {"reversed"}},
+    {"fr", {"envers", "renverse", "renversee"}, {"turned", "inverted"}},
+    {"de", {"umgedreht", "umgedrehtes", "umgedrehte", "umgekehrt", "umgekehrtes", "umgekehrte"}, {"turned", "inverted"}},
+    {"fr", {"attache", "attaches", "colle", "colles", "lies"}, {"ligature"}},
+    {"de", {"zusammen", "zusammengeschrieben", "verbunden"}, {"ligatur", "ligature"}},
+};
+
 // The digits and numbers that names spell out: "subscript 2" is "subscript
 // two", "hoch 2" "hoch zwei"; in English up to twenty (circled numbers),
 // in the other languages up to ten. Folded.
@@ -254,6 +292,63 @@ bool oneLetterApart(std::string_view a, std::string_view b)
     if (a.substr(i + 1) == b.substr(i + 1)) // one letter changed
         return true;
     return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+int lettersApart(std::string_view a, std::string_view b, int most)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > std::size_t(most))
+        return most + 1;
+    // Edit distance with neighbours swapped counting as one, over three
+    // rows, given up once a whole row is beyond `most`.
+    const std::size_t n = b.size();
+    std::vector<int> before(n + 1), previous(n + 1), current(n + 1);
+    for (std::size_t j = 0; j <= n; ++j)
+        previous[j] = int(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        int smallest = current[0];
+        for (std::size_t j = 1; j <= n; ++j) {
+            int cost = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                cost = std::min(cost, before[j - 2] + 1);
+            current[j] = cost;
+            smallest = std::min(smallest, cost);
+        }
+        if (smallest > most)
+            return most + 1;
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return std::min(previous[n], most + 1);
+}
+
+std::string soundKey(std::string_view word)
+{
+    // English spellings of one sound, the first of each pair written for
+    // the second: "copywrite" and "copyright" are both "copyrit".
+    static constexpr std::pair<std::string_view, std::string_view> kSounds[] = {
+        {"igh", "i"}, {"wr", "r"}, {"ph", "f"}, {"ck", "k"}, {"ght", "t"}, {"y", "i"},
+    };
+    std::string key;
+    for (std::size_t i = 0; i < word.size();) {
+        bool replaced = false;
+        for (const auto &[spelling, sound] : kSounds)
+            if (word.substr(i, spelling.size()) == spelling) {
+                key += sound;
+                i += spelling.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            key += word[i++];
+    }
+    // A doubled letter and a silent e at the end are not heard.
+    key.erase(std::unique(key.begin(), key.end()), key.end());
+    if (key.size() > 3 && key.back() == 'e')
+        key.pop_back();
+    return key;
 }
 
 std::vector<std::string> foldedWords(QStringView text)
@@ -427,6 +522,24 @@ struct CharacterIndex::Builder {
         return name.endsWith(suffix) ? QStringView(name).chopped(suffix.size()) : QStringView();
     }
 
+    // A fraction as people type it with a slash: "1/4" for ¼.
+    void addFraction(char32_t c, const QString &name)
+    {
+        if (!name.contains(u"FRACTION"))
+            return;
+        const double value = u_getNumericValue(UChar32(c));
+        if (value == U_NO_NUMERIC_VALUE || value <= 0 || value == std::floor(value))
+            return;
+        for (int denominator = 2; denominator <= 16; ++denominator) {
+            const double numerator = value * denominator;
+            if (std::abs(numerator - std::round(numerator)) < 1e-9) {
+                const QString text = QStringLiteral("%1/%2").arg(qRound(numerator)).arg(denominator);
+                addEntry(c, NameKind::Alias, text, foldedWords(text));
+                return;
+            }
+        }
+    }
+
     void addIcuNames()
     {
         QString rangePrefix;
@@ -449,6 +562,7 @@ struct CharacterIndex::Builder {
                 }
             } else if (!name.isEmpty()) {
                 addEntry(c, NameKind::UnicodeName, name, asciiWords(name));
+                addFraction(c, name);
             }
             const QString alias = icuName(c, U_CHAR_NAME_ALIAS);
             if (!alias.isEmpty())
@@ -611,9 +725,18 @@ struct CharacterIndex::Builder {
             newId[order[i]] = i;
             index.wordStart_.push_back(quint32(index.wordChars_.size()));
             index.wordChars_ += words[order[i]];
-            index.signWord_[i] = isLeftOutSignWord(words[order[i]]);
+            index.signWord_[i] = isLeftOutSignWord(words[order[i]]) || isPlainShapeWord(words[order[i]]);
         }
         index.wordStart_.push_back(quint32(index.wordChars_.size()));
+        std::vector<std::pair<std::string, quint32>> sounds;
+        for (quint32 i = 0; i < order.size(); ++i)
+            if (words[order[i]].size() >= 6)
+                sounds.emplace_back(soundKey(words[order[i]]), i);
+        std::sort(sounds.begin(), sounds.end());
+        index.soundOrder_.reserve(sounds.size());
+        for (const auto &sound : sounds)
+            index.soundOrder_.push_back(sound.second);
+        index.soundOrder_.shrink_to_fit();
         for (quint32 &id : index.entryWords_)
             id = newId[id];
 
@@ -642,6 +765,7 @@ struct CharacterIndex::Builder {
 
 CharacterIndex::CharacterIndex(const QString &language, const QByteArray &data)
     : language_(language)
+    , englishNamesForeign_(language != u"en")
 {
     Builder builder{*this, {}, {}, {}, {}, false};
     builder.addIcuNames();
@@ -729,7 +853,7 @@ std::size_t CharacterIndex::memoryUse() const
         for (auto it = names->cbegin(); it != names->cend(); ++it)
             bytes += 48 + std::size_t(it.value().size()) * 2;
     bytes += (characterScores_.capacity() + blockScores_.capacity()) * sizeof(ScoreRange) + commonness_.capacity();
-    bytes += signWord_.capacity() / 8;
+    bytes += signWord_.capacity() / 8 + soundOrder_.capacity() * 4;
     return bytes;
 }
 
@@ -749,6 +873,11 @@ struct CharacterIndex::QueryWord {
     bool optional = false;
     // One letter typed as such ("a ring"), not with an accent ("égal à").
     bool letterLike = false;
+    // Its fuzzy forms are two letters away or sound alike, not one away.
+    bool farTypos = false;
+    // It stands for a word the names put first ("exposant" for
+    // "superscript").
+    bool saidAs = false;
     quint32 first() const { return forms.front().first; }
     quint32 last() const { return forms.front().last; }
     qint64 exact() const { return forms.front().exact; }
@@ -892,6 +1021,19 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     default:
         break;
     }
+    // Words for a letter written small and high ("e en exposant", "XIXᵉ"),
+    // which the names call modifier letters, and for letters written as
+    // one ("ae zusammen"), which they call ligatures.
+    for (const auto &said : kSaidAs) {
+        if (said.language != "en"
+            && QLatin1StringView(said.language.data(), qsizetype(said.language.size())) != language_)
+            continue;
+        if (listed(said.words, w)) {
+            result.saidAs = true;
+            for (std::string_view reading : said.readings)
+                addReading(reading);
+        }
+    }
     if (!w.empty() && w.size() <= 2 && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::size_t number = std::stoul(std::string(w));
         if (number < std::size(kNumberWords))
@@ -919,6 +1061,22 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
             if (length + 1 >= w.size() && length <= w.size() + 1 && oneLetterApart(word(id), w))
                 result.forms.push_back({id, id + 1, qint64(id), true});
         }
+    }
+    // Two wrong letters in a long word, or its sound ("copywrite"), when
+    // one wrong letter finds nothing either.
+    if (w.size() >= 8 && !result.found()) {
+        for (quint32 id = 0; id < wordTotal; ++id) {
+            const quint32 length = wordStart_[id + 1] - wordStart_[id];
+            if (length + 2 >= w.size() && length <= w.size() + 2 && lettersApart(word(id), w, 2) <= 2)
+                result.forms.push_back({id, id + 1, qint64(id), true});
+        }
+        const std::string key = soundKey(w);
+        auto it = std::lower_bound(soundOrder_.begin(), soundOrder_.end(), key,
+                                   [this](quint32 id, const std::string &k) { return soundKey(word(id)) < k; });
+        for (; it != soundOrder_.end() && soundKey(word(*it)) == key; ++it)
+            if (std::none_of(result.forms.begin(), result.forms.end(), [&](const Form &form) { return form.exact == qint64(*it); }))
+                result.forms.push_back({*it, *it + 1, qint64(*it), true});
+        result.farTypos = true;
     }
     return result;
 }
@@ -963,7 +1121,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             const Entry &entry = entries_[e];
             const quint32 *ids = entryWords_.data() + entry.firstWord;
             bool matched = true;
-            bool whole = true, fuzzy = false, read = false;
+            bool whole = true, fuzzy = false, far = false, read = false;
             bool letterLeftOut = false; // an optional word of one letter ("a")
             std::size_t counted = 0; // query words that matched a word
             for (const QueryWord &run : runs) {
@@ -978,6 +1136,7 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
                 if (best > 0) {
                     whole = whole && best != 2;
                     fuzzy = fuzzy || best == 1;
+                    far = far || (best == 1 && run.farTypos);
                     read = read || best == 3;
                     ++counted;
                 }
@@ -1049,6 +1208,9 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             // after those.
             if (fuzzy || (wants.split && !whole))
                 rank += 5;
+            // Two letters wrong, or a spelling by sound: after that.
+            if (far)
+                rank += 5;
             const char32_t character = characters_[entry.characterIndex];
             quint64 wrongCase = 0;
             if (wants.caseSaid)
@@ -1075,8 +1237,15 @@ void CharacterIndex::collect(const std::vector<QueryWord> &runs, const Wants &wa
             // The more words left out, the later; a reading, or a sign word
             // left out of the name, counts as one.
             const quint64 skipped = (runs.size() - counted) + (read || unsaid > 0 ? 1 : 0);
+            // Unicode's names and aliases are English too: in another
+            // interface language they rank with the English everyday names
+            // ("caret" is ^ before ‸ CARET in French as in English).
+            const bool english = entry.english != 0
+                                 || (englishNamesForeign_
+                                     && (entry.kind == NameKind::UnicodeName || entry.kind == NameKind::FormalAlias
+                                         || entry.kind == NameKind::Alias));
             const quint64 key = makeKey(rank, wrongCase, commonness_[entry.characterIndex], entry.nameLength,
-                                        entry.kind, skipped, unasked, entry.english != 0);
+                                        entry.kind, skipped, unasked, english);
             quint64 &slot = bestKey[entry.characterIndex];
             if (slot == ~quint64(0))
                 touched.push_back(entry.characterIndex);
@@ -1107,9 +1276,10 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     std::vector<QueryWordRole> roles;
     for (const std::string &w : words)
         roles.push_back(roleOf(w, language_));
-    // "on top" says where a mark sits ("a with two dots on top"): no name.
+    // "on top" says where a mark sits ("a with two dots on top"), and
+    // "upside down" is one word for turned: no names of their own.
     for (std::size_t i = 1; i < words.size(); ++i)
-        if (words[i] == "top" && words[i - 1] == "on")
+        if ((words[i] == "top" && words[i - 1] == "on") || (words[i] == "down" && words[i - 1] == "upside"))
             roles[i] = QueryWordRole::Filler;
     // With no other name, a one-letter article is the letter ("ä klein").
     if (std::none_of(roles.begin(), roles.end(), [](QueryWordRole role) { return role == QueryWordRole::Name; }))
@@ -1241,6 +1411,14 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             variant.insert(variant.end(), runs.begin() + qsizetype(i) + 2, runs.end());
             collect(variant, wants, bestKey, bestEntry, touched);
         }
+        // "2 en haut", "e en exposant": the names put such words first
+        // ("SUPERSCRIPT TWO"), so the words are read in that order too.
+        if (std::any_of(runs.begin() + 1, runs.end(), [](const QueryWord &run) { return run.saidAs; })) {
+            std::vector<QueryWord> variant;
+            std::copy_if(runs.begin(), runs.end(), std::back_inserter(variant), [](const QueryWord &run) { return run.saidAs; });
+            std::copy_if(runs.begin(), runs.end(), std::back_inserter(variant), [](const QueryWord &run) { return !run.saidAs; });
+            collect(variant, wants, bestKey, bestEntry, touched);
+        }
         found.reserve(touched.size());
         for (quint32 c : touched)
             found.push_back({bestKey[c], characters_[c], bestEntry[c]});
@@ -1314,7 +1492,7 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
     }
 
     std::erase_if(found, [&](const Candidate &candidate) {
-        return isLiteral(candidate.character) || candidate.character == lettersOnlyHex;
+        return isLiteral(candidate.character) || (lettersOnlyHex != 0 && candidate.character == lettersOnlyHex);
     });
     const bool hexLast = lettersOnlyHex != 0 && !isLiteral(lettersOnlyHex);
     // Every numbered character counts, not only those kept as candidates.

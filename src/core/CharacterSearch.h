@@ -30,7 +30,12 @@
 // two words of the names run together ("nonbreaking", "emdash"); with two
 // query words, their join; a German compound in "zeichen" or "symbol" for
 // its first part ("Gradzeichen"); f for ph ("paragraf"); a digit for its
-// number in English or the interface language ("subscript 2", "hoch 2").
+// number in English or the interface language ("subscript 2", "hoch 2");
+// a word for what the names say otherwise: superscript or subscript
+// ("exposant", "en haut", "unten": the names say it first, so the query is
+// also read with it first), ligature ("zusammen"), turned or inverted
+// ("upside down", "umgedreht"), reversed ("backwards"). A fraction may be
+// typed with a slash ("1/4").
 // Words around the name may match nothing: a word for "sign", "symbol" or
 // "currency" ("euro symbol", "signe euro"), articles and prepositions
 // ("point d'exclamation à l'envers"), the word for letter, a word for a
@@ -38,9 +43,12 @@
 // case, and the adjective for Greek ("griechisches"), which asks for Greek
 // letters; a letter typed beside nothing but a word for its case is that
 // letter in that case ("Ö groß"). A name's own word for "sign" may be left
-// out ("minus" for MINUS SIGN).
+// out ("minus" for MINUS SIGN), and so may its word for an outline, the
+// plain form of a shape ("Kreis" for "weißer Kreis").
 // When nothing starts with a word of five letters or more, the words one
-// letter away from it (a letter added, dropped, changed or two swapped).
+// letter away from it (a letter added, dropped, changed or two swapped);
+// when none is, for a word of eight letters or more, the words two letters
+// away or spelled as it sounds ("copywrite").
 // Ranking, best first:
 //   1. the pasted character, then the code point typed;
 //   2. a query equal to the character's Unicode name or formal alias, an
@@ -56,7 +64,8 @@
 //   7. the same again, in this order, where a word of the query is one
 //      letter away from the word of the name, or is read as words run
 //      together of which one is only begun;
-//   8. a query that reads as hexadecimal letters ("cafe") only as a code
+//   8. the same again where a word is two letters away or sounds alike;
+//   9. a query that reads as hexadecimal letters ("cafe") only as a code
 //      point.
 // A name that leaves out a one-letter word of the query ("a ring") is not
 // equal to it. Within each rank, what a word for a case or for Greek asked
@@ -64,7 +73,9 @@
 // that leaves out words or holds a reading of a word (fewer first),
 // then a letter in the query's case before the other case ("a Umlaut": ä
 // before Ä; otherwise small letters, unless a short word is in capitals,
-// "OE"), then the more common character before the rarer (how many
+// "OE"), then in another interface language its own names before English
+// ones, Unicode's names counting as English, then the more common
+// character before the rarer (how many
 // languages write it, whether legacy code pages hold it: see
 // commonness()), then shorter names before longer ones (a keyword counts
 // as long as the character's Unicode name), then by the kind of name in
@@ -116,6 +127,15 @@ QByteArray builtInData();
 // Whether `a` and `b` (folded words) are one letter apart: a letter added,
 // dropped or changed, or two neighbours swapped.
 bool oneLetterApart(std::string_view a, std::string_view b);
+
+// How many letters `a` and `b` are apart (added, dropped, changed, or two
+// neighbours swapped), or `most` + 1 when more.
+int lettersApart(std::string_view a, std::string_view b, int most);
+
+// A folded English word as it sounds, roughly: spellings of one sound made
+// one ("igh" and "i", "wr" and "r"), doubled letters single, a final e
+// dropped.
+std::string soundKey(std::string_view word);
 
 class CharacterIndex
 {
@@ -202,6 +222,7 @@ private:
     QString matchedText(const Entry &entry) const;
 
     QString language_;
+    bool englishNamesForeign_ = false; // the interface language is not English
     std::vector<char32_t> characters_; // distinct characters with a name
     QHash<char32_t, quint32> characterIndex_;
     std::vector<Entry> entries_;
@@ -222,6 +243,8 @@ private:
     std::vector<quint32> postingStart_; // wordCount + 1 offsets into postings_
     std::vector<quint32> postings_;
     std::vector<bool> signWord_; // per word: a word for "sign" a query may leave out
+    // Words of six letters or more, by their soundKey().
+    std::vector<quint32> soundOrder_;
 };
 
 } // namespace charactersearch

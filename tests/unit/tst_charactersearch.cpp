@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("typo: letter added") << "fr" << "guillement ouvrant" << 0xABu;
         QTest::newRow("typo: letter changed") << "en" << "infinitx" << 0x221Eu;
         QTest::newRow("typo in a German compound") << "de" << "Gedankenstirch" << 0x2013u;
+        QTest::newRow("typo: two letters in a long word") << "fr" << "tiret quadratin" << 0x2014u; // cadratin
+        QTest::newRow("typo: spelled as it sounds") << "en" << "copywrite" << 0xA9u;
+        QTest::newRow("typo: spelled as it sounds, beside a sign word") << "en" << "copywrite symbol" << 0xA9u;
         QTest::newRow("typo with accents dropped") << "fr" << "c cédile" << 0xE7u;
         // Words around the name: articles, a case, Greek.
         QTest::newRow("French articles") << "fr" << "point d'exclamation à l'envers" << 0xA1u;
@@ -244,6 +247,13 @@ private slots:
         QTest::newRow("an accent by its shape") << "en" << "c with a tail" << 0xE7u;
         QTest::newRow("where the mark sits") << "en" << "a with two dots on top" << 0xE4u;
         QTest::newRow("where the mark sits, German") << "de" << "o mit zwei Punkten drauf" << 0xF6u;
+        QTest::newRow("an accent by its direction") << "en" << "e with an accent going up" << 0xE9u;
+        QTest::newRow("an accent by its direction, French") << "fr" << "e avec accent vers la droite" << 0xE9u;
+        QTest::newRow("double acute by its shape") << "en" << "o with two lines" << 0x151u;
+        QTest::newRow("macron by its shape, French") << "fr" << "e avec un trait dessus" << 0x113u;
+        QTest::newRow("macron by its shape, German") << "de" << "e mit Strich drüber" << 0x113u;
+        QTest::newRow("ogonek by its shape: the letter decides, not cedilla's tail") << "en" << "a with a tail" << 0x105u;
+        QTest::newRow("ogonek by its shape, German") << "de" << "a mit Schwänzchen" << 0x105u;
         // A word for a case may be an adjective: a better name still wins.
         QTest::newRow("small as an adjective") << "de" << "kleiner Kreis oben" << 0xB0u;
         // The name that leaves out fewer of the words first: ↑ "flèche haut"
@@ -268,6 +278,34 @@ private slots:
         QTest::newRow("Italian plural in -e") << "it" << "lineette" << 0x2014u;
         QTest::newRow("Portuguese plural in -ões") << "pt" << "cifrões" << 0x24u;
         QTest::newRow("German plural in -e") << "de" << "drei Punkte" << 0x2026u;
+        // Fractions typed with a slash, in the names' words or the query's.
+        QTest::newRow("fraction typed with a slash") << "en" << "1/4" << 0xBCu;
+        QTest::newRow("fraction of thirds") << "de" << "2/3" << 0x2154u;
+        // A letter written small and high is a modifier letter.
+        QTest::newRow("superscript letter") << "en" << "superscript e" << 0x1D49u;
+        QTest::newRow("superscript letter, French") << "fr" << "e en exposant" << 0x1D49u;
+        QTest::newRow("superscript letter, German") << "de" << "n hochgestellt" << 0x207Fu;
+        QTest::newRow("superscript digit still first") << "fr" << "exposant 2" << 0xB2u;
+        // Where a mark sits says superscript or subscript.
+        QTest::newRow("a digit said to sit low") << "de" << "2 unten" << 0x2082u;
+        QTest::newRow("a digit said to sit low, before a sign holding it") << "de" << "tief zwei" << 0x2082u;
+        // A shape's plain form is the one the names call white.
+        QTest::newRow("plain shape: white left out") << "de" << "Kreis" << 0x25CBu;
+        QTest::newRow("plain shape before a square number") << "de" << "Quadrat" << 0x25A1u;
+        QTest::newRow("plain shape, English") << "en" << "circle" << 0x25CBu;
+        QTest::newRow("plain shape, a filled one named so first") << "en" << "star" << 0x2605u;
+        // Signs drawn as a letter with strokes through it.
+        QTest::newRow("a sign as a letter with a stroke") << "en" << "s with a line through it" << 0x24u;
+        QTest::newRow("a sign as a letter with two strokes") << "en" << "y with two lines" << 0xA5u;
+        QTest::newRow("a sign as a letter with two strokes, French") << "fr" << "e avec deux barres" << 0x20ACu;
+        QTest::newRow("the letter with a stroke before a sign drawn so") << "en" << "l stroke" << 0x142u;
+        // Drawn the other way round.
+        QTest::newRow("upside down as turned") << "en" << "upside down e" << 0x1DDu;
+        QTest::newRow("umgedreht as turned") << "de" << "umgedrehtes e" << 0x1DDu;
+        QTest::newRow("a shape inside another") << "en" << "r in a circle" << 0xAEu;
+        // Letters written together are a ligature.
+        QTest::newRow("letters together, German") << "de" << "ae zusammen" << 0xE6u;
+        QTest::newRow("letters together, English") << "en" << "oe together" << 0x153u;
     }
 
     void foldings()
@@ -373,6 +411,13 @@ private slots:
         const Results english = index(QStringLiteral("en")).find(u"sigma", 5);
         QVERIFY(!english.hits.isEmpty());
         QVERIFY(std::any_of(english.hits.cbegin(), english.hits.cend(), [](const Hit &hit) { return hit.character == 0x2211; }));
+        // Unicode's names are English ones too: an English everyday name
+        // ranks with them, the common character first, as in English.
+        for (const char16_t *language : {u"en", u"fr", u"de"}) {
+            const Results caret = index(QString::fromUtf16(language)).find(u"caret", 5);
+            QVERIFY(!caret.hits.isEmpty());
+            QCOMPARE(caret.hits.first().character, char32_t(0x5E));
+        }
     }
 
     void ranking()
@@ -409,6 +454,8 @@ private slots:
         // Words under five letters are not forgiven a wrong letter.
         QTest::newRow("four letters, one wrong") << "eurp" << 0x20ACu;
         QTest::newRow("two letters wrong") << "elipsys" << 0x2026u;
+        // Two wrong letters are forgiven from eight letters on only.
+        QTest::newRow("seven letters, two wrong") << "elipses" << 0x2026u;
         // A word something starts with is not read as a typo of another.
         QTest::newRow("a real word is no typo") << "potted" << 0x25CCu; // DOTTED CIRCLE
     }
@@ -453,6 +500,84 @@ private slots:
         QTest::newRow("two letters changed") << "ellipsis" << "elipsys" << false;
         QTest::newRow("far neighbours swapped") << "abcde" << "ebcda" << false;
         QTest::newRow("two letters longer") << "sign" << "signal" << false;
+    }
+
+    void lettersApart_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("apart");
+        QTest::newRow("same word") << "ellipsis" << "ellipsis" << 0;
+        QTest::newRow("one letter changed") << "infinity" << "infinitx" << 1;
+        QTest::newRow("neighbours swapped count one") << "apostrophe" << "apostrohpe" << 1;
+        QTest::newRow("two letters dropped") << "cadratin" << "cadrtn" << 2;
+        QTest::newRow("one added, one changed") << "cadratin" << "quadratin" << 2;
+        QTest::newRow("two swaps") << "copyright" << "copyrgith" << 2;
+        QTest::newRow("four apart") << "copyright" << "copywrite" << 4;
+        QTest::newRow("lengths three apart") << "sign" << "signals" << 3;
+        QTest::newRow("empty") << "" << "ab" << 2;
+    }
+
+    void lettersApart()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, apart);
+        // Counted up to two, three standing for anything beyond.
+        QCOMPARE(charactersearch::lettersApart(a.toStdString(), b.toStdString(), 2), std::min(apart, 3));
+        QCOMPARE(charactersearch::lettersApart(b.toStdString(), a.toStdString(), 2), std::min(apart, 3));
+        QCOMPARE(charactersearch::lettersApart(a.toStdString(), b.toStdString(), 5), apart);
+    }
+
+    void soundKeys_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("alike");
+        QTest::newRow("wr and igh") << "copywrite" << "copyright" << true;
+        QTest::newRow("ph and f") << "paragraf" << "paragraph" << true;
+        QTest::newRow("doubled letter") << "elipsis" << "ellipsis" << true;
+        QTest::newRow("other letters") << "copyright" << "copyleft" << false;
+        QTest::newRow("other vowel") << "ampersand" << "ampersend" << false;
+    }
+
+    void soundKeys()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, alike);
+        QCOMPARE(soundKey(a.toStdString()) == soundKey(b.toStdString()), alike);
+    }
+
+    // Two wrong letters are looked for only when no word is one letter
+    // away: then they find every word two away.
+    void twoLettersWrongOnlyWhenOneFindsNothing()
+    {
+        const QByteArray data = "[everyday]\nE000\ten\tzorbquixal\ttest\nE001\ten\tzorbquoxel\ttest\nE002\ten\tplaxtor\ttest\n";
+        const CharacterIndex fixture(QStringLiteral("en"), data);
+        // One away from the first, two from the second: only the first.
+        Results results = fixture.find(u"zorbquixl", 10);
+        QCOMPARE(results.hits.size(), 1);
+        QCOMPARE(results.hits[0].character, char32_t(0xE000));
+        // Two away from both: both.
+        results = fixture.find(u"zorbqoxal", 10);
+        QCOMPARE(results.hits.size(), 2);
+        // A word of seven letters: one away, not two.
+        QCOMPARE(fixture.find(u"plaxtur", 10).hits.value(0).character, char32_t(0xE002));
+        QVERIFY(fixture.find(u"pluxtur", 10).hits.isEmpty());
+    }
+
+    // The one character whose code point is 0: found by its name, not
+    // lost as if it were the hexadecimal letters asked for last.
+    void nullFoundByName()
+    {
+        for (const char16_t *query : {u"null", u"NULL", u"nul"}) {
+            const Results results = index(QStringLiteral("en")).find(query, 50);
+            const bool found = std::any_of(results.hits.cbegin(), results.hits.cend(),
+                                           [](const Hit &hit) { return hit.character == 0; });
+            QVERIFY2(found, qPrintable(QString::fromUtf16(query) + u": " + listed(results, 5)));
+        }
+        QCOMPARE(index(QStringLiteral("en")).find(u"U+0000", 5).hits.value(0).character, char32_t(0));
     }
 
     void oneLetterApart()
