@@ -36,7 +36,7 @@ struct Tally {
     {
         if (count == 0)
             return;
-        std::printf("  %-13s %4d queries  first right %5.1f %%  top 5 %5.1f %%  no result %5.1f %%\n", label, count,
+        std::printf("  %-16s %4d queries  first right %5.1f %%  top 5 %5.1f %%  no result %5.1f %%\n", label, count,
                     100.0 * first / count, 100.0 * five / count, 100.0 * none / count);
     }
 };
