@@ -31,10 +31,17 @@ WindowFixture::~WindowFixture()
 bool WindowFixture::show()
 {
     w().show();
-    w().activateWindow();
+    // A window manager may pass over a request to activate a window that
+    // comes while it is still busy with the last one (openbox on a loaded
+    // machine does): ask again, as a user would click it again.
+    bool active = false;
+    for (int tries = 0; tries < 10 && !active; ++tries) {
+        w().activateWindow();
+        active = QTest::qWaitForWindowActive(&w(), 1000);
+    }
     // The start-up ends over the shown window: its notices and the
     // command-line document wait for the window's first frame.
-    return QTest::qWaitForWindowActive(&w()) && QTest::qWaitFor([this] { return app->startup().finished(); });
+    return active && QTest::qWaitFor([this] { return app->startup().finished(); });
 }
 
 TextArea &WindowFixture::texte()
