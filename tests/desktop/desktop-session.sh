@@ -61,7 +61,9 @@ if [ "${1:-}" = --wayland ]; then
 fi
 
 # Xvfb writes the number of the display it took to the descriptor given.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+# It never resets when its last client leaves, as a desktop's display does
+# not: a reset refuses the programs that connect meanwhile.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0
 while [ ! -s "$runtime/display" ]; do

@@ -31,9 +31,23 @@ while [ "$i" -lt "$cycles" ]; do
         sleep 0.05
     done
     echo "run $i: on screen after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "window-mapping: run $i: the program ended by itself" >&2
+        kill "$wm" 2>/dev/null || true
+        exit 1
+    fi
+    # The window manager may fail to reach a display still busy with the
+    # last one's leaving: that run met no window manager, so it counts for
+    # nothing and is made again.
+    if ! kill -0 "$wm" 2>/dev/null; then
+        echo "run $i: the window manager did not start ($(head -n 1 "$XDG_RUNTIME_DIR/openbox.log")); again"
+        retries=$((${retries:-0} + 1))
+        [ "$retries" -le 10 ] || { echo "window-mapping: the window manager never started" >&2; exit 1; }
+        i=$((i - 1))
+    fi
     # Ended as a logout does; the window manager with it, so that the next
     # run meets a starting one again.
-    kill "$pid" "$wm"
+    kill "$pid" "$wm" 2>/dev/null || true
     wait "$pid" "$wm" 2>/dev/null || true
 done
 echo "window-mapping: $cycles runs, the window came on screen every time"
