@@ -867,10 +867,6 @@
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Die aktuelle Tastatur wurde geändert.<byte value="xd"/>Möchten Sie sie speichern?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>Möchten Sie diese Daten speichern?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>GNOME Shell läuft nicht</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>GNOME Shell hat die Erweiterung von Glyphic nicht gefunden</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>Die GNOME-Shell-Erweiterung von Glyphic würde jedes Zeichen dort tippen, wo Sie schreiben, und den Fokus dort lassen: Melden Sie sich ab und wieder an, damit GNOME Shell sie findet, und schalten Sie sie dann mit „gnome-extensions enable %1“ ein.</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>die GNOME-Shell-Erweiterung von Glyphic ist gescheitert: %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>die GNOME-Shell-Erweiterung von Glyphic unterstützt diese Version von GNOME Shell nicht</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>die GNOME-Shell-Erweiterung von Glyphic antwortet nicht</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>die GNOME-Shell-Erweiterung von Glyphic ist ausgeschaltet</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>Die GNOME-Shell-Erweiterung von Glyphic würde jedes Zeichen dort tippen, wo Sie schreiben, und den Fokus dort lassen: Schalten Sie sie mit „gnome-extensions enable %1“ ein.</translation>
     </message>
     <message>

@@ -867,10 +867,6 @@
         <translation>No se pudo guardar la configuración en %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>El teclado actual se ha modificado.<byte value="xd"/>¿Desea guardarlo?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>¿Desea guardar estos datos?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>GNOME Shell no está en marcha</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>GNOME Shell no ha encontrado la extensión de Glyphic</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>La extensión de GNOME Shell de Glyphic escribiría cualquier carácter donde usted escribe y dejaría el foco allí: cierre la sesión y vuelva a entrar para que GNOME Shell la encuentre, y luego actívela con «gnome-extensions enable %1».</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>la extensión de GNOME Shell de Glyphic ha fallado: %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>la extensión de GNOME Shell de Glyphic no admite esta versión de GNOME Shell</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>la extensión de GNOME Shell de Glyphic no responde</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>la extensión de GNOME Shell de Glyphic está desactivada</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>La extensión de GNOME Shell de Glyphic escribiría cualquier carácter donde usted escribe y dejaría el foco allí: actívela con «gnome-extensions enable %1».</translation>
     </message>
     <message>

@@ -867,10 +867,6 @@
         <translation>Les réglages n’ont pas pu être enregistrés dans %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Le clavier actuel a été modifié.<byte value="xd"/>Voulez-vous l’enregistrer ?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>Voulez-vous enregistrer ces données ?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>GNOME Shell ne tourne pas</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>GNOME Shell n’a pas trouvé l’extension de Glyphic</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : fermez la session et rouvrez-la pour que GNOME Shell la trouve, puis activez-la avec « gnome-extensions enable %1 ».</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>l’extension GNOME Shell de Glyphic a échoué : %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>l’extension GNOME Shell de Glyphic ne prend pas en charge cette version de GNOME Shell</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>l’extension GNOME Shell de Glyphic ne répond pas</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>l’extension GNOME Shell de Glyphic est désactivée</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>L’extension GNOME Shell de Glyphic taperait n’importe quel caractère là où vous écrivez et y laisserait le focus : activez-la avec « gnome-extensions enable %1 ».</translation>
     </message>
     <message>

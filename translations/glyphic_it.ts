@@ -867,10 +867,6 @@
         <translation>Impossibile salvare le impostazioni in %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>La tastiera attuale è stata modificata.<byte value="xd"/>Vuoi salvarla?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>Vuoi salvare questi dati?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>GNOME Shell non è in esecuzione</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>GNOME Shell non ha trovato l’estensione di Glyphic</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>L’estensione di GNOME Shell di Glyphic scriverebbe qualsiasi carattere dove state scrivendo e vi lascerebbe il focus: uscite dalla sessione e rientrate perché GNOME Shell la trovi, poi attivatela con «gnome-extensions enable %1».</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>l’estensione di GNOME Shell di Glyphic non è riuscita: %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>l’estensione di GNOME Shell di Glyphic non supporta questa versione di GNOME Shell</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>l’estensione di GNOME Shell di Glyphic non risponde</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>l’estensione di GNOME Shell di Glyphic è disattivata</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>L’estensione di GNOME Shell di Glyphic scriverebbe qualsiasi carattere dove state scrivendo e vi lascerebbe il focus: attivatela con «gnome-extensions enable %1».</translation>
     </message>
     <message>

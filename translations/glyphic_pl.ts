@@ -867,10 +867,6 @@
         <translation>Nie udało się zapisać ustawień w %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>Bieżąca klawiatura została zmieniona.<byte value="xd"/>Czy chcesz ją zapisać?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>Czy chcesz zapisać te dane?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>GNOME Shell nie działa</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>GNOME Shell nie znalazł rozszerzenia Glyphic</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>Rozszerzenie GNOME Shell programu Glyphic wpisywałoby każdy znak tam, gdzie piszesz, i zostawiało tam fokus: wyloguj się i zaloguj ponownie, aby GNOME Shell je znalazł, a potem włącz je poleceniem „gnome-extensions enable %1”.</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>rozszerzenie GNOME Shell programu Glyphic zawiodło: %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>rozszerzenie GNOME Shell programu Glyphic nie obsługuje tej wersji GNOME Shell</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>rozszerzenie GNOME Shell programu Glyphic nie odpowiada</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>rozszerzenie GNOME Shell programu Glyphic jest wyłączone</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>Rozszerzenie GNOME Shell programu Glyphic wpisywałoby każdy znak tam, gdzie piszesz, i zostawiało tam fokus: włącz je poleceniem „gnome-extensions enable %1”.</translation>
     </message>
     <message>

@@ -867,10 +867,6 @@
         <translation>Não foi possível salvar as configurações em %1.<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <source>Current keyboard was modified.<byte value="xd"/>Do you want it to be saved ?</source>
-        <translation>O teclado atual foi modificado.<byte value="xd"/>Deseja salvá-lo?</translation>
-    </message>
-    <message>
         <source>Do you want to save these data ?</source>
         <translation>Deseja salvar estes dados?</translation>
     </message>
@@ -890,31 +886,31 @@
         <translation>o GNOME Shell não está em execução</translation>
     </message>
     <message>
-        <source>GNOME Shell has not found Glyphic's extension</source>
+        <source>GNOME Shell has not found Glyphic&apos;s extension</source>
         <translation>o GNOME Shell não encontrou a extensão do Glyphic</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: log out and back in so that GNOME Shell finds it, then turn it on with “gnome-extensions enable %1”.</source>
         <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: saia da sessão e entre de novo para que o GNOME Shell a encontre, depois ative-a com “gnome-extensions enable %1”.</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension failed: %1</source>
+        <source>Glyphic&apos;s GNOME Shell extension failed: %1</source>
         <translation>a extensão do GNOME Shell do Glyphic falhou: %1</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not support this version of GNOME Shell</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not support this version of GNOME Shell</source>
         <translation>a extensão do GNOME Shell do Glyphic não suporta esta versão do GNOME Shell</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension does not answer</source>
+        <source>Glyphic&apos;s GNOME Shell extension does not answer</source>
         <translation>a extensão do GNOME Shell do Glyphic não responde</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension is off</source>
+        <source>Glyphic&apos;s GNOME Shell extension is off</source>
         <translation>a extensão do GNOME Shell do Glyphic está desativada</translation>
     </message>
     <message>
-        <source>Glyphic's GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
+        <source>Glyphic&apos;s GNOME Shell extension would type any character where you write and leave the focus there: turn it on with “gnome-extensions enable %1”.</source>
         <translation>A extensão do GNOME Shell do Glyphic digitaria qualquer caractere onde você escreve e deixaria o foco lá: ative-a com “gnome-extensions enable %1”.</translation>
     </message>
     <message>

@@ -921,7 +921,7 @@ qint64 CharacterIndex::exactWord(std::string_view text) const
     return lo < wordTotal && word(lo) == text ? qint64(lo) : -1;
 }
 
-CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, bool optional) const
+CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, bool optional, bool typos) const
 {
     const quint32 wordTotal = quint32(wordStart_.size() - 1);
     auto formOf = [&](std::string_view w) {
@@ -1055,7 +1055,7 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
                 addReading(stem.substr(0, stem.size() - joint.size()));
     }
     // One wrong letter, when nothing starts with the word as typed.
-    if (w.size() >= 5 && !result.found()) {
+    if (typos && w.size() >= 5 && !result.found()) {
         for (quint32 id = 0; id < wordTotal; ++id) {
             const quint32 length = wordStart_[id + 1] - wordStart_[id];
             if (length + 1 >= w.size() && length <= w.size() + 1 && oneLetterApart(word(id), w))
@@ -1064,7 +1064,7 @@ CharacterIndex::QueryWord CharacterIndex::queryWord(const std::string &text, boo
     }
     // Two wrong letters in a long word, or its sound ("copywrite"), when
     // one wrong letter finds nothing either.
-    if (w.size() >= 8 && !result.found()) {
+    if (typos && w.size() >= 8 && !result.found()) {
         for (quint32 id = 0; id < wordTotal; ++id) {
             const quint32 length = wordStart_[id + 1] - wordStart_[id];
             if (length + 2 >= w.size() && length <= w.size() + 2 && lettersApart(word(id), w, 2) <= 2)
@@ -1390,7 +1390,9 @@ Results CharacterIndex::find(QStringView query, qsizetype limit) const
             for (std::size_t cut = shortest; cut + shortest <= w.size() && splits < 3; ++cut) {
                 if (exactWord(std::string_view(w).substr(0, cut)) < 0)
                     continue;
-                QueryWord right = queryWord(w.substr(cut), false);
+                // Only what the part itself finds is kept (typos would come
+                // as more forms of an empty first one).
+                QueryWord right = queryWord(w.substr(cut), false, false);
                 if (right.forms.front().first == right.forms.front().last || (begins && right.exact() < 0))
                     continue;
                 std::vector<QueryWord> variant(runs.begin(), runs.begin() + qsizetype(i));

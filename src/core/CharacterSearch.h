@@ -212,7 +212,10 @@ private:
     };
     void collect(const std::vector<QueryWord> &words, const Wants &wants, std::vector<quint64> &bestKey,
                  std::vector<quint32> &bestEntry, std::vector<quint32> &touched) const;
-    QueryWord queryWord(const std::string &text, bool optional) const;
+    // `typos`: also the words one or two letters away, when nothing else
+    // is found; a caller that keeps only what the word itself finds asks
+    // for none, which spares a scan of every word.
+    QueryWord queryWord(const std::string &text, bool optional, bool typos = true) const;
     qint64 exactWord(std::string_view text) const;
     static constexpr quint32 kNoEntry = 0xFFFFFFFF;
 

@@ -77,32 +77,6 @@ inline unsigned char byteOf(char16_t u)
     return u >= kTableStart && u < kTableEnd ? kBytes[u - kTableStart] : 0;
 }
 
-// True when each of the 8 units from `src` is its own byte (ASCII and the
-// Latin-1 half) and none is '\n'; the own units' bytes are written to
-// `dst`, which has room for 8, whatever the answer.
-inline bool ownBytes8(const char16_t *src, char *dst)
-{
-#if defined(__SSE2__)
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
-    // Per unit, all ones where it is below 0x100, where it is one of
-    // 0x80..0x9F (no byte of their own) and where it is '\n'.
-    const __m128i low = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFF00))), _mm_setzero_si128());
-    const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFFE0))), _mm_set1_epi16(0x80));
-    const __m128i newline = _mm_cmpeq_epi16(units, _mm_set1_epi16('\n'));
-    const __m128i own = _mm_andnot_si128(_mm_or_si128(c1, newline), low);
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(dst), _mm_packus_epi16(units, units));
-    return _mm_movemask_epi8(own) == 0xFFFF;
-#else
-    bool all = true;
-    for (int k = 0; k < 8; ++k) {
-        const char16_t u = src[k];
-        all = all && isOwnByte(u) && u != u'\n';
-        dst[k] = static_cast<char>(u);
-    }
-    return all;
-#endif
-}
-
 // The 8 units from `src` as bytes, written to `dst` (room for 8), right for
 // every unit that is its own byte; returns two bits per unit, lowest first,
 // set for each that is not (0x80..0x9F, and from 0x100 on; with
@@ -319,7 +293,7 @@ qsizetype firstUnencodableLine(QStringView text, qsizetype from)
     char scratch[8];
     qsizetype i = from;
     for (; i + 8 <= n; i += 8) {
-        if (ownBytes8(src + i, scratch))
+        if (otherUnits8<true>(src + i, scratch) == 0)
             continue;
         for (int k = 0; k < 8; ++k) {
             if (lineCode(codes, src[i + k]) < (1u << 16))

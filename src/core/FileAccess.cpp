@@ -506,6 +506,22 @@ WriteResult replaceAtomically(const QString &path, const PieceSource &nextPiece,
     return stampFrom(written);
 }
 
+bool writeAll(int fd, QByteArrayView bytes, int &error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));

@@ -4,6 +4,7 @@
 #include "core/Result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -127,6 +128,11 @@ ReadCall setReadCall(ReadCall call);
 
 // The system's description of an error number, in the user's language.
 QString systemError(int code);
+
+// Writes all of `bytes` to `fd` from where it stands, going on after an
+// interrupted call; false with the call's error in `error` when a write
+// fails.
+bool writeAll(int fd, QByteArrayView bytes, int &error);
 
 // An open file descriptor, closed when it goes.
 class Descriptor

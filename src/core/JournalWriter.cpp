@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JournalWriter.h"
+#include "core/FileAccess.h"
 
 #include <QFile>
 
@@ -113,7 +114,7 @@ void JournalWriter::write(Job &job)
     case Job::Kind::Remove:
         record_.close();
         if (::unlink(QFile::encodeName(path_).constData()) != 0 && errno != ENOENT)
-            outcome = Result<void>::failure(FailureKind::InputOutput, QString::fromLocal8Bit(std::strerror(errno)));
+            outcome = Result<void>::failure(FailureKind::InputOutput, fileaccess::systemError(errno));
         break;
     }
     if (outcome.ok() && job.kind == Job::Kind::Start) {

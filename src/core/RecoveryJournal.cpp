@@ -278,22 +278,6 @@ bool applyEntry(const Frame &entry, State &state)
     }
 }
 
-bool writeAll(int fd, QByteArrayView bytes, int &error)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 Result<void> failure(const QString &what, int error)
 {
     if (what.isEmpty())
@@ -455,7 +439,7 @@ Result<void> replaceRecord(const QString &path, const QByteArray &bytes, const S
     int error = 0;
     if (!step(Step::Write))
         return abandon(ENOSPC);
-    if (!writeAll(file.fd(), bytes, error))
+    if (!fileaccess::writeAll(file.fd(), bytes, error))
         return abandon(error);
     if (!step(Step::Sync))
         return abandon(EIO);
@@ -509,7 +493,7 @@ Result<void> RecordFile::append(QByteArrayView bytes)
     if (fd_ < 0)
         return failure(QString(), EBADF);
     int error = 0;
-    if (!writeAll(fd_, bytes, error) || ::fdatasync(fd_) != 0) {
+    if (!fileaccess::writeAll(fd_, bytes, error) || ::fdatasync(fd_) != 0) {
         if (error == 0)
             error = errno;
         // What part of the entry got written is cut off again, so that a

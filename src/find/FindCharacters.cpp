@@ -126,18 +126,12 @@ void FindCharacters::search()
     QList<CharacterKeysModel::Item> items;
     items.reserve(results.hits.size());
     for (const charactersearch::Hit &hit : results.hits) {
+        // The line under the results says what found the character; a code
+        // point or a pasted character is named by its CLDR name in the
+        // interface language, where one is known.
         QString foundAs = hit.matched;
-        // A CLDR name in the interface language says what the character is
-        // called there, whatever found it.
-        if (hit.kind == charactersearch::NameKind::UnicodeName || hit.kind == charactersearch::NameKind::Pasted
-            || hit.kind == charactersearch::NameKind::CodePoint) {
-            const QString shortName = index_->shortName(hit.character);
-            foundAs = shortName.isEmpty() || hit.kind == charactersearch::NameKind::UnicodeName ? QString() : shortName;
-        }
-        // The line under the results names the character in the interface
-        // language and says what found it, whatever the kind.
-        if (foundAs.isEmpty() && hit.kind == charactersearch::NameKind::UnicodeName)
-            foundAs = hit.matched;
+        if (hit.kind == charactersearch::NameKind::Pasted || hit.kind == charactersearch::NameKind::CodePoint)
+            foundAs = index_->shortName(hit.character);
         items.append(CharacterKeysModel::Item{hit.character, foundAs, index_->localName(hit.character)});
     }
     window_->showResults(std::move(items), results.total);

@@ -270,10 +270,17 @@ void LanguageChooserDialog::filter(const QString &text)
 
 void LanguageChooserDialog::itemChanged(QListWidgetItem *item)
 {
+    // The list says every change of an item, its rank at each keystroke
+    // too; only a tick given or taken changes the choice, and the order of
+    // the ticks stays the order they were given in.
     const QString code = item->data(kCodeRole).toString();
-    ticked_.removeAll(code);
-    if (item->checkState() == Qt::Checked)
+    const bool ticked = item->checkState() == Qt::Checked;
+    if (ticked == ticked_.contains(code))
+        return;
+    if (ticked)
         ticked_.append(code);
+    else
+        ticked_.removeAll(code);
     showChoice();
 }
 

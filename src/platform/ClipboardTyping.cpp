@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ClipboardTyping.h"
+#include "core/FileAccess.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -34,18 +35,8 @@ void writeWhole(int fd, const QByteArray &text)
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, &before);
-    bool broken = false;
-    qsizetype written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            broken = errno == EPIPE;
-            break;
-        }
-        written += n;
-    }
+    int error = 0;
+    const bool broken = !fileaccess::writeAll(fd, text, error) && error == EPIPE;
     if (broken && !sigismember(&before, SIGPIPE)) {
         const timespec now{0, 0};
         sigtimedwait(&pipe, nullptr, &now);

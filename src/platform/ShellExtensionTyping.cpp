@@ -38,18 +38,13 @@ ShellExtensionTyping::ShellExtensionTyping(QObject *parent)
     }
     const QString name = QString::fromLatin1(kBusName);
     watcher_ = new QDBusServiceWatcher(name, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        arrive();
-        emit focusChanged();
-    });
-    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        leave();
-        emit focusChanged();
-    });
+    // Both say what changed (focusChanged) themselves.
+    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, &ShellExtensionTyping::arrive);
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, &ShellExtensionTyping::leave);
     bus_.connect(name, kPath, kInterface, QStringLiteral("FocusChanged"), this, SLOT(readFocus()));
     // The user turning the extension on or off in the shell.
     bus_.connect(kShell, kShellPath, kShellExtensions, QStringLiteral("ExtensionStateChanged"), this,
-                 SLOT(readShellState()));
+                 SLOT(shellExtensionChanged(QString)));
     if (bus_.interface()->isServiceRegistered(name).value())
         arrive();
     else
@@ -88,6 +83,12 @@ void ShellExtensionTyping::leave()
     application_.clear();
     focusedProcess_ = 0;
     readShellState();
+}
+
+void ShellExtensionTyping::shellExtensionChanged(const QString &uuid)
+{
+    if (uuid == QLatin1String(kUuid))
+        readShellState();
 }
 
 void ShellExtensionTyping::readFocus()

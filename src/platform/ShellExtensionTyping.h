@@ -43,6 +43,9 @@ public:
 private slots:
     void readFocus();
     void readShellState();
+    // The shell turned an extension on or off: ours is read again, the
+    // others (many of them at each lock of the screen) pass.
+    void shellExtensionChanged(const QString &uuid);
 
 private:
     void arrive();

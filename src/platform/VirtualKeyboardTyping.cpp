@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/VirtualKeyboardTyping.h"
 
+#include "core/FileAccess.h"
 #include "core/KeystrokeRules.h"
 
 #include <QDeadlineTimer>
@@ -246,15 +247,11 @@ bool VirtualKeyboardTyping::uploadKeymap(QString *error)
         *error = tr("no memory for the keyboard map: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    qsizetype written = 0;
-    while (written < map.size()) {
-        const ssize_t n = write(fd, map.constData() + written, size_t(map.size() - written));
-        if (n <= 0) {
-            close(fd);
-            *error = tr("no memory for the keyboard map: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        written += n;
+    int failure = 0;
+    if (!fileaccess::writeAll(fd, map, failure)) {
+        close(fd);
+        *error = tr("no memory for the keyboard map: %1").arg(QString::fromLocal8Bit(std::strerror(failure)));
+        return false;
     }
     zwp_virtual_keyboard_v1_keymap(wayland_->keyboard, kKeymapFormatXkbV1, fd, uint32_t(map.size()));
     close(fd);

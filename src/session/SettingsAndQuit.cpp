@@ -216,11 +216,7 @@ bool SettingsAndQuit::askAboutUnsavedWork()
     // A layout save the user asked for that did not happen (the dialog was
     // cancelled, the write failed) keeps the window, as a text's does:
     // closing would drop the only copy of the arrangement. No drops it.
-    if (keyboard.keyboardModified()
-        && messages.ask(MessageKind::Question, tr("Current keyboard was modified.\rDo you want it to be saved ?"),
-                        MessageButtons::YesNo)
-               == MessageAnswer::Yes
-        && !layouts.SauveClavierClick())
+    if (!layouts.offerToSaveChanges())
         return false;
 
     if (v.texte.document()->isEmpty() || !document.textModified())
